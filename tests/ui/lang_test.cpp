@@ -1,0 +1,209 @@
+#include "ui/lang.hpp"
+
+#include "lang_fixture.hpp"
+#include "recorder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace lang = harnoly::lang;
+using harnoly::test::LangTest;
+using harnoly::test::Recorder;
+using harnoly::ui::Listener;
+using Log = std::vector<QString>;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString current_language() { return lang::current(); }
+
+TEST_F(LangTest, ToggleSwitchesBetweenKoreanAndEnglish) {
+    EXPECT_EQ(lang::current(), "ko");
+    EXPECT_FALSE(lang::is_en());
+    EXPECT_EQ(lang::t("lang_btn"), "English");
+
+    lang::toggle();
+    EXPECT_EQ(lang::current(), "en");
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_EQ(lang::t("lang_btn"), u"한국어");
+
+    lang::toggle();
+    EXPECT_EQ(lang::current(), "ko");
+    EXPECT_EQ(lang::t("lang_btn"), "English");
+}
+
+TEST_F(LangTest, ListenersRunInOrderOnceEachAndSeeTheNewLanguage) {
+    Log log;
+    Recorder a{"a", &log, &current_language};
+    Recorder b{"b", &log, &current_language};
+    Recorder never{"never", &log};
+    listen(Listener::of<&Recorder::on_change>(&a));
+    listen(Listener::of<&Recorder::on_change>(&b));
+    listen(Listener::of<&Recorder::on_change>(&a));
+    lang::remove_listener(Listener::of<&Recorder::on_change>(&never));
+
+    lang::toggle();
+    EXPECT_EQ(log, (Log{"a:en/en", "b:en/en"}));
+
+    log.clear();
+    lang::remove_listener(Listener::of<&Recorder::on_change>(&a));
+    lang::toggle();
+    EXPECT_EQ(log, (Log{"b:ko/ko"}));
+}
+
+struct Thrower {
+    void on_change(const QString& code) { throw std::runtime_error("relabel failed for " + code.toStdString()); }
+};
+
+TEST_F(LangTest, AFailingListenerLeavesTheSwitchDoneAndTheOthersCalled) {
+    Log log;
+    Thrower thrower;
+    Recorder after{"after", &log, &current_language};
+    listen(Listener::of<&Thrower::on_change>(&thrower));
+    listen(Listener::of<&Recorder::on_change>(&after));
+
+    EXPECT_THROW(lang::toggle(), std::runtime_error);
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_EQ(log, (Log{"after:en/en"}));
+}
+
+struct TextCase {
+    const char* key;
+    std::vector<lang::NamedValue> values;
+    QString ko;
+    QString en;
+};
+
+TEST_F(LangTest, TFillsNamedValuesAndFallsBackToTheKey) {
+    const std::vector<TextCase> cases{
+        {"lect_year", {}, u"성서정과 {y}년도"_s, "Lectionary Year {y}"},
+        {"lect_year", {{"y", "B"}}, u"성서정과 B년도"_s, "Lectionary Year B"},
+        {"status_easter",
+         {{"year", 2026}, {"month", 4}, {"day", 5}},
+         u"2026년 부활절: 4월 5일"_s,
+         "Easter 2026: 4/5"},
+        // Values the entry does not mention are ignored.
+        {"status_lect", {{"y", "C"}, {"year", 2026}}, u"성서정과 C년도"_s, "Lectionary Year C"},
+        // A value is inserted as it is, never filled in turn.
+        {"status_season", {{"season", "{color}"}, {"color", "Green"}}, u"현재 절기: {color}"_s, "Season: {color}"},
+        {"status_color", {{"color", u"녹색"_s}}, u"예전 색상: 녹색"_s, u"Color: 녹색"_s},
+        {"today_btn", {}, u"오늘"_s, "Today"},
+        {"no_such_key", {}, "no_such_key", "no_such_key"},
+        {"no_such_key", {{"y", "A"}}, "no_such_key", "no_such_key"},
+        // The weekday list is not a text.
+        {"weekdays", {}, "weekdays", "weekdays"},
+    };
+    for (const bool english : {false, true}) {
+        if (english) switch_to_english();
+        for (const TextCase& c : cases) {
+            EXPECT_EQ(lang::t(c.key, c.values), english ? c.en : c.ko) << c.key << " english=" << english;
+        }
+    }
+}
+
+TEST_F(LangTest, WeekdaysAreSevenNamesSundayFirst) {
+    EXPECT_EQ(lang::weekdays(), (QStringList{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s}));
+    switch_to_english();
+    EXPECT_EQ(lang::weekdays(), (QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+}
+
+struct DateCase {
+    int year, month, day, weekday_idx;
+    bool is_today;
+    QString ko;
+    QString en;
+};
+
+TEST_F(LangTest, FmtDateWritesTheDayHeadingInEitherLanguage) {
+    const std::vector<DateCase> cases{
+        {2026, 4, 5, 0, true, u"2026년 4월 5일 (일) (오늘)"_s, "Sun, April 5, 2026 (Today)"},
+        {2026, 4, 5, 0, false, u"2026년 4월 5일 (일)"_s, "Sun, April 5, 2026"},
+        {2026, 4, 11, 6, false, u"2026년 4월 11일 (토)"_s, "Sat, April 11, 2026"},
+        {2027, 1, 1, 5, false, u"2027년 1월 1일 (금)"_s, "Fri, January 1, 2027"},
+        {2026, 12, 31, 4, true, u"2026년 12월 31일 (목) (오늘)"_s, "Thu, December 31, 2026 (Today)"},
+    };
+    for (const bool english : {false, true}) {
+        if (english) switch_to_english();
+        for (const DateCase& c : cases) {
+            EXPECT_EQ(lang::fmt_date(c.year, c.month, c.day, c.weekday_idx, c.is_today), english ? c.en : c.ko);
+        }
+    }
+}
+
+TEST_F(LangTest, FmtMonthLabelWritesTheMonthHeadingInEitherLanguage) {
+    EXPECT_EQ(lang::fmt_month_label(2026, 12), u"2026년 12월");
+    EXPECT_EQ(lang::fmt_month_label(2026, 1), u"2026년 1월");
+    switch_to_english();
+    EXPECT_EQ(lang::fmt_month_label(2026, 12), "December 2026");
+    EXPECT_EQ(lang::fmt_month_label(2026, 1), "January 2026");
+}
+
+TEST_F(LangTest, DateHeadingsRejectPartsOfNoDate) {
+    EXPECT_THROW(lang::fmt_date(2026, 0, 1, 0, false), std::out_of_range);
+    EXPECT_THROW(lang::fmt_date(2026, 13, 1, 0, false), std::out_of_range);
+    EXPECT_THROW(lang::fmt_date(2026, 4, 5, -1, false), std::out_of_range);
+    EXPECT_THROW(lang::fmt_date(2026, 4, 5, 7, false), std::out_of_range);
+    EXPECT_THROW(lang::fmt_month_label(2026, 13), std::out_of_range);
+    switch_to_english();
+    EXPECT_THROW(lang::fmt_month_label(2026, 0), std::out_of_range);
+}
+
+TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
+    const QStringList expected_keys{
+        "app_title",      "dark_mode",     "light_mode",    "lang_btn",    "today_btn",      "today_mark",
+        "select_date",    "sec_liturgical", "sec_lectionary", "sec_events", "sec_notes",      "season_prefix",
+        "lect_year",      "no_lect",       "add_event",     "delete",      "save_note",      "saved",
+        "note_placeholder", "sec_sermon",  "sermon_placeholder", "save_sermon", "dlg_title", "dlg_event_lbl",
+        "dlg_event_ph",   "dlg_color_lbl", "dlg_color_btn", "dlg_add",     "dlg_cancel",     "weekdays",
+        "ot",             "psalm",         "epistle",       "gospel",      "status_easter",  "status_season",
+        "status_lect",    "status_color",
+    };
+    ASSERT_EQ(expected_keys.size(), 38);
+    ASSERT_EQ(lang::_S.size(), 2u);
+    for (const QString code : {"ko", "en"}) {
+        const lang::StringMap& map = lang::_S.at(code);
+        QStringList keys;
+        for (const auto& [key, entry] : map) {
+            keys << key;
+            if (key == "weekdays") {
+                EXPECT_EQ(std::get<QStringList>(entry).size(), 7) << code.toStdString();
+            } else {
+                EXPECT_FALSE(std::get<QString>(entry).isEmpty()) << code.toStdString() << " " << key.toStdString();
+            }
+        }
+        EXPECT_EQ(keys, expected_keys) << code.toStdString();
+    }
+}
+
+TEST_F(LangTest, EntriesWithEasilyMistypedCharactersAreExact) {
+    // Symbols spelled by code point: the cross with two spaces, the moon, the
+    // sun with its variation selector, the check mark.
+    const std::vector<TextCase> cases{
+        {"app_title", {}, u"\u271D  Veskara Harnoly"_s, u"\u271D  Veskara Liturgical Calendar"_s},
+        {"dark_mode", {}, u"\U0001F319 다크 모드"_s, u"\U0001F319 Dark Mode"_s},
+        {"light_mode", {}, u"\u2600\uFE0F 라이트 모드"_s, u"\u2600\uFE0F Light Mode"_s},
+        {"saved", {}, u"저장됨 \u2713"_s, u"Saved \u2713"_s},
+        {"today_mark", {}, u" (오늘)"_s, " (Today)"},
+        {"season_prefix", {}, u"절기: "_s, "Season: "},
+        {"note_placeholder",
+         {},
+         u"설교 준비, 심방 메모, 당회 안건 등을 자유롭게 입력하세요..."_s,
+         "Enter sermon prep, visitation notes, session agenda..."},
+        {"sermon_placeholder", {}, u"예: 마태복음 5:1-12, 요한복음 3:16..."_s, "e.g., Matthew 5:1-12, John 3:16..."},
+        {"dlg_event_ph", {}, u"예: 구역예배, 당회, 심방..."_s, "e.g., Cell Group, Session, Visitation..."},
+        {"sec_lectionary", {}, u"성서정과 (RCL)"_s, "Lectionary (RCL)"},
+        {"no_lect", {}, u"(성서정과 정보 없음)"_s, "(No lectionary data)"},
+    };
+    for (const bool english : {false, true}) {
+        if (english) switch_to_english();
+        for (const TextCase& c : cases) EXPECT_EQ(lang::t(c.key), english ? c.en : c.ko) << c.key;
+    }
+}
+
+TEST(MonthsTest, MonthsEnNamesTheTwelveMonthsInOrder) {
+    EXPECT_EQ(lang::MONTHS_EN, (QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
+                                            "September", "October", "November", "December"}));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "ui/lang.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::lang {
+
+const QStringList MONTHS_EN{u"January"_s, u"February"_s, u"March"_s,     u"April"_s,   u"May"_s,      u"June"_s,
+                            u"July"_s,    u"August"_s,   u"September"_s, u"October"_s, u"November"_s, u"December"_s};
+
+// Both maps hold the same keys in the same order.
+const std::map<QString, StringMap> _S{
+    {u"ko"_s,
+     {
+         {u"app_title"_s, u"\u271D  Veskara Harnoly"_s},
+         {u"dark_mode"_s, u"\U0001F319 다크 모드"_s},
+         {u"light_mode"_s, u"\u2600\uFE0F 라이트 모드"_s},
+         {u"lang_btn"_s, u"English"_s},
+         {u"today_btn"_s, u"오늘"_s},
+         {u"today_mark"_s, u" (오늘)"_s},
+         {u"select_date"_s, u"날짜를 선택하세요"_s},
+         {u"sec_liturgical"_s, u"절기 정보"_s},
+         {u"sec_lectionary"_s, u"성서정과 (RCL)"_s},
+         {u"sec_events"_s, u"교회 일정"_s},
+         {u"sec_notes"_s, u"목회 메모"_s},
+         {u"season_prefix"_s, u"절기: "_s},
+         {u"lect_year"_s, u"성서정과 {y}년도"_s},
+         {u"no_lect"_s, u"(성서정과 정보 없음)"_s},
+         {u"add_event"_s, u"+ 일정 추가"_s},
+         {u"delete"_s, u"삭제"_s},
+         {u"save_note"_s, u"메모 저장"_s},
+         {u"saved"_s, u"저장됨 \u2713"_s},
+         {u"note_placeholder"_s, u"설교 준비, 심방 메모, 당회 안건 등을 자유롭게 입력하세요..."_s},
+         {u"sec_sermon"_s, u"설교 본문"_s},
+         {u"sermon_placeholder"_s, u"예: 마태복음 5:1-12, 요한복음 3:16..."_s},
+         {u"save_sermon"_s, u"설교 본문 저장"_s},
+         {u"dlg_title"_s, u"일정 추가"_s},
+         {u"dlg_event_lbl"_s, u"일정 제목:"_s},
+         {u"dlg_event_ph"_s, u"예: 구역예배, 당회, 심방..."_s},
+         {u"dlg_color_lbl"_s, u"색상:"_s},
+         {u"dlg_color_btn"_s, u"색상 선택"_s},
+         {u"dlg_add"_s, u"추가"_s},
+         {u"dlg_cancel"_s, u"취소"_s},
+         {u"weekdays"_s, QStringList{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s}},
+         {u"ot"_s, u"구약"_s},
+         {u"psalm"_s, u"시편"_s},
+         {u"epistle"_s, u"서신서"_s},
+         {u"gospel"_s, u"복음서"_s},
+         {u"status_easter"_s, u"{year}년 부활절: {month}월 {day}일"_s},
+         {u"status_season"_s, u"현재 절기: {season}"_s},
+         {u"status_lect"_s, u"성서정과 {y}년도"_s},
+         {u"status_color"_s, u"예전 색상: {color}"_s},
+     }},
+    {u"en"_s,
+     {
+         {u"app_title"_s, u"\u271D  Veskara Liturgical Calendar"_s},
+         {u"dark_mode"_s, u"\U0001F319 Dark Mode"_s},
+         {u"light_mode"_s, u"\u2600\uFE0F Light Mode"_s},
+         {u"lang_btn"_s, u"한국어"_s},
+         {u"today_btn"_s, u"Today"_s},
+         {u"today_mark"_s, u" (Today)"_s},
+         {u"select_date"_s, u"Select a date"_s},
+         {u"sec_liturgical"_s, u"Liturgical Info"_s},
+         {u"sec_lectionary"_s, u"Lectionary (RCL)"_s},
+         {u"sec_events"_s, u"Church Events"_s},
+         {u"sec_notes"_s, u"Pastoral Notes"_s},
+         {u"season_prefix"_s, u"Season: "_s},
+         {u"lect_year"_s, u"Lectionary Year {y}"_s},
+         {u"no_lect"_s, u"(No lectionary data)"_s},
+         {u"add_event"_s, u"+ Add Event"_s},
+         {u"delete"_s, u"Delete"_s},
+         {u"save_note"_s, u"Save Note"_s},
+         {u"saved"_s, u"Saved \u2713"_s},
+         {u"note_placeholder"_s, u"Enter sermon prep, visitation notes, session agenda..."_s},
+         {u"sec_sermon"_s, u"Sermon Text"_s},
+         {u"sermon_placeholder"_s, u"e.g., Matthew 5:1-12, John 3:16..."_s},
+         {u"save_sermon"_s, u"Save Sermon Text"_s},
+         {u"dlg_title"_s, u"Add Event"_s},
+         {u"dlg_event_lbl"_s, u"Event Title:"_s},
+         {u"dlg_event_ph"_s, u"e.g., Cell Group, Session, Visitation..."_s},
+         {u"dlg_color_lbl"_s, u"Color:"_s},
+         {u"dlg_color_btn"_s, u"Pick Color"_s},
+         {u"dlg_add"_s, u"Add"_s},
+         {u"dlg_cancel"_s, u"Cancel"_s},
+         {u"weekdays"_s, QStringList{u"Sun"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s}},
+         {u"ot"_s, u"OT"_s},
+         {u"psalm"_s, u"Psalm"_s},
+         {u"epistle"_s, u"Epistle"_s},
+         {u"gospel"_s, u"Gospel"_s},
+         {u"status_easter"_s, u"Easter {year}: {month}/{day}"_s},
+         {u"status_season"_s, u"Season: {season}"_s},
+         {u"status_lect"_s, u"Lectionary Year {y}"_s},
+         {u"status_color"_s, u"Color: {color}"_s},
+     }},
+};
+
+namespace {
+
+const QString KO = u"ko"_s;
+const QString EN = u"en"_s;
+
+QString _LANG = KO;
+ui::ListenerList _listeners;
+
+// The entry for `key` in language `code`, when that map holds it.
+const TextEntry* find_entry(const QString& code, const QString& key) {
+    const StringMap& map = _S.at(code);
+    const auto it = std::ranges::find(map, key, &StringMap::value_type::first);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+// One left-to-right pass, so a value that itself holds braces is never filled again.
+QString fill_placeholders(const QString& entry, const std::vector<NamedValue>& values) {
+    const QStringView text(entry);
+    QString filled;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'{', pos);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 1);
+        if (close < 0) break;
+        const QStringView name = text.sliced(open + 1, close - open - 1);
+        const auto value =
+            std::find_if(values.begin(), values.end(), [&](const NamedValue& v) { return v.name == name; });
+        filled += text.sliced(pos, open - pos);
+        if (value == values.end()) {
+            filled += u'{';
+            pos = open + 1;
+        } else {
+            filled += value->text;
+            pos = close + 1;
+        }
+    }
+    filled += text.sliced(pos);
+    return filled;
+}
+
+void require_in_range(const char* function, const char* what, int value, int low, int high) {
+    if (value < low || value > high) {
+        throw std::out_of_range(std::string(function) + ": " + what + " " + std::to_string(value) +
+                                " is outside " + std::to_string(low) + ".." + std::to_string(high));
+    }
+}
+
+}  // namespace
+
+QString current() { return _LANG; }
+
+bool is_en() { return _LANG == EN; }
+
+void toggle() {
+    _LANG = is_en() ? KO : EN;
+    const QString code = _LANG;  // a listener may toggle again
+    _listeners.notify(code);
+}
+
+void add_listener(const ui::Listener& cb) { _listeners.add_once(cb); }
+
+void remove_listener(const ui::Listener& cb) { _listeners.remove_first(cb); }
+
+NamedValue::NamedValue(QString name, int value) : name(std::move(name)), text(QString::number(value)) {}
+
+NamedValue::NamedValue(QString name, QString value) : name(std::move(name)), text(std::move(value)) {}
+
+QString t(const QString& key, const std::vector<NamedValue>& values) {
+    const TextEntry* entry = find_entry(_LANG, key);
+    if (entry == nullptr || !std::holds_alternative<QString>(*entry)) entry = find_entry(KO, key);
+    if (entry == nullptr || !std::holds_alternative<QString>(*entry)) return key;
+    const QString& text = std::get<QString>(*entry);
+    return values.empty() ? text : fill_placeholders(text, values);
+}
+
+QStringList weekdays() { return std::get<QStringList>(*find_entry(_LANG, u"weekdays"_s)); }
+
+namespace detail {
+
+QString app_title_from(ConfigSource config_source) {
+    try {
+        const denom::DenomConfig& config = config_source();
+        return QString::fromStdString(is_en() ? config.app_title_en : config.app_title_ko);
+    } catch (...) {  // whatever went wrong, the window still needs a title
+        return t(u"app_title"_s);
+    }
+}
+
+}  // namespace detail
+
+QString app_title() { return detail::app_title_from(&denom::current); }
+
+QString fmt_date(int year, int month, int day, int weekday_idx, bool is_today) {
+    require_in_range("fmt_date", "month", month, 1, 12);
+    require_in_range("fmt_date", "weekday index", weekday_idx, 0, 6);
+    const QString today_mark = is_today ? t(u"today_mark"_s) : QString();
+    const QString weekday = weekdays().at(weekday_idx);
+    if (is_en()) {
+        return weekday + u", "_s + MONTHS_EN.at(month - 1) + u' ' + QString::number(day) + u", "_s +
+               QString::number(year) + today_mark;
+    }
+    return QString::number(year) + u"년 "_s + QString::number(month) + u"월 "_s + QString::number(day) + u"일 ("_s +
+           weekday + u')' + today_mark;
+}
+
+QString fmt_month_label(int year, int month) {
+    require_in_range("fmt_month_label", "month", month, 1, 12);
+    if (is_en()) return MONTHS_EN.at(month - 1) + u' ' + QString::number(year);
+    return QString::number(year) + u"년 "_s + QString::number(month) + u'월';
+}
+
+}  // namespace harnoly::lang

@@ -1,0 +1,161 @@
+#include "ui/theme.hpp"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::theme {
+
+const std::map<QString, Palette> PALETTES{
+    {LIGHT,
+     {
+         .bg = u"#FAFAFA"_s,
+         .bg2 = u"#F0F0F0"_s,
+         .surface = u"#FFFFFF"_s,
+         .surface2 = u"#F5F5F5"_s,
+         .text = u"#212121"_s,
+         .text2 = u"#555555"_s,
+         .text3 = u"#888888"_s,
+         .border = u"#E0E0E0"_s,
+         .border2 = u"#CCCCCC"_s,
+         .accent = u"#1565C0"_s,
+         .hover = u"#E3F2FD"_s,
+         .btn_bg = u"#FFFFFF"_s,
+         .cell_off = u"#F0F0F0"_s,
+         .cell_text_off = u"#CCCCCC"_s,
+         .sun_color = u"#C62828"_s,
+         .sat_color = u"#1565C0"_s,
+         .status_bg = u"#F5F5F5"_s,
+         .splitter = u"#E0E0E0"_s,
+         .note_bg = u"#FFFFFF"_s,
+         .section_bg = u"#F8F9FA"_s,
+         .section_border = u"#E0E0E0"_s,
+         .selected_border = u"#1565C0"_s,
+         .today_indicator = true,
+     }},
+    {DARK,
+     {
+         .bg = u"#121212"_s,
+         .bg2 = u"#1E1E1E"_s,
+         .surface = u"#1E1E2E"_s,
+         .surface2 = u"#252535"_s,
+         .text = u"#E0E0E0"_s,
+         .text2 = u"#AAAAAA"_s,
+         .text3 = u"#666666"_s,
+         .border = u"#333355"_s,
+         .border2 = u"#444466"_s,
+         .accent = u"#5B9BD5"_s,
+         .hover = u"#1A2A4A"_s,
+         .btn_bg = u"#252535"_s,
+         .cell_off = u"#1A1A1A"_s,
+         .cell_text_off = u"#3A3A3A"_s,
+         .sun_color = u"#FF6B6B"_s,
+         .sat_color = u"#6B9FFF"_s,
+         .status_bg = u"#1A1A2E"_s,
+         .splitter = u"#333355"_s,
+         .note_bg = u"#1E1E2E"_s,
+         .section_bg = u"#1A1A2E"_s,
+         .section_border = u"#333355"_s,
+         .selected_border = u"#5B9BD5"_s,
+         .today_indicator = false,
+     }},
+};
+
+namespace {
+
+QString _current = LIGHT;
+ui::ListenerList _listeners;
+
+// One "property: value;" of a rule; the value is `text`, followed by the
+// palette colour `colour` when there is one.
+struct Declaration {
+    QString property;
+    QString text;
+    QString Palette::* colour = nullptr;
+};
+
+struct Rule {
+    QString selector;
+    std::vector<Declaration> declarations;
+};
+
+const std::vector<Rule>& global_rules() {
+    static const std::vector<Rule> rules{
+        {u"QMainWindow, QDialog"_s, {{u"background"_s, {}, &Palette::bg}}},
+        {u"QWidget"_s,
+         {{u"font-family"_s, u"'맑은 고딕', 'Malgun Gothic', 'Noto Sans KR', sans-serif"_s},
+          {u"color"_s, {}, &Palette::text},
+          {u"background-color"_s, {}, &Palette::bg}}},
+        {u"QSplitter::handle"_s, {{u"background"_s, {}, &Palette::splitter}, {u"width"_s, u"2px"_s}}},
+        {u"QPushButton"_s,
+         {{u"border"_s, u"1px solid "_s, &Palette::border2},
+          {u"border-radius"_s, u"4px"_s},
+          {u"padding"_s, u"4px 8px"_s},
+          {u"background"_s, {}, &Palette::btn_bg},
+          {u"color"_s, {}, &Palette::text}}},
+        {u"QPushButton:hover"_s, {{u"background"_s, {}, &Palette::hover}}},
+        {u"QScrollArea"_s, {{u"border"_s, u"none"_s}, {u"background"_s, u"transparent"_s}}},
+        {u"QScrollBar:vertical"_s, {{u"background"_s, {}, &Palette::bg2}, {u"width"_s, u"8px"_s}}},
+        {u"QScrollBar::handle:vertical"_s, {{u"background"_s, {}, &Palette::border2}, {u"border-radius"_s, u"4px"_s}}},
+        {u"QStatusBar"_s,
+         {{u"background"_s, {}, &Palette::status_bg},
+          {u"color"_s, {}, &Palette::text2},
+          {u"font-size"_s, u"11px"_s},
+          {u"border-top"_s, u"1px solid "_s, &Palette::border}}},
+        {u"QTextEdit"_s,
+         {{u"background"_s, {}, &Palette::note_bg},
+          {u"color"_s, {}, &Palette::text},
+          {u"border"_s, u"1px solid "_s, &Palette::border},
+          {u"border-radius"_s, u"4px"_s},
+          {u"padding"_s, u"4px"_s}}},
+        {u"QListWidget"_s,
+         {{u"background"_s, {}, &Palette::surface},
+          {u"color"_s, {}, &Palette::text},
+          {u"border"_s, u"1px solid "_s, &Palette::border},
+          {u"border-radius"_s, u"4px"_s}}},
+        {u"QListWidget::item:selected"_s, {{u"background"_s, {}, &Palette::hover}}},
+        {u"QLineEdit"_s,
+         {{u"background"_s, {}, &Palette::surface},
+          {u"color"_s, {}, &Palette::text},
+          {u"border"_s, u"1px solid "_s, &Palette::border2},
+          {u"border-radius"_s, u"4px"_s},
+          {u"padding"_s, u"4px"_s}}},
+        {u"QLabel"_s, {{u"background"_s, u"transparent"_s}}},
+    };
+    return rules;
+}
+
+}  // namespace
+
+QString current() { return _current; }
+
+bool is_dark() { return _current == DARK; }
+
+const Palette& palette() { return PALETTES.at(_current); }
+
+void toggle() {
+    _current = is_dark() ? LIGHT : DARK;
+    const QString mode = _current;  // a listener may toggle again
+    _listeners.notify(mode);
+}
+
+void add_listener(const ui::Listener& fn) { _listeners.add(fn); }
+
+void remove_listener(const ui::Listener& fn) { _listeners.remove_first(fn); }
+
+QString global_qss() {
+    const Palette& colours = palette();
+    QString sheet;
+    for (const Rule& rule : global_rules()) {
+        sheet += rule.selector + u" {\n"_s;
+        for (const Declaration& d : rule.declarations) {
+            sheet += u"    "_s + d.property + u": "_s + d.text;
+            if (d.colour != nullptr) sheet += colours.*d.colour;
+            sheet += u";\n"_s;
+        }
+        sheet += u"}\n"_s;
+    }
+    return sheet;
+}
+
+}  // namespace harnoly::theme

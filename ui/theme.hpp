@@ -1,0 +1,98 @@
+// The colour theme (light by default, or dark), its palettes and the
+// application-wide style sheet.
+#pragma once
+
+#include "ui/listener.hpp"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace harnoly::theme {
+
+inline const QString LIGHT = QStringLiteral("light");
+inline const QString DARK = QStringLiteral("dark");
+
+// Colours are "#RRGGBB" texts, inserted into style sheets as they are.
+struct Palette {
+    QString bg;
+    QString bg2;
+    QString surface;
+    QString surface2;
+    QString text;
+    QString text2;
+    QString text3;
+    QString border;
+    QString border2;
+    QString accent;
+    QString hover;
+    QString btn_bg;
+    QString cell_off;
+    QString cell_text_off;
+    QString sun_color;
+    QString sat_color;
+    QString status_bg;
+    QString splitter;
+    QString note_bg;
+    QString section_bg;
+    QString section_border;
+    QString selected_border;
+    bool today_indicator = false;
+};
+
+// The colour keys in table order, for reading a palette by key name;
+// `today_indicator` follows them.
+struct PaletteColour {
+    std::string_view key;
+    QString Palette::* member;
+};
+inline constexpr std::array<PaletteColour, 22> PALETTE_COLOURS{{
+    {"bg", &Palette::bg},
+    {"bg2", &Palette::bg2},
+    {"surface", &Palette::surface},
+    {"surface2", &Palette::surface2},
+    {"text", &Palette::text},
+    {"text2", &Palette::text2},
+    {"text3", &Palette::text3},
+    {"border", &Palette::border},
+    {"border2", &Palette::border2},
+    {"accent", &Palette::accent},
+    {"hover", &Palette::hover},
+    {"btn_bg", &Palette::btn_bg},
+    {"cell_off", &Palette::cell_off},
+    {"cell_text_off", &Palette::cell_text_off},
+    {"sun_color", &Palette::sun_color},
+    {"sat_color", &Palette::sat_color},
+    {"status_bg", &Palette::status_bg},
+    {"splitter", &Palette::splitter},
+    {"note_bg", &Palette::note_bg},
+    {"section_bg", &Palette::section_bg},
+    {"section_border", &Palette::section_border},
+    {"selected_border", &Palette::selected_border},
+}};
+
+// LIGHT and DARK to their palettes.
+extern const std::map<QString, Palette> PALETTES;
+
+// LIGHT or DARK.
+QString current();
+bool is_dark();
+// The stored palette of the current theme.
+const Palette& palette();
+
+// Switches light <-> dark, then calls every listener with the new mode. The
+// switch stands even when a listener throws; the first exception is rethrown
+// once every listener has been called.
+void toggle();
+
+// Every call is one more registration: registered twice, called twice.
+void add_listener(const ui::Listener& fn);
+// Takes out the first registration of `fn`.
+void remove_listener(const ui::Listener& fn);
+
+// The application-wide style sheet in the current palette's colours.
+QString global_qss();
+
+}  // namespace harnoly::theme
