@@ -201,6 +201,29 @@ TEST_F(LangTest, EntriesWithEasilyMistypedCharactersAreExact) {
     }
 }
 
+TEST_F(LangTest, AppTitleIsTheConfigurationsTitleInTheCurrentLanguage) {
+    harnoly::denom::load(HARNOLY_FIXTURES_DIR "/ui/denom_titles.json");
+    EXPECT_EQ(lang::app_title(), u"✝  시험 교회력");
+    switch_to_english();
+    EXPECT_EQ(lang::app_title(), u"✝  Test Church Calendar");
+}
+
+TEST_F(LangTest, AnEmptyConfiguredTitleIsShownEmpty) {
+    harnoly::denom::load(HARNOLY_FIXTURES_DIR "/ui/denom_empty_titles.json");
+    EXPECT_EQ(lang::app_title(), "");
+    switch_to_english();
+    EXPECT_EQ(lang::app_title(), "");
+}
+
+TEST_F(LangTest, AppTitleFallsBackToTheTableWhenTheConfigurationCannotBeHad) {
+    const lang::detail::ConfigSource unreadable = []() -> const harnoly::denom::DenomConfig& {
+        throw std::runtime_error("denom.json: cannot open");
+    };
+    EXPECT_EQ(lang::detail::app_title_from(unreadable), u"\u271D  Veskara Harnoly");
+    switch_to_english();
+    EXPECT_EQ(lang::detail::app_title_from(unreadable), u"\u271D  Veskara Liturgical Calendar");
+}
+
 TEST(MonthsTest, MonthsEnNamesTheTwelveMonthsInOrder) {
     EXPECT_EQ(lang::MONTHS_EN, (QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
                                             "September", "October", "November", "December"}));
