@@ -220,6 +220,7 @@ TEST_F(LangTermsTest, TrLectTitleEdgeCases) {
     cases.insert(cases.end(), {
         {u"대림절 첫째 주일"_s, u"1st Sunday of Advent"_s},
         {u"주현절 후 열째 주일"_s, u"10th Sunday after Epiphany"_s},
+        {u"대림절 첫째 주일   "_s, u"1st Sunday of Advent"_s},
         {u"대림절 첫째 주일 이사야"_s, u"1st Sunday of Advent 이사야"_s},
         {u"대림절 첫째 주일     이사야"_s, u"1st Sunday of Advent 이사야"_s},
         // No known ordinal word, or no space before 주일: only book names change.

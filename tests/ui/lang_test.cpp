@@ -85,6 +85,8 @@ TEST_F(LangTest, TFillsNamedValuesAndFallsBackToTheKey) {
          "Easter 2026: 4/5"},
         // Values the entry does not mention are ignored.
         {"status_lect", {{"y", "C"}, {"year", 2026}}, u"성서정과 C년도"_s, "Lectionary Year C"},
+        // A placeholder without a value stays as it is.
+        {"lect_year", {{"year", 2026}}, u"성서정과 {y}년도"_s, "Lectionary Year {y}"},
         // A value is inserted as it is, never filled in turn.
         {"status_season", {{"season", "{color}"}, {"color", "Green"}}, u"현재 절기: {color}"_s, "Season: {color}"},
         {"status_color", {{"color", u"녹색"_s}}, u"예전 색상: 녹색"_s, u"Color: 녹색"_s},
