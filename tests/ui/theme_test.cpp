@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QStringList>
 
 #include <stdexcept>
 
