@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -39,6 +38,17 @@ const std::vector<std::string>& tricky_texts() {
         std::string(100000, 'a') + "끝",
     };
     return texts;
+}
+
+// "YYYY-MM-DD HH:MM:SS", the engine's datetime('now') form.
+bool is_engine_time(const std::string& text) {
+    constexpr std::string_view shape = "0000-00-00 00:00:00";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+    }
+    return true;
 }
 
 std::string read_bytes(const fs::path& file) {
@@ -251,7 +261,6 @@ TEST_F(DatabaseTest, DailyTextIsEmptyWhenNeverSavedOrSavedEmpty) {
 TEST_F(DatabaseTest, SavingAgainKeepsOneRowWithTheNewTextAndTime) {
     init_db();
     const Date other_day = make(2026, 4, 6);
-    const std::regex engine_time(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
     for (const DailyText& kind : kDailyTexts) {
         SCOPED_TRACE(kind.name);
         const std::string table = kind.table;
@@ -267,7 +276,7 @@ TEST_F(DatabaseTest, SavingAgainKeepsOneRowWithTheNewTextAndTime) {
         EXPECT_EQ(raw().execAndGet("SELECT count(*) FROM " + table + " WHERE date_key = '2026-04-05'").getInt(), 1);
         const std::string updated =
             raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-05'").getString();
-        EXPECT_TRUE(std::regex_match(updated, engine_time)) << updated;
+        EXPECT_TRUE(is_engine_time(updated)) << updated;
         EXPECT_GE(updated, before);
         EXPECT_EQ(raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-06'").getString(),
                   "2000-01-01 00:00:00");
