@@ -23,6 +23,7 @@ public:
     // Throws std::out_of_range naming the key when it is missing.
     Date at(std::string_view key) const;
 
+    void reserve(std::size_t n) { entries_.reserve(n); }
     std::size_t size() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }

@@ -1,0 +1,109 @@
+#include "cli/commands.hpp"
+
+#include "core/easter.hpp"
+#include "core/liturgical.hpp"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+
+namespace harnoly::cli {
+namespace {
+
+void expect_count(const std::vector<std::string>& operands, std::size_t min, std::size_t max,
+                  std::string_view command, std::string_view what) {
+    if (operands.size() < min || operands.size() > max) {
+        throw UsageError(std::string(command) + " takes " + std::string(what) + ", got " +
+                         std::to_string(operands.size()) + " argument(s)");
+    }
+}
+
+int parse_year(const std::string& text) {
+    int year = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (ec != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError("'" + text + "' is not a year");
+    }
+    if (!date::year_supported(year)) {
+        throw UsageError("year " + text + " is outside the supported range 1 to 9999");
+    }
+    return year;
+}
+
+Date parse_date(const std::string& text) {
+    const auto d = date::parse_date_key(text);
+    if (!d) throw UsageError("'" + text + "' is not a date of the form YYYY-MM-DD");
+    if (!date::year_supported(date::year_of(*d))) {
+        throw UsageError("date " + text + " is outside the supported years 1 to 9999");
+    }
+    return *d;
+}
+
+Request parse_range(const std::vector<std::string>& operands, std::string_view command, bool to_optional) {
+    expect_count(operands, to_optional ? 1 : 2, 2, command, to_optional ? "FROM [TO]" : "FROM TO");
+    Request request;
+    request.from = parse_date(operands[0]);
+    request.to = operands.size() > 1 ? parse_date(operands[1]) : request.from;
+    if (request.to < request.from) {
+        throw UsageError(std::string(command) + ": TO " + operands[1] + " lies before FROM " + operands[0]);
+    }
+    return request;
+}
+
+// Calls `each` for every date of the range with the key-date table of its year,
+// building one table per year.
+template <class Each>
+void for_each_day(Date from, Date to, Each each) {
+    int table_year = date::year_of(from);
+    easter::KeyDates key_dates = easter::get_key_dates(table_year);
+    for (Date d = from; d <= to; d = date::add_days(d, 1)) {
+        if (date::year_of(d) != table_year) {
+            table_year = date::year_of(d);
+            key_dates = easter::get_key_dates(table_year);
+        }
+        each(d, key_dates);
+    }
+}
+
+Request parse_keydates(const std::vector<std::string>& operands, const std::string&) {
+    expect_count(operands, 1, 1, "keydates", "YEAR");
+    Request request;
+    request.year = parse_year(operands[0]);
+    return request;
+}
+
+void run_keydates(const Request& request, std::ostream& out) {
+    for (const auto& [key, d] : easter::get_key_dates(request.year)) {
+        out << key << '\t' << date::date_key(d) << '\n';
+    }
+}
+
+Request parse_days(const std::vector<std::string>& operands, const std::string&) {
+    return parse_range(operands, "days", false);
+}
+
+void run_days(const Request& request, std::ostream& out) {
+    for_each_day(request.from, request.to, [&](Date d, const easter::KeyDates& key_dates) {
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, key_dates);
+        out << date::date_key(d) << '\t' << day.season << '\t' << day.season_kr << '\t' << day.week << '\t'
+            << day.color_key << '\t' << day.color_hex << '\t' << day.color_name << '\t'
+            << day.special_name.value_or("") << '\t' << day.lectionary_key << '\t' << day.lectionary_year << '\t'
+            << (day.is_sunday ? "true" : "false") << '\n';
+    });
+}
+
+const std::array<Command, 2> kCommands{{
+    {"keydates", false, parse_keydates, run_keydates},
+    {"days", false, parse_days, run_days},
+}};
+
+}  // namespace
+
+const Command& find_command(std::string_view name) {
+    for (const Command& command : kCommands) {
+        if (command.name == name) return command;
+    }
+    throw UsageError("unknown command '" + std::string(name) + "' (try --help)");
+}
+
+}  // namespace harnoly::cli

@@ -1,0 +1,500 @@
+#include "core/database.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+namespace harnoly::database {
+namespace {
+
+namespace fs = std::filesystem;
+using date::make;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const Date kEaster = make(2026, 4, 5);
+
+// Texts that must come back byte for byte, wherever the store keeps text.
+const std::vector<std::string>& tricky_texts() {
+    static const std::vector<std::string> texts = {
+        "",
+        "주일 예배 후 당회 모임",
+        "🙏✝️ 부활절 새벽 예배 🌅",
+        "He said \"amen\"; she said 'so be it'.",
+        "'); DROP TABLE notes; --",
+        "x' OR '1'='1",
+        "100% _wild_ card \\ back-slash",
+        "  leading and trailing spaces \n\tsecond line\r\n",
+        std::string(100000, 'a') + "끝",
+    };
+    return texts;
+}
+
+// "YYYY-MM-DD HH:MM:SS", the engine's datetime('now') form.
+bool is_engine_time(const std::string& text) {
+    constexpr std::string_view shape = "0000-00-00 00:00:00";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+    }
+    return true;
+}
+
+std::string read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string message_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no std::runtime_error thrown";
+    return "";
+}
+
+std::vector<std::string> titles_of(const std::vector<EventRecord>& events) {
+    std::vector<std::string> titles;
+    for (const EventRecord& event : events) titles.push_back(event.title);
+    return titles;
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "harnoly-db-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        data_dir_ = root_ / "data";
+        setup(data_dir_);
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path db_file() const { return data_dir_ / "church_calendar.db"; }
+
+    // A connection of the test's own, to look at the file directly.
+    SQLite::Database raw() const { return SQLite::Database(db_file(), SQLite::OPEN_READWRITE); }
+
+    // Every row `sql` yields, one line per row with columns joined by '|'.
+    std::string rows_of(const std::string& sql) const {
+        SQLite::Database db = raw();
+        SQLite::Statement query(db, sql);
+        std::string out;
+        while (query.executeStep()) {
+            for (int i = 0; i < query.getColumnCount(); ++i) {
+                out += (i ? "|" : "");
+                out += query.getColumn(i).isNull() ? "NULL" : query.getColumn(i).getString();
+            }
+            out += "\n";
+        }
+        return out;
+    }
+
+    std::string all_rows() const {
+        return rows_of("SELECT * FROM notes ORDER BY date_key") + "--\n" +
+               rows_of("SELECT * FROM sermon_texts ORDER BY date_key") + "--\n" +
+               rows_of("SELECT * FROM events ORDER BY id");
+    }
+
+    std::string schema() const { return rows_of("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"); }
+
+    void insert_raw_event(const std::string& key, const std::string& title) const {
+        SQLite::Database db = raw();
+        SQLite::Statement insert(db, "INSERT INTO events (date_key, title) VALUES (?, ?)");
+        insert.bind(1, key);
+        insert.bind(2, title);
+        insert.exec();
+    }
+
+    fs::path root_;
+    fs::path data_dir_;
+};
+
+TEST_F(DatabaseTest, SetupCreatesOnlyTheDirectoryAndInitCreatesTheFile) {
+    EXPECT_TRUE(fs::is_directory(data_dir_));
+    EXPECT_EQ(db_path(), db_file());
+    EXPECT_FALSE(fs::exists(db_file()));
+
+    setup(data_dir_.string() + "/");  // an existing directory is fine, trailing separator or not
+    EXPECT_EQ(db_path(), db_file());
+
+    init_db();
+    EXPECT_TRUE(fs::is_regular_file(db_file()));
+}
+
+TEST_F(DatabaseTest, SetupAgainSwitchesToTheOtherFile) {
+    init_db();
+    save_note(kEaster, "first file");
+
+    setup(root_ / "other");
+    init_db();
+    EXPECT_EQ(load_note(kEaster), "");
+
+    setup(data_dir_);
+    EXPECT_EQ(load_note(kEaster), "first file");
+}
+
+TEST_F(DatabaseTest, SetupRejectsAFileInPlaceOfTheDirectoryAndAMissingParent) {
+    std::ofstream(root_ / "plain_file") << "not a directory";
+    struct Case { fs::path dir; std::string why; };
+    for (const Case& c : {Case{root_ / "plain_file", "exists but is not a directory"},
+                          Case{root_ / "missing" / "data", "its parent '" + (root_ / "missing").string() +
+                                                               "' does not exist"}}) {
+        SCOPED_TRACE(c.dir.string());
+        const std::string message = message_of([&] { setup(c.dir); });
+        EXPECT_THAT(message, HasSubstr("'" + c.dir.string() + "'"));
+        EXPECT_THAT(message, HasSubstr(c.why));
+        EXPECT_EQ(db_path(), db_file()) << "a failed setup keeps the previous file";
+    }
+    EXPECT_FALSE(fs::exists(root_ / "missing"));
+}
+
+TEST_F(DatabaseTest, SetupReportsALackingPermission) {
+    const fs::path locked_parent = root_ / "locked";
+    fs::create_directory(locked_parent);
+    fs::permissions(locked_parent, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(locked_parent.c_str(), W_OK) == 0) GTEST_SKIP() << "directory modes do not restrict this user";
+
+    EXPECT_EQ(message_of([&] { setup(locked_parent / "data"); }),
+              "database setup: cannot create directory '" + (locked_parent / "data").string() +
+                  "': Permission denied");
+    EXPECT_EQ(db_path(), db_file());
+}
+
+TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
+    init_db();
+
+    EXPECT_EQ(rows_of("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY rowid"),
+              "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n");
+    // One line per column: name|type|not null|default|primary key position.
+    auto columns_of = [&](const std::string& table) {
+        return rows_of("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')");
+    };
+    EXPECT_EQ(columns_of("notes"),
+              "date_key|TEXT|0|NULL|1\n"
+              "content|TEXT|1|''|0\n"
+              "updated|TEXT|1|datetime('now')|0\n");
+    EXPECT_EQ(columns_of("events"),
+              "id|INTEGER|0|NULL|1\n"
+              "date_key|TEXT|1|NULL|0\n"
+              "title|TEXT|1|NULL|0\n"
+              "color|TEXT|1|'#1565C0'|0\n"
+              "updated|TEXT|1|datetime('now')|0\n");
+    EXPECT_EQ(columns_of("sermon_texts"),
+              "date_key|TEXT|0|NULL|1\n"
+              "text|TEXT|1|''|0\n"
+              "updated|TEXT|1|datetime('now')|0\n");
+    EXPECT_THAT(rows_of("SELECT sql FROM sqlite_master WHERE name = 'events'"), HasSubstr("AUTOINCREMENT"));
+    EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"), "0\n");
+    EXPECT_EQ(rows_of("SELECT name FROM pragma_index_info('idx_events_date')"), "date_key\n");
+
+    save_note(kEaster, "kept");
+    add_event(kEaster, "부활절 연합 예배");
+    const std::string schema_before = schema();
+    const std::string rows_before = all_rows();
+    init_db();
+    EXPECT_EQ(schema(), schema_before);
+    EXPECT_EQ(all_rows(), rows_before);
+}
+
+TEST_F(DatabaseTest, InitLeavesAnOlderTableAloneAndItsMissingColumnFailsTheSave) {
+    {
+        SQLite::Database db(db_file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE notes (date_key TEXT PRIMARY KEY, body TEXT)");
+    }
+    const std::string old_notes = rows_of("SELECT sql FROM sqlite_master WHERE name = 'notes'");
+    init_db();
+    EXPECT_EQ(rows_of("SELECT sql FROM sqlite_master WHERE name = 'notes'"), old_notes);
+
+    const std::string message = message_of([] { save_note(kEaster, "text"); });
+    EXPECT_THAT(message, HasSubstr("save_note 2026-04-05: "));
+    EXPECT_THAT(message, HasSubstr("content"));
+    EXPECT_THAT(message, HasSubstr("(" + db_file().string() + ")"));
+    EXPECT_EQ(rows_of("SELECT count(*) FROM notes"), "0\n");
+
+    add_event(kEaster, "still works");
+    EXPECT_THAT(titles_of(get_events(kEaster)), ElementsAre("still works"));
+}
+
+struct DailyText {
+    const char* name;
+    void (*save)(Date, std::string_view);
+    std::string (*load)(Date);
+    const char* table;
+    const char* column;
+};
+
+const DailyText kDailyTexts[] = {
+    {"note", save_note, load_note, "notes", "content"},
+    {"sermon text", save_sermon_text, load_sermon_text, "sermon_texts", "text"},
+};
+
+TEST_F(DatabaseTest, DailyTextIsEmptyWhenNeverSavedOrSavedEmpty) {
+    init_db();
+    for (const DailyText& kind : kDailyTexts) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_EQ(kind.load(kEaster), "");
+        kind.save(kEaster, "");
+        EXPECT_EQ(kind.load(kEaster), "");
+        EXPECT_EQ(rows_of(std::string("SELECT date_key, ") + kind.column + " FROM " + kind.table), "2026-04-05|\n");
+    }
+}
+
+TEST_F(DatabaseTest, SavingAgainKeepsOneRowWithTheNewTextAndTime) {
+    init_db();
+    const Date other_day = make(2026, 4, 6);
+    for (const DailyText& kind : kDailyTexts) {
+        SCOPED_TRACE(kind.name);
+        const std::string table = kind.table;
+        kind.save(kEaster, "first");
+        kind.save(other_day, "other day");
+        raw().exec("UPDATE " + table + " SET updated = '2000-01-01 00:00:00'");
+        const std::string before = raw().execAndGet("SELECT datetime('now')").getString();
+
+        kind.save(kEaster, "second");
+
+        EXPECT_EQ(kind.load(kEaster), "second");
+        EXPECT_EQ(kind.load(other_day), "other day");
+        EXPECT_EQ(raw().execAndGet("SELECT count(*) FROM " + table + " WHERE date_key = '2026-04-05'").getInt(), 1);
+        const std::string updated =
+            raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-05'").getString();
+        EXPECT_TRUE(is_engine_time(updated)) << updated;
+        EXPECT_GE(updated, before);
+        EXPECT_EQ(raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-06'").getString(),
+                  "2000-01-01 00:00:00");
+    }
+}
+
+TEST_F(DatabaseTest, TextsRoundTripByteForByte) {
+    init_db();
+    Date day = make(2026, 1, 1);
+    for (const std::string& text : tricky_texts()) {
+        SCOPED_TRACE(text.substr(0, 40));
+        save_note(day, text);
+        save_sermon_text(day, text + " (sermon)");
+        add_event(day, text, text);
+        EXPECT_EQ(load_note(day), text);
+        EXPECT_EQ(load_sermon_text(day), text + " (sermon)");
+        const std::vector<EventRecord> events = get_events(day);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].title, text);
+        EXPECT_EQ(events[0].color, text);
+        EXPECT_EQ(get_events_for_month(2026, 1).at(date::date_key(day)), events);
+        day = date::add_days(day, 1);
+    }
+    EXPECT_EQ(rows_of("SELECT count(*) FROM notes"), std::to_string(tricky_texts().size()) + "\n");
+}
+
+TEST_F(DatabaseTest, NotesAndSermonTextsAreKeptApart) {
+    init_db();
+    save_note(kEaster, "note only");
+    EXPECT_EQ(load_sermon_text(kEaster), "");
+    save_sermon_text(kEaster, "요한복음 20:1-18");
+    EXPECT_EQ(load_note(kEaster), "note only");
+    EXPECT_EQ(load_sermon_text(kEaster), "요한복음 20:1-18");
+}
+
+TEST_F(DatabaseTest, EventsComeBackInTheOrderAdded) {
+    init_db();
+    const Date next_day = make(2026, 4, 6);
+    add_event(kEaster, "새벽 예배", "#ffd700");
+    add_event(next_day, "다음 날");
+    add_event(kEaster, "");
+    add_event(kEaster, "애찬", "#C62828");
+
+    const std::vector<EventRecord> events = get_events(kEaster);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_THAT(titles_of(events), ElementsAre("새벽 예배", "", "애찬"));
+    EXPECT_LT(events[0].id, events[1].id);
+    EXPECT_LT(events[1].id, events[2].id);
+    EXPECT_EQ(events[0].color, "#ffd700");
+    EXPECT_EQ(events[1].color, "#1565C0");
+    for (const EventRecord& event : events) EXPECT_EQ(event.date_key, "2026-04-05");
+    EXPECT_THAT(titles_of(get_events(next_day)), ElementsAre("다음 날"));
+    EXPECT_THAT(get_events(make(2026, 4, 7)), IsEmpty());
+}
+
+TEST_F(DatabaseTest, IdsAreNeverReusedAfterTheHighestIsDeleted) {
+    init_db();
+    add_event(kEaster, "a");
+    add_event(kEaster, "b");
+    const std::int64_t highest = get_events(kEaster).back().id;
+    delete_event(highest);
+    EXPECT_THAT(titles_of(get_events(kEaster)), ElementsAre("a"));
+
+    add_event(kEaster, "c");
+    EXPECT_GT(get_events(kEaster).back().id, highest);
+}
+
+TEST_F(DatabaseTest, DeletingAMissingIdChangesNothing) {
+    init_db();
+    add_event(kEaster, "a");
+    add_event(kEaster, "b");
+    const std::vector<EventRecord> events = get_events(kEaster);
+    const std::string before = all_rows();
+
+    for (const std::int64_t missing : {events.back().id + 1, std::int64_t{0}, std::int64_t{-1}}) {
+        EXPECT_NO_THROW(delete_event(missing)) << missing;
+    }
+    EXPECT_EQ(all_rows(), before);
+
+    delete_event(events.front().id);
+    EXPECT_THAT(titles_of(get_events(kEaster)), ElementsAre("b"));
+}
+
+TEST_F(DatabaseTest, MonthQueryGroupsByDayInDateThenAddedOrder) {
+    init_db();
+    add_event(make(2026, 1, 20), "20-a");
+    add_event(make(2026, 1, 3), "3-a");
+    add_event(make(2025, 12, 31), "last year");
+    add_event(make(2026, 1, 20), "20-b");
+    add_event(make(2026, 2, 1), "next month");
+    add_event(make(2026, 1, 31), "31-a");
+    add_event(make(2026, 1, 3), "3-b");
+
+    const auto month = get_events_for_month(2026, 1);
+    std::vector<std::string> keys;
+    for (const auto& [key, events] : month) {
+        keys.push_back(key);
+        EXPECT_EQ(events, get_events(*date::parse_date_key(key))) << key;
+    }
+    EXPECT_THAT(keys, ElementsAre("2026-01-03", "2026-01-20", "2026-01-31"));
+    EXPECT_THAT(titles_of(month.at("2026-01-03")), ElementsAre("3-a", "3-b"));
+    EXPECT_THAT(titles_of(month.at("2026-01-20")), ElementsAre("20-a", "20-b"));
+}
+
+TEST_F(DatabaseTest, MonthQueryIsEmptyForMonthsWithoutEventsAndOutOfRange) {
+    init_db();
+    for (const unsigned m : {1u, 2u, 10u, 11u, 12u}) add_event(make(2026, m, 1), "x");
+    struct Case { int year, month; };
+    for (const Case& c : {Case{2026, 3}, Case{2026, 0}, Case{2026, 13}, Case{2026, -1}, Case{2025, 1}}) {
+        EXPECT_THAT(get_events_for_month(c.year, c.month), IsEmpty()) << c.year << "-" << c.month;
+    }
+}
+
+TEST_F(DatabaseTest, MonthQueryIgnoresLookalikeKeys) {
+    init_db();
+    add_event(make(2026, 1, 5), "real");
+    for (const char* key : {"2026-1-05", "2026-10-01", "2026-11-15", "12026-01-05", "x2026-01-05", "2026-01",
+                            "2026_01-05"}) {
+        insert_raw_event(key, key);
+    }
+    const auto january = get_events_for_month(2026, 1);
+    ASSERT_EQ(january.size(), 1u);
+    EXPECT_THAT(titles_of(january.at("2026-01-05")), ElementsAre("real"));
+    const auto october = get_events_for_month(2026, 10);
+    ASSERT_EQ(october.size(), 1u);
+    EXPECT_THAT(titles_of(october.at("2026-10-01")), ElementsAre("2026-10-01"));
+}
+
+TEST_F(DatabaseTest, YearsBelowOneThousandArePaddedToFourDigits) {
+    init_db();
+    struct Case { Date day; const char* key; };
+    for (const Case& c : {Case{make(999, 3, 5), "0999-03-05"}, Case{make(33, 4, 5), "0033-04-05"},
+                          Case{make(1, 12, 25), "0001-12-25"}}) {
+        SCOPED_TRACE(c.key);
+        add_event(c.day, c.key);
+        save_note(c.day, c.key);
+        EXPECT_EQ(rows_of(std::string("SELECT count(*) FROM events WHERE date_key = '") + c.key + "'"), "1\n");
+        EXPECT_EQ(load_note(c.day), c.key);
+        const auto month = get_events_for_month(date::year_of(c.day), date::month_of(c.day));
+        ASSERT_EQ(month.size(), 1u);
+        EXPECT_THAT(titles_of(month.at(c.key)), ElementsAre(c.key));
+    }
+}
+
+TEST_F(DatabaseTest, AWriteBlockedByAnotherLockFailsAndLeavesRowsUnchanged) {
+    init_db();
+    save_note(kEaster, "before");
+    SQLite::Database blocker = raw();
+    blocker.exec("BEGIN EXCLUSIVE");
+
+    EXPECT_EQ(message_of([] { save_note(kEaster, "after"); }),
+              "save_note 2026-04-05: database is locked (" + db_file().string() + ")");
+
+    blocker.exec("ROLLBACK");
+    EXPECT_EQ(load_note(kEaster), "before");
+    EXPECT_EQ(rows_of("SELECT count(*) FROM notes"), "1\n");
+}
+
+TEST_F(DatabaseTest, AWriteWaitsForALockReleasedSoon) {
+    init_db();
+    SQLite::Database blocker = raw();
+    blocker.exec("BEGIN EXCLUSIVE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        blocker.exec("ROLLBACK");
+    });
+    EXPECT_NO_THROW(save_note(kEaster, "after the wait"));
+    release.join();
+    EXPECT_EQ(load_note(kEaster), "after the wait");
+}
+
+TEST_F(DatabaseTest, AFileThatIsNotADatabaseFailsEveryOperation) {
+    const std::string junk(4096, 'j');
+    std::ofstream(db_file(), std::ios::binary) << junk;
+    struct Case { const char* operation; std::function<void()> run; };
+    const Case cases[] = {
+        {"init_db", [] { init_db(); }},
+        {"save_note 2026-04-05", [] { save_note(kEaster, "x"); }},
+        {"load_note 2026-04-05", [] { load_note(kEaster); }},
+        {"save_sermon_text 2026-04-05", [] { save_sermon_text(kEaster, "x"); }},
+        {"load_sermon_text 2026-04-05", [] { load_sermon_text(kEaster); }},
+        {"add_event 2026-04-05", [] { add_event(kEaster, "x"); }},
+        {"get_events 2026-04-05", [] { get_events(kEaster); }},
+        {"delete_event 7", [] { delete_event(7); }},
+        {"get_events_for_month 2026-04", [] { get_events_for_month(2026, 4); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(message_of(c.run),
+                  std::string(c.operation) + ": file is not a database (" + db_file().string() + ")");
+    }
+    EXPECT_EQ(read_bytes(db_file()), junk);
+}
+
+TEST_F(DatabaseTest, AReadOnlyFileFailsEveryWriteAndLeavesRowsUnchanged) {
+    init_db();
+    save_note(kEaster, "kept");
+    save_sermon_text(kEaster, "kept");
+    add_event(kEaster, "kept");
+    const std::int64_t id = get_events(kEaster).front().id;
+    const std::string before = all_rows();
+    fs::permissions(db_file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (::access(db_file().c_str(), W_OK) == 0) GTEST_SKIP() << "file modes do not restrict this user";
+
+    struct Case { const char* operation; std::function<void()> run; };
+    const Case cases[] = {
+        {"save_note 2026-04-05", [] { save_note(kEaster, "lost"); }},
+        {"save_sermon_text 2026-04-05", [] { save_sermon_text(kEaster, "lost"); }},
+        {"add_event 2026-04-05", [] { add_event(kEaster, "lost"); }},
+        {"delete_event", [id] { delete_event(id); }},
+    };
+    for (const Case& c : cases) {
+        const std::string message = message_of(c.run);
+        EXPECT_THAT(message, HasSubstr(c.operation));
+        EXPECT_THAT(message, HasSubstr("readonly"));
+    }
+    EXPECT_EQ(load_note(kEaster), "kept");
+    EXPECT_EQ(all_rows(), before);
+}
+
+}  // namespace
+}  // namespace harnoly::database
