@@ -1,0 +1,12 @@
+#include "ui/today.hpp"
+
+namespace harnoly::ui {
+namespace {
+std::optional<Date> fixed_today;
+}
+
+Date today() { return fixed_today ? *fixed_today : date::today(); }
+
+void set_fixed_today(std::optional<Date> d) { fixed_today = d; }
+
+}  // namespace harnoly::ui
