@@ -1,0 +1,121 @@
+#include "core/lectionary.hpp"
+
+#include "core/json_file.hpp"
+#include "core/paths.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+namespace harnoly::lectionary {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Lets string_view keys find entries without building a std::string.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+using YearEntries = std::unordered_map<std::string, ReadingSet, StringHash, std::equal_to<>>;
+
+struct Year {
+    std::string letter;
+    YearEntries entries;
+};
+
+constexpr std::array<std::pair<const char*, std::optional<std::string> ReadingSet::*>, 5> kMembers{{
+    {"title", &ReadingSet::title},
+    {"ot", &ReadingSet::ot},
+    {"psalm", &ReadingSet::psalm},
+    {"epistle", &ReadingSet::epistle},
+    {"gospel", &ReadingSet::gospel},
+}};
+
+// Years in the file's order; a handful, so a scan finds a letter fastest.
+std::vector<Year> _data;
+std::optional<std::filesystem::path> _file_override;
+
+std::filesystem::path _file() { return _file_override ? *_file_override : paths::resource_file("lectionary.json"); }
+
+std::runtime_error wrong_type(const std::filesystem::path& file, const std::string& where, std::string_view expected,
+                              const Json& got) {
+    return std::runtime_error(file.string() + ": " + where + ": expected " + std::string(expected) + ", got JSON " +
+                              got.type_name());
+}
+
+ReadingSet to_reading_set(const Json& entry, const std::filesystem::path& file, const Json::json_pointer& where) {
+    if (!entry.is_object()) throw wrong_type(file, where.to_string(), "an object", entry);
+    ReadingSet set;
+    for (const auto& [name, member] : kMembers) {
+        const auto found = entry.find(name);
+        if (found == entry.end()) continue;
+        if (!found->is_string()) throw wrong_type(file, (where / name).to_string(), "a string", *found);
+        set.*member = found->get<std::string>();
+    }
+    return set;
+}
+
+std::vector<Year> read_years(const std::filesystem::path& file) {
+    const Json root = json_file::read_ordered(file);
+    if (!root.is_object()) throw wrong_type(file, "top level", "a JSON object", root);
+    std::vector<Year> years;
+    for (const auto& [letter, year] : root.items()) {
+        const Json::json_pointer year_path = Json::json_pointer() / letter;
+        if (!year.is_object()) throw wrong_type(file, year_path.to_string(), "an object", year);
+        YearEntries entries;
+        for (const auto& [key, entry] : year.items()) entries.emplace(key, to_reading_set(entry, file, year_path / key));
+        years.push_back({letter, std::move(entries)});
+    }
+    return years;
+}
+
+// Reads the file while nothing is held, so an empty top-level object is read
+// again at every lookup and a failed read is retried.
+void _load() {
+    if (_data.empty()) _data = read_years(_file());
+}
+
+bool equals_upper_cased(std::string_view stored, std::string_view letter) {
+    if (stored.size() != letter.size()) return false;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const char c = letter[i];
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (stored[i] != upper) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadingSet::empty() const { return !title && !ot && !psalm && !epistle && !gospel; }
+
+const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view year_letter) {
+    _load();
+    for (const Year& year : _data) {
+        if (!equals_upper_cased(year.letter, year_letter)) continue;
+        const auto found = year.entries.find(lectionary_key);
+        return found == year.entries.end() ? nullptr : &found->second;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> get_all_years() {
+    _load();
+    std::vector<std::string> letters;
+    letters.reserve(_data.size());
+    for (const Year& year : _data) letters.push_back(year.letter);
+    return letters;
+}
+
+void set_file(std::filesystem::path file) {
+    _file_override = std::move(file);
+    _data.clear();
+}
+
+}  // namespace harnoly::lectionary

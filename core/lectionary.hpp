@@ -1,0 +1,36 @@
+// The lectionary readings of lectionary.json, by RCL year letter and lectionary key.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harnoly::lectionary {
+
+// One entry of the file; an absent member has no value.
+struct ReadingSet {
+    std::optional<std::string> title, ot, psalm, epistle, gospel;
+
+    // None of the five members is present.
+    bool empty() const;
+
+    bool operator==(const ReadingSet&) const = default;
+};
+
+// The entry under `lectionary_key` (matched exactly) in the year `year_letter`
+// (ASCII upper-cased first), or nullptr. Reads the file on first use; the entry
+// stays valid until set_file. Throws std::runtime_error naming the file when it
+// is missing, unreadable, not UTF-8 without a byte-order mark, not JSON, not an
+// object at the top, or holds a value of the wrong JSON type (with its path).
+const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view year_letter);
+
+// The year letters of the file, in the file's order. Loads like get_readings.
+std::vector<std::string> get_all_years();
+
+// Reads `file` instead of lectionary.json of the resource data directory from
+// the next lookup on, and drops whatever was loaded.
+void set_file(std::filesystem::path file);
+
+}  // namespace harnoly::lectionary

@@ -1,0 +1,122 @@
+#include "core/lectionary.hpp"
+#include "tests/core/reading_set_printer.hpp"
+#include "tests/support/temp_dir.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace harnoly::lectionary {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::filesystem::path kFixtures = std::filesystem::path(HARNOLY_FIXTURES_DIR) / "lectionary";
+
+std::string load_error(const std::filesystem::path& file) {
+    set_file(file);
+    try {
+        get_readings("advent_1", "A");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(GetReadings, FindsByUpperCasedLetterAndExactKey) {
+    set_file(kFixtures / "good.json");
+    const ReadingSet* advent = get_readings("advent_1", "A");
+    ASSERT_NE(advent, nullptr);
+    EXPECT_EQ(*advent, (ReadingSet{"대림절 첫째 주일", "이사야 2:1-5", "시편 122", "로마서 13:11-14", "마태복음 24:36-44"}));
+    EXPECT_EQ(get_readings("advent_1", "a"), advent) << "the held entry itself, whatever the letter's case";
+
+    const ReadingSet* easter = get_readings("easter", "A");
+    ASSERT_NE(easter, nullptr);
+    EXPECT_EQ(*easter, (ReadingSet{"부활주일", std::nullopt, std::nullopt, std::nullopt, "요한복음 20:1-18"}));
+
+    struct Miss { const char* key; const char* letter; const char* why; };
+    for (const Miss& m : {Miss{"advent_1", "b", "year stored lower-case"}, Miss{"advent_1", "B", "year stored lower-case"},
+                          Miss{"advent_1", "D", "letter the file lacks"}, Miss{"advent_1", "", "empty letter"},
+                          Miss{"advent_1", "AA", "longer letter"}, Miss{"advent_2", "A", "key the year lacks"},
+                          Miss{"Advent_1", "A", "key differing in case"}, Miss{"advent_1 ", "A", "key with a space"},
+                          Miss{"ot_misc", "C", "key the year lacks"}}) {
+        EXPECT_EQ(get_readings(m.key, m.letter), nullptr) << m.key << " in '" << m.letter << "': " << m.why;
+    }
+}
+
+TEST(GetReadings, ReturnsAnEmptyEntryLikeAnyOther) {
+    set_file(kFixtures / "good.json");
+    const ReadingSet* blank = get_readings("blank", "A");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->empty());
+    EXPECT_FALSE(get_readings("advent_1", "C")->empty()) << "one member present is not empty";
+}
+
+TEST(GetAllYears, ListsEveryLetterInFileOrderLowerCaseIncluded) {
+    set_file(kFixtures / "good.json");
+    EXPECT_THAT(get_all_years(), ElementsAre("A", "b", "C"));
+}
+
+TEST(Loading, EmptyTopLevelObjectIsReadAgainAtEveryLookup) {
+    const test_support::TempDir dir;
+    set_file(dir.write("lectionary.json", "{}"));
+    EXPECT_EQ(get_readings("advent_1", "A"), nullptr);
+    EXPECT_TRUE(get_all_years().empty());
+
+    dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "이사야 2:1-5"}}})");
+    const ReadingSet* advent = get_readings("advent_1", "A");
+    ASSERT_NE(advent, nullptr);
+    EXPECT_EQ(advent->ot, "이사야 2:1-5");
+
+    dir.write("lectionary.json", "{}");
+    EXPECT_EQ(get_readings("advent_1", "A"), advent) << "a loaded file is held for the run";
+}
+
+TEST(Loading, FailedReadKeepsNothingAndIsRetried) {
+    const test_support::TempDir dir;
+    // Year A is sound; year B fails, after A has been read.
+    set_file(dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "old"}}, "B": {"advent_1": {"ot": 1}}})"));
+    EXPECT_THROW(get_readings("advent_1", "A"), std::runtime_error);
+
+    dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "new"}}})");
+    const ReadingSet* advent = get_readings("advent_1", "A");
+    ASSERT_NE(advent, nullptr);
+    EXPECT_EQ(advent->ot, "new");
+}
+
+TEST(Loading, SetFileDropsWhatWasLoaded) {
+    set_file(kFixtures / "good.json");
+    ASSERT_NE(get_readings("advent_1", "A"), nullptr);
+    set_file(kFixtures / "missing.json");
+    EXPECT_THROW(get_readings("advent_1", "A"), std::runtime_error);
+}
+
+TEST(Loading, EveryFailureNamesTheFileAndWhy) {
+    struct Case { const char* file; const char* why; };
+    for (const Case& c : {
+             Case{"missing.json", "cannot open file"},
+             Case{"", "cannot read file"},
+             Case{"bom.json", "byte-order mark"},
+             Case{"invalid_utf8.json", "invalid UTF-8 at byte offset 27"},
+             Case{"invalid_json.json", "invalid JSON"},
+             Case{"top_level_array.json", "top level: expected a JSON object, got JSON array"},
+             Case{"year_not_object.json", "/B: expected an object, got JSON array"},
+             Case{"entry_not_object.json", "/A/advent_1: expected an object, got JSON string"},
+             Case{"member_not_string.json", "/B/advent_1/ot: expected a string, got JSON number"},
+         }) {
+        const std::filesystem::path file = kFixtures / c.file;
+        EXPECT_THAT(load_error(file), AllOf(HasSubstr(file.string()), HasSubstr(c.why))) << c.file;
+    }
+}
+
+TEST(Loading, FailsInGetAllYearsToo) {
+    set_file(kFixtures / "invalid_json.json");
+    EXPECT_THROW(get_all_years(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace harnoly::lectionary

@@ -1,0 +1,16 @@
+// Lets test failures show a ReadingSet as text.
+#pragma once
+
+#include "core/lectionary.hpp"
+
+#include <ostream>
+
+namespace harnoly::lectionary {
+
+inline void PrintTo(const ReadingSet& set, std::ostream* out) {
+    const auto member = [](const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "(none)"; };
+    *out << "{title " << member(set.title) << ", ot " << member(set.ot) << ", psalm " << member(set.psalm)
+         << ", epistle " << member(set.epistle) << ", gospel " << member(set.gospel) << "}";
+}
+
+}  // namespace harnoly::lectionary
