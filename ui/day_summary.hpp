@@ -1,0 +1,28 @@
+// What the day panel shows for one date, in the current language. The panel
+// and harnoly-cli share it, so both say the same thing.
+#pragma once
+
+#include "core/date.hpp"
+
+#include <QString>
+
+namespace harnoly::ui {
+
+struct DaySummary {
+    QString heading;      // "2026년 4월 5일 (일)", with the today mark when it is today
+    QString season;       // the season text, without the "절기: " prefix
+    QString color_hex;    // "#RRGGBB" of the liturgical colour
+    QString color_name;   // the colour's name
+    QString special;      // the special name; empty when the day has none
+    QString year_letter;  // "A", "B" or "C"
+    QString lectionary_key;
+    // Filled only when the denomination follows the RCL.
+    QString lect_title;   // the entry's title, or the no-lectionary notice
+    QString ot, psalm, epistle, gospel;  // "-" where the entry has none
+};
+
+// Classifies `d` and, when `use_rcl`, looks its readings up. Throws what the
+// engine or the lectionary throws (an unreadable lectionary file, for one).
+DaySummary summarize_day(Date d, bool use_rcl);
+
+}  // namespace harnoly::ui
