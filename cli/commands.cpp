@@ -1,7 +1,10 @@
 #include "cli/commands.hpp"
 
+#include "core/denom.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
+#include "ui/day_summary.hpp"
+#include "ui/lang.hpp"
 
 #include <array>
 #include <charconv>
@@ -92,9 +95,60 @@ void run_days(const Request& request, std::ostream& out) {
     });
 }
 
-const std::array<Command, 2> kCommands{{
+// The language is process-wide state; the command line sets it once.
+void use_language(const std::string& lang) {
+    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
+}
+
+std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
+
+Request parse_day(const std::vector<std::string>& operands, const std::string& lang) {
+    expect_count(operands, 1, 1, "day", "DATE");
+    Request request;
+    request.from = request.to = parse_date(operands[0]);
+    request.lang = lang;
+    return request;
+}
+
+// The lines of the day panel, top to bottom.
+void run_day(const Request& request, std::ostream& out) {
+    use_language(request.lang);
+    const bool use_rcl = denom::current().use_rcl;
+    const ui::DaySummary day = ui::summarize_day(request.from, use_rcl);
+    out << day.heading << '\n'
+        << lang::t(QStringLiteral("season_prefix")) << day.season << '\n'
+        << "● " << day.color_name << '\n';
+    if (!day.special.isEmpty()) out << "✦ " << day.special << '\n';
+    if (!use_rcl) return;
+    out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
+        << day.lect_title << '\n';
+    const std::pair<const char*, const QString*> readings[] = {
+        {"ot", &day.ot}, {"psalm", &day.psalm}, {"epistle", &day.epistle}, {"gospel", &day.gospel}};
+    for (const auto& [key, text] : readings) out << lang::t(QString::fromLatin1(key)) << '\t' << *text << '\n';
+}
+
+Request parse_show(const std::vector<std::string>& operands, const std::string& lang) {
+    Request request = parse_range(operands, "show", true);
+    request.lang = lang;
+    return request;
+}
+
+void run_show(const Request& request, std::ostream& out) {
+    use_language(request.lang);
+    const bool use_rcl = denom::current().use_rcl;
+    for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
+        const ui::DaySummary day = ui::summarize_day(d, use_rcl);
+        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << day.special << '\t'
+            << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
+            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\n';
+    }
+}
+
+const std::array<Command, 4> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"days", false, parse_days, run_days},
+    {"day", true, parse_day, run_day},
+    {"show", true, parse_show, run_show},
 }};
 
 }  // namespace

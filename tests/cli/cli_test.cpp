@@ -3,6 +3,9 @@
 #include "core/date.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
+#include "ui/today.hpp"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,68 @@ TEST(CliDays, AgreesWithTheEngineOverEightCenturies) {
     EXPECT_EQ(count, 292560);
 }
 
+// The panel's lines: heading, season, colour, special name, then the lectionary.
+TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
+    ui::set_fixed_today(date::make(2026, 4, 5));
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--denom", kFixtureDenom, "day", "2026-04-05"},
+         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n성서정과 A년도\n부활주일\n"
+         "구약\t사도행전 10:34-43; 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
+         "서신서\t골로새서 3:1-4; 사도행전 10:34-43\n복음서\t요한복음 20:1-18; 마태복음 28:1-10\n"},
+        {{"--denom", kFixtureDenom, "day", "2026-04-05", "--lang", "en"},
+         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLectionary Year A\n"
+         "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
+         "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
+        // A weekday without a special name or readings of its own.
+        {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
+         "Wed, January 7, 2026\nSeason: Ordinary Time\n● Green\nLectionary Year A\n(No lectionary data)\n"
+         "OT\t-\nPsalm\t-\nEpistle\t-\nGospel\t-\n"},
+        // Without the RCL the panel shows no lectionary lines.
+        {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "day", "2026-12-25"},
+         "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run_cli(c.args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(r.out, c.expected);
+    }
+    ui::set_fixed_today(std::nullopt);
+}
+
+TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
+    const Result ko = run_cli({"--denom", kFixtureDenom, "show", "2026-10-24", "2026-10-25"});
+    ASSERT_EQ(ko.status, kExitOk) << ko.err;
+    EXPECT_EQ(ko.out,
+              "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_25\t성령강림절 후 고유 25\t신명기 34:1-12\t"
+              "시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n"
+              "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
+              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n");
+
+    const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-01-07", "--lang", "en"});
+    ASSERT_EQ(en.status, kExitOk) << en.err;
+    EXPECT_EQ(en.out, "2026-01-07\tOrdinary Time\tGreen\t\tA\tot_misc\t(No lectionary data)\t-\t-\t-\t-\n");
+
+    const Result no_rcl =
+        run_cli({"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "show", "2026-12-25"});
+    ASSERT_EQ(no_rcl.status, kExitOk) << no_rcl.err;
+    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\n");
+}
+
+// With the shipped configuration and lectionary, English output must not leak
+// Korean anywhere over whole church years.
+TEST(CliShow, EnglishOutputHasNoHangulOverThreeYears) {
+    const Result r = run_cli({"show", "2025-11-30", "2028-12-02", "--lang", "en"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    const QString text = QString::fromStdString(r.out);
+    for (const QChar c : text) {
+        ASSERT_FALSE(c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) << "Hangul in: " << r.out.substr(0, 200);
+    }
+}
+
 TEST(CliErrors, ReportOneLineAndTheRightStatus) {
     struct Case {
         std::vector<std::string> args;
@@ -111,6 +176,9 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"days", "2026-03-01"}, kExitUsage, "days takes FROM TO"},
         {{"keydates", "2026", "--lang", "en"}, kExitUsage, "--lang does not apply to 'keydates'"},
         {{"--denom"}, kExitUsage, "--denom needs a value"},
+        {{"day", "2026-04-05", "--lang", "fr"}, kExitUsage, "--lang takes ko or en, not 'fr'"},
+        {{"day"}, kExitUsage, "day takes DATE"},
+        {{"show", "2026-04-05", "2026-04-06", "2026-04-07"}, kExitUsage, "show takes FROM [TO]"},
         {{"--denom", "/nonexistent/denom.json", "keydates", "2026"}, kExitData, "/nonexistent/denom.json"},
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom", "keydates", "2026"}, kExitData, "denom"},
     };
