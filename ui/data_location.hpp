@@ -1,0 +1,14 @@
+// Where the records database lives.
+#pragma once
+
+#include <filesystem>
+
+namespace harnoly::ui {
+
+// `data` at the source root when the program runs from its build tree; in an
+// installed build the user's application-data folder (created when missing),
+// since the install prefix is not writable by a normal user. Call it after
+// the application and organisation names are set: they name that folder.
+std::filesystem::path writable_data_dir();
+
+}  // namespace harnoly::ui
