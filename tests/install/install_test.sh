@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, moves the prefix, and checks that
+# both programs run from the moved tree against its own resources, with the
+# database in the user's data folder and never inside the prefix.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+mv "$work/prefix" "$work/moved"
+prefix="$work/moved"
+
+for f in bin/harnoly bin/harnoly-cli share/harnoly/data/denom.json share/harnoly/data/lectionary.json \
+         share/applications/com.veskara.harnoly.desktop share/metainfo/com.veskara.harnoly.metainfo.xml \
+         share/icons/hicolor/scalable/apps/com.veskara.harnoly.svg; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+
+# The moved CLI must read the installed configuration: mark it and look for the mark.
+sed -i 's/"earth_care_sunday"/"installed_copy_marker"/' "$prefix/share/harnoly/data/denom.json"
+out="$("$prefix/bin/harnoly-cli" keydates 2026)"
+grep -q $'^easter\t2026-04-05$' <<<"$out" || fail "harnoly-cli keydates printed: $out"
+grep -q '^installed_copy_marker' <<<"$out" || fail "harnoly-cli did not read the installed denom.json"
+"$prefix/bin/harnoly-cli" show 2026-11-29 | grep -q '대림절 첫째 주일' || fail "harnoly-cli show found no readings"
+
+# Start the installed program offscreen with a fresh home; the database must
+# appear in the per-user data folder once the window is built.
+export HOME="$work/home" XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+db="$XDG_DATA_HOME/Veskara Calendar/Harnoly/church_calendar.db"
+"$prefix/bin/harnoly" >"$work/harnoly.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+  [ -s "$db" ] && break
+  kill -0 "$pid" 2>/dev/null || { cat "$work/harnoly.log" >&2; fail "harnoly exited early"; }
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+[ -s "$db" ] || { cat "$work/harnoly.log" >&2; fail "no database at $db"; }
+if find "$prefix" -name 'church_calendar.db*' | grep -q .; then fail "a database was created inside the prefix"; fi
+
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/com.veskara.harnoly.metainfo.xml" >/dev/null \
+    || fail "metainfo does not validate"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/com.veskara.harnoly.desktop" || fail "desktop entry does not validate"
+fi
+echo "install test passed"
