@@ -1,0 +1,22 @@
+// The first line of an error message: which user action failed, in the
+// current language.
+#pragma once
+
+#include <QString>
+
+namespace harnoly::ui {
+
+enum class FailedAction {
+    load_day,       // showing a chosen date in the panel
+    show_month,     // redrawing or moving the month grid
+    save_note,      // saving the note (and sermon text)
+    add_event,
+    delete_event,
+    switch_lang,
+    switch_theme,
+    close_window,   // saving typed text while the window closes
+};
+
+QString failed_action_text(FailedAction action);
+
+}  // namespace harnoly::ui
