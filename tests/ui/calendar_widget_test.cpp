@@ -1,0 +1,528 @@
+#include "ui/calendar_widget.hpp"
+
+#include "core/database.hpp"
+#include "core/date.hpp"
+#include "core/denom.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "ui/error_report.hpp"
+#include "ui/failed_action.hpp"
+#include "ui/lang.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/theme.hpp"
+#include "ui/today.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace harnoly::ui {
+namespace {
+
+constexpr Date kToday = date::make(2026, 8, 12);
+
+QString repeated(const QString& piece, int times) { return piece.repeated(times); }
+
+class CalendarWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database::setup(_dir.path());
+        database::init_db();
+        denom::load(std::filesystem::path(HARNOLY_FIXTURES_DIR) / "ui" / "denom_grid.json");
+        set_fixed_today(kToday);
+        _previous_reporter = set_error_reporter(
+            [this](QWidget*, const QString& action, const QString&) { _reports.push_back(action); });
+    }
+
+    void TearDown() override {
+        set_error_reporter(_previous_reporter);
+        set_fixed_today(std::nullopt);
+        if (lang::is_en()) lang::toggle();
+        if (theme::is_dark()) theme::toggle();
+    }
+
+    // Built after the test has set up its database and today's date.
+    CalendarWidget& grid() {
+        if (!_grid) {
+            _grid = std::make_unique<CalendarWidget>();
+            _grid->show();
+        }
+        return *_grid;
+    }
+
+    DayCell* cell(int i) { return grid().findChild<DayCell*>(u"DayCell_%1"_s.arg(i)); }
+
+    DayCell* cell_for(Date d) {
+        for (int i = 0; i < 42; ++i) {
+            if (cell(i)->date() == d) return cell(i);
+        }
+        ADD_FAILURE() << "no cell shows " << date::date_key(d);
+        return nullptr;
+    }
+
+    static QLabel* label(DayCell* c, const char* name) { return c->findChild<QLabel*>(QString::fromLatin1(name)); }
+
+    QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
+    QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
+
+    static bool is_off(DayCell* c) {
+        return c->styleSheet().contains(u"background: "_s + theme::palette().cell_off + u';');
+    }
+
+    test_support::TempDir _dir;
+    std::unique_ptr<CalendarWidget> _grid;
+    std::vector<QString> _reports;
+    ErrorReporter _previous_reporter;
+};
+
+// ---- layout of a month ----
+
+struct MonthCase {
+    int year, month;
+    Date first_cell;
+    int first_in_month, last_in_month;  // cell indices
+};
+
+class MonthLayoutTest : public CalendarWidgetTest, public ::testing::WithParamInterface<MonthCase> {};
+
+TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
+    const MonthCase& c = GetParam();
+    grid().select_date(QDate(c.year, c.month, 10));
+    for (int i = 0; i < 42; ++i) {
+        SCOPED_TRACE(i);
+        const Date d = date::add_days(c.first_cell, i);
+        ASSERT_EQ(cell(i)->date(), d);
+        EXPECT_EQ(label(cell(i), "day_label")->text(), QString::number(date::day_of(d)));
+        const bool in_month = i >= c.first_in_month && i <= c.last_in_month;
+        EXPECT_EQ(is_off(cell(i)), !in_month);
+        if (!in_month) {
+            EXPECT_EQ(label(cell(i), "special_label")->styleSheet(), u"color: transparent;"_s);
+            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthLayoutTest,
+    ::testing::Values(
+        // The 1st is a Sunday: four rows, then 1 to 14 March as off cells.
+        MonthCase{2026, 2, date::make(2026, 2, 1), 0, 27},
+        // The 1st is a Saturday: 26 to 31 July lead.
+        MonthCase{2026, 8, date::make(2026, 7, 26), 6, 36}));
+
+TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
+    EXPECT_EQ(grid().displayed_year(), 2026);
+    EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 8));
+    for (const QString& name : {u"prev_year_btn"_s, u"prev_btn"_s, u"next_btn"_s, u"next_year_btn"_s, u"today_btn"_s}) {
+        ASSERT_NE(button(name), nullptr) << name.toStdString();
+        EXPECT_EQ(button(name)->size(), QSize(60, 34));
+    }
+    EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
+    EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
+    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2E7D32; font-size: 13px; background: transparent;"_s);
+    EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
+    EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
+    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #C62828"));
+    EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565C0"));
+    EXPECT_THAT(grid_label(u"header_label_3"_s)->styleSheet().toStdString(), HasSubstr("color: #212121"));
+    EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #FAFAFA"));
+}
+
+// ---- navigation ----
+
+struct NavCase {
+    int year, month;
+    const char* button;
+    int want_year, want_month;
+};
+
+class NavigationTest : public CalendarWidgetTest, public ::testing::WithParamInterface<NavCase> {};
+
+TEST_P(NavigationTest, MovesTheMonthButNotTheSelection) {
+    const NavCase& c = GetParam();
+    grid().select_date(QDate(c.year, c.month, 3));
+    const QDate selected = grid().selected_date();
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+
+    QTest::mouseClick(button(QString::fromLatin1(c.button)), Qt::LeftButton);
+
+    EXPECT_EQ(grid().displayed_year(), c.want_year);
+    EXPECT_EQ(grid().displayed_month(), c.want_month);
+    EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(c.want_year, c.want_month));
+    EXPECT_EQ(grid().selected_date(), selected);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(_reports.empty());
+    // The selected date is no longer in view: no cell carries its mark.
+    for (int i = 0; i < 42; ++i) {
+        EXPECT_THAT(cell(i)->styleSheet().toStdString(), Not(HasSubstr("2px solid"))) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NavigationTest,
+                         ::testing::Values(NavCase{2026, 1, "prev_btn", 2025, 12},
+                                           NavCase{2026, 12, "next_btn", 2027, 1},
+                                           NavCase{2026, 3, "prev_year_btn", 2025, 3},
+                                           NavCase{2026, 12, "next_year_btn", 2027, 12},
+                                           NavCase{2, 1, "prev_btn", 1, 12},
+                                           NavCase{9998, 12, "next_btn", 9999, 1}));
+
+struct RangeEndCase {
+    int year, month;
+    bool prev_year, prev, next, next_year;  // enabled
+};
+
+class RangeEndTest : public CalendarWidgetTest, public ::testing::WithParamInterface<RangeEndCase> {};
+
+TEST_P(RangeEndTest, DrawsTheMonthAndDisablesButtonsThatWouldLeaveTheRange) {
+    const RangeEndCase& c = GetParam();
+    ASSERT_NO_THROW(grid().select_date(QDate(c.year, c.month, 15)));
+    EXPECT_EQ(grid().displayed_year(), c.year);
+    EXPECT_EQ(button(u"prev_year_btn"_s)->isEnabled(), c.prev_year);
+    EXPECT_EQ(button(u"prev_btn"_s)->isEnabled(), c.prev);
+    EXPECT_EQ(button(u"next_btn"_s)->isEnabled(), c.next);
+    EXPECT_EQ(button(u"next_year_btn"_s)->isEnabled(), c.next_year);
+    EXPECT_EQ(label(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15)), "day_label")->text(), u"15"_s);
+
+    // A disabled button does nothing when pressed.
+    const int month = grid().displayed_month();
+    for (const char* name : {"prev_year_btn", "prev_btn", "next_btn", "next_year_btn"}) {
+        QPushButton* b = button(QString::fromLatin1(name));
+        if (!b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_EQ(grid().displayed_year(), c.year);
+    EXPECT_EQ(grid().displayed_month(), month);
+    EXPECT_TRUE(_reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RangeEndTest,
+                         ::testing::Values(RangeEndCase{1, 1, false, false, true, true},
+                                           RangeEndCase{1, 2, false, true, true, true},
+                                           RangeEndCase{9999, 11, true, true, true, false},
+                                           RangeEndCase{9999, 12, true, true, false, false},
+                                           RangeEndCase{2026, 8, true, true, true, true}));
+
+TEST_F(CalendarWidgetTest, FirstAndLastMonthsShowOffCellsOutsideTheRange) {
+    grid().select_date(QDate(1, 1, 1));
+    // 1 January of year 1 is a Monday: one leading day of year 0.
+    EXPECT_EQ(cell(0)->date(), date::make(0, 12, 31));
+    EXPECT_TRUE(is_off(cell(0)));
+    EXPECT_EQ(cell(1)->date(), date::make(1, 1, 1));
+
+    grid().select_date(QDate(9999, 12, 31));
+    EXPECT_EQ(cell(41)->date(), date::make(10000, 1, 8));
+    EXPECT_TRUE(is_off(cell(41)));
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+    QTest::mousePress(cell(41), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// ---- clicks ----
+
+TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) {
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+
+    QTest::mouseClick(cell_for(date::make(2026, 8, 20)), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 20));
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565C0"));
+
+    QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toDate(), QDate(2026, 8, 21));
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 21));
+    // The mark moved: the previous selection is a plain day again.
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #DDDDDD"));
+    EXPECT_EQ(grid().displayed_month(), 8);
+}
+
+TEST_F(CalendarWidgetTest, PressOnAnOffCellDoesNothing) {
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+    for (const Date d : {date::make(2026, 7, 28), date::make(2026, 9, 2)}) {
+        QTest::mouseClick(cell_for(d), Qt::LeftButton);
+        QTest::mousePress(cell_for(d), Qt::RightButton);
+    }
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid().displayed_month(), 8);
+}
+
+TEST_F(CalendarWidgetTest, TodayButtonShowsTodaysMonthAndAnnouncesToday) {
+    grid().select_date(QDate(2025, 3, 3));
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+
+    QTest::mouseClick(button(u"today_btn"_s), Qt::LeftButton);
+
+    EXPECT_EQ(grid().displayed_year(), 2026);
+    EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 12));
+}
+
+TEST_F(CalendarWidgetTest, SelectDateEmitsNothing) {
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+    grid().select_date(QDate(2024, 2, 29));
+    EXPECT_EQ(grid().displayed_year(), 2024);
+    EXPECT_EQ(grid().displayed_month(), 2);
+    EXPECT_EQ(grid().selected_date(), QDate(2024, 2, 29));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// ---- styles ----
+
+struct StyleCase {
+    bool dark;
+    Date d;
+    const char* cell_style;  // the whole frame declaration list
+    const char* day_style;
+};
+
+class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
+
+// Today 12 August (green #2E7D32), selected 13 August, 14 August plain, 1
+// September off.
+TEST_P(CellStyleTest, MatchesTheCellState) {
+    const StyleCase& c = GetParam();
+    if (c.dark) theme::toggle();
+    grid().select_date(QDate(2026, 8, 13));
+
+    DayCell* target = cell_for(c.d);
+    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { "_s + QString::fromUtf8(c.cell_style) +
+                                        u" border-radius: 4px; }"_s);
+    EXPECT_EQ(label(target, "day_label")->styleSheet(), QString::fromUtf8(c.day_style));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothThemes, CellStyleTest,
+    ::testing::Values(
+        StyleCase{false, kToday, "background: rgba(46,125,50,80); border: 2px solid #1565C0;",
+                  "color: white; font-weight: bold; background: #1565C0; border-radius: 14px; padding: 2px 7px;"},
+        StyleCase{false, date::make(2026, 8, 13), "background: rgba(46,125,50,50); border: 2px solid #1565C0;",
+                  "color: #212121; font-weight: normal; background: transparent;"},
+        StyleCase{false, date::make(2026, 8, 15), "background: rgba(46,125,50,50); border: 1px solid #DDDDDD;",
+                  "color: #1565C0; font-weight: normal; background: transparent;"},
+        StyleCase{false, date::make(2026, 9, 1), "background: #F0F0F0; border: 1px solid #E0E0E0;",
+                  "color: #CCCCCC;"},
+        StyleCase{true, kToday, "background: #102b11; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
+                  "color: white; font-weight: bold; background: #5B9BD5; border-radius: 14px; padding: 2px 7px;"},
+        StyleCase{true, date::make(2026, 8, 13),
+                  "background: #1E1E2E; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
+                  "color: #E0E0E0; font-weight: normal; background: transparent;"},
+        StyleCase{true, date::make(2026, 8, 16),
+                  "background: #1E1E2E; border: 1px solid #333355; border-left: 3px solid #2E7D32;",
+                  "color: #FF6B6B; font-weight: normal; background: transparent;"},
+        StyleCase{true, date::make(2026, 9, 1), "background: #1A1A1A; border: 1px solid #333355;",
+                  "color: #3A3A3A;"}));
+
+TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
+    DayCell* sunday = cell_for(date::make(2026, 8, 2));
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #2E7D32; font-weight: bold;"_s);
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #555555;"_s);
+
+    theme::toggle();
+    grid().refresh();
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #45bb4b; font-weight: bold;"_s);
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #AAAAAA;"_s);
+    EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
+    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #FF6B6B"));
+    // The legend keeps the liturgical colours in both themes.
+    EXPECT_THAT(grid_label(u"legend_white"_s)->styleSheet().toStdString(), HasSubstr("color: #F5F5F5"));
+}
+
+TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
+    theme::toggle();  // only the dark theme tells the two borders apart by background
+    grid().refresh();
+    DayCell* today_cell = cell_for(kToday);
+    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("background: #102b11; border: 2px solid #5B9BD5"));
+    EXPECT_THAT(label(today_cell, "day_label")->styleSheet().toStdString(), HasSubstr("border-radius: 14px"));
+}
+
+TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
+    set_fixed_today(date::make(2026, 7, 30));
+    grid().select_date(QDate(2026, 8, 5));
+    DayCell* today_cell = cell_for(date::make(2026, 7, 30));
+    EXPECT_TRUE(is_off(today_cell));
+    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+}
+
+TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
+    grid().select_date(QDate(2026, 7, 30));
+    QTest::mouseClick(button(u"next_btn"_s), Qt::LeftButton);
+    EXPECT_TRUE(is_off(cell_for(date::make(2026, 7, 30))));
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 7, 30));
+}
+
+struct ColourCase {
+    QString (*fn)(const QString&, double);
+    const char* in;
+    double factor;
+    const char* out;
+};
+
+TEST(ColourFunctions, ScaleEachChannelAndTruncate) {
+    const ColourCase cases[] = {
+        {_darken, "#F5F5F5", 0.35, "#555555"},   {_brighten, "#6A1B9A", 1.5, "#9f28e7"},
+        {_brighten, "#F5F5F5", 1.5, "#ffffff"},  // every channel capped
+        {_darken, "#2E7D32", 0.35, "#102b11"},   {_brighten, "#2E7D32", 1.5, "#45bb4b"},
+        {_darken, "#000000", 0.35, "#000000"},
+    };
+    for (const ColourCase& c : cases) {
+        EXPECT_EQ(c.fn(QString::fromLatin1(c.in), c.factor), QString::fromLatin1(c.out)) << c.in << " " << c.factor;
+    }
+}
+
+// ---- texts ----
+
+struct SpecialCase {
+    bool english;
+    QString name;
+    QString shown;
+};
+
+TEST_F(CalendarWidgetTest, SpecialNamesAreCutByCodePointsToTheLanguagesLimit) {
+    const QString ga = u"가"_s;
+    const QString a = u"a"_s;
+    const std::vector<SpecialCase> cases{
+        {false, repeated(ga, 11), repeated(ga, 11)},
+        {false, repeated(ga, 12), repeated(ga, 10) + u"…"_s},
+        {false, repeated(ga, 9) + u"😀"_s + repeated(ga, 2), repeated(ga, 9) + u"😀…"_s},
+        {false, repeated(u"😀"_s, 11), repeated(u"😀"_s, 11)},
+        {true, repeated(a, 22), repeated(a, 22)},
+        {true, repeated(a, 23), repeated(a, 21) + u"…"_s},
+        {true, repeated(ga, 12), repeated(ga, 12)},
+    };
+    DayCell day;
+    for (const SpecialCase& c : cases) {
+        if (c.english != lang::is_en()) lang::toggle();
+        day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, c.name, true, false, {});
+        EXPECT_EQ(day.findChild<QLabel*>(u"special_label"_s)->text(), c.shown) << c.name.toStdString();
+    }
+}
+
+TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 9)), "special_label")->text(), u"가나다라마바사아자차…"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 23)), "special_label")->text(), u"가나다라마바사아자😀…"_s);
+
+    QLabel* markup = label(cell_for(date::make(2026, 8, 16)), "special_label");
+    EXPECT_EQ(markup->text(), u"<b>x</b>"_s);
+    EXPECT_EQ(markup->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 16)), "event_label")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "special_label")->text(), QString());
+}
+
+TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesCutWithoutMarkAndACount) {
+    const Date busy = date::make(2026, 8, 5);
+    database::add_event(busy, "가나다라마바사아자차카타파하abcdef");  // 20 characters
+    database::add_event(busy, "<img src=x>");
+    database::add_event(busy, "셋째");
+    const Date crowded = date::make(2026, 8, 6);
+    for (int i = 0; i < 5; ++i) database::add_event(crowded, "일정");
+    database::add_event(date::make(2026, 8, 7), "짧은 일정");
+    database::add_event(date::make(2026, 9, 1), "다음 달");  // shown in September only
+
+    QLabel* lines = label(cell_for(busy), "event_label");
+    EXPECT_EQ(lines->text(), u"• 가나다라마바사아\n• <img src\n+1"_s);
+    EXPECT_EQ(lines->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label(cell_for(crowded), "event_label")->text(), u"• 일정\n• 일정\n+3"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 7)), "event_label")->text(), u"• 짧은 일정"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 8)), "event_label")->text(), QString());
+    EXPECT_EQ(label(cell_for(date::make(2026, 9, 1)), "event_label")->text(), QString());
+
+    lang::toggle();
+    grid().refresh_lang();
+    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하\n• <img src=x>\n+1"_s);
+}
+
+TEST_F(CalendarWidgetTest, EmojiTitlesAreCutWhole) {
+    database::add_event(date::make(2026, 8, 5), "가나다라마바사😀나");
+    grid().refresh();
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "event_label")->text(), u"• 가나다라마바사😀"_s);
+}
+
+TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialNames) {
+    grid().select_date(QDate(2026, 2, 10));
+    QLabel* transfiguration = label(cell_for(date::make(2026, 2, 15)), "special_label");
+    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 …"_s);  // 12 characters in Korean
+
+    lang::toggle();
+    grid().refresh_lang();
+
+    EXPECT_EQ(button(u"today_btn"_s)->text(), u"Today"_s);
+    EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● Purple"_s);
+    EXPECT_EQ(grid_label(u"legend_gold"_s)->text(), u"● White/Gold"_s);
+    EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"Sun"_s);
+    EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 2));
+    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);  // 22 characters: whole
+    EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"Ash Wednesday"_s);
+
+    lang::toggle();
+    grid().refresh_lang();
+    EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
+    EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"재의 수요일"_s);
+}
+
+// ---- failures ----
+
+TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) {
+    grid().select_date(QDate(2026, 8, 20));
+    const QString month_text = grid_label(u"month_label"_s)->text();
+    // A database without tables: the month's events query fails.
+    test_support::TempDir empty;
+    database::setup(empty.path());
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+
+    QTest::mouseClick(button(u"next_btn"_s), Qt::LeftButton);
+    QTest::mouseClick(button(u"prev_year_btn"_s), Qt::LeftButton);
+    QTest::mouseClick(cell_for(date::make(2026, 8, 21)), Qt::LeftButton);
+    QTest::mouseClick(button(u"today_btn"_s), Qt::LeftButton);
+
+    ASSERT_EQ(_reports.size(), 4u);
+    for (const QString& action : _reports) EXPECT_EQ(action, failed_action_text(FailedAction::show_month));
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(grid().displayed_year(), 2026);
+    EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_EQ(grid_label(u"month_label"_s)->text(), month_text);
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("2px solid"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 21))->styleSheet().toStdString(), Not(HasSubstr("2px solid")));
+
+    // The public calls throw to their caller and keep the state as well.
+    EXPECT_ANY_THROW(grid().select_date(QDate(2026, 3, 1)));
+    EXPECT_ANY_THROW(grid().refresh());
+    EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_EQ(spy.count(), 0);
+
+    database::setup(_dir.path());
+    QTest::mouseClick(button(u"next_btn"_s), Qt::LeftButton);
+    EXPECT_EQ(grid().displayed_month(), 9);
+}
+
+TEST_F(CalendarWidgetTest, SelectDateRejectsDatesOutsideTheRange) {
+    EXPECT_THROW(grid().select_date(QDate(10000, 1, 1)), std::out_of_range);
+    EXPECT_THROW(grid().select_date(QDate(-5, 1, 1)), std::out_of_range);
+    EXPECT_THROW(grid().select_date(QDate()), std::invalid_argument);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid().displayed_month(), 8);
+}
+
+}  // namespace
+}  // namespace harnoly::ui

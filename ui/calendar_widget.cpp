@@ -1,0 +1,454 @@
+#include "ui/calendar_widget.hpp"
+
+#include "core/easter.hpp"
+#include "core/liturgical.hpp"
+#include "ui/code_points.hpp"
+#include "ui/error_report.hpp"
+#include "ui/failed_action.hpp"
+#include "ui/lang.hpp"
+#include "ui/lang_terms.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/theme.hpp"
+#include "ui/today.hpp"
+
+#include <QColor>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+constexpr int kCells = 42;
+constexpr int kSpecialLimitKo = 11;
+constexpr int kSpecialLimitEn = 22;
+constexpr int kTitleLimitKo = 8;
+constexpr int kTitleLimitEn = 14;
+constexpr int kShownEvents = 2;
+
+// Re-applying a style sheet repolishes the widget and its children, the
+// costliest part of a redraw: only touch what changed.
+void set_style(QWidget* w, const QString& sheet) {
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
+void set_text(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QFont point_font(int points, bool bold = false) {
+    QFont font;
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* plain_label(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString rgba(const QString& hex, int alpha) {
+    const QColor c(hex);
+    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
+}
+
+// Channels scaled by `factor`, truncated toward zero and kept within 0..255.
+QString scale_channels(const QString& hex_str, double factor) {
+    const QColor c(hex_str);
+    const auto scale = [factor](int channel) {
+        return std::clamp(static_cast<int>(static_cast<double>(channel) * factor), 0, 255);
+    };
+    return QColor(scale(c.red()), scale(c.green()), scale(c.blue())).name();
+}
+
+QString limit_special(const QString& name) {
+    const qsizetype limit = lang::is_en() ? kSpecialLimitEn : kSpecialLimitKo;
+    if (code_point_count(name) <= limit) return name;
+    return left_code_points(name, limit - 1) + u'…';
+}
+
+QString event_lines(const std::vector<database::EventRecord>& events) {
+    const qsizetype limit = lang::is_en() ? kTitleLimitEn : kTitleLimitKo;
+    QStringList lines;
+    const auto shown = std::min<std::size_t>(events.size(), kShownEvents);
+    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + left_code_points(text_of(events[i].title), limit);
+    if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
+    return lines.join(u'\n');
+}
+
+// Qt style sheets name a class inside a namespace with "--" for "::".
+const QString kCellSelector = u"harnoly--ui--DayCell"_s;
+const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
+
+QString cell_frame_style(const theme::Palette& p, const QString& colour, bool off, bool today, bool selected) {
+    QString body;
+    if (off) {
+        body = u"background: %1; border: 1px solid %2;"_s.arg(p.cell_off, p.border);
+    } else if (!theme::is_dark()) {
+        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 80), p.accent);
+        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 50), p.selected_border);
+        else body = u"background: %1; border: 1px solid #DDDDDD;"_s.arg(rgba(colour, 50));
+    } else {
+        // The left border comes after the general one and replaces its left side.
+        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(_darken(colour, 0.35), p.accent);
+        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(p.surface, p.selected_border);
+        else body = u"background: %1; border: 1px solid %2;"_s.arg(p.surface, p.border);
+        body += u" border-left: 3px solid %1;"_s.arg(colour);
+    }
+    return kCellSelector + u" { "_s + body + u" border-radius: 4px; }"_s;
+}
+
+QString weekday_colour(const theme::Palette& p, int column) {
+    if (column == 0) return p.sun_color;
+    if (column == 6) return p.sat_color;
+    return p.text;
+}
+
+QString day_number_style(const theme::Palette& p, Date d, bool off, bool today) {
+    if (off) return u"color: %1;"_s.arg(p.cell_text_off);
+    if (today) {
+        return u"color: white; font-weight: bold; background: %1; border-radius: 14px; padding: 2px 7px;"_s.arg(
+            p.accent);
+    }
+    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(
+        weekday_colour(p, date::sunday_first_index(d)));
+}
+
+// What one cell shows, gathered before any widget is touched so that a
+// failing redraw leaves the grid as it was.
+struct CellFill {
+    Date date;
+    QString colour = u"#FFFFFF"_s;
+    std::optional<QString> special;
+    bool in_month = false;
+    bool is_today = false;
+    std::vector<database::EventRecord> events;
+};
+
+std::vector<CellFill> gather_month(int year, int month) {
+    const easter::KeyDates key_dates = easter::get_key_dates(year);
+    const Date today_date = today();
+    auto events = database::get_events_for_month(year, month);
+
+    std::vector<CellFill> fills(kCells);
+    const Date first = date::sunday_on_or_before(date::make(year, static_cast<unsigned>(month), 1));
+    for (int i = 0; i < kCells; ++i) {
+        CellFill& fill = fills[static_cast<std::size_t>(i)];
+        fill.date = date::add_days(first, i);
+        fill.in_month = date::month_of(fill.date) == month;
+        fill.is_today = fill.date == today_date;
+        if (!fill.in_month) continue;
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, key_dates);
+        fill.colour = text_of(day.color_hex);
+        if (day.special_name) fill.special = lang::tr_special(text_of(*day.special_name));
+        if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
+            fill.events = std::move(found->second);
+        }
+    }
+    return fills;
+}
+
+QPushButton* nav_button(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFixedSize(60, 34);
+    return button;
+}
+
+}  // namespace
+
+QString _darken(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
+
+QString _brighten(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
+
+// ---- DayCell ----
+
+DayCell::DayCell(QWidget* parent) : QWidget(parent) {
+    // A plain QWidget subclass paints its style-sheet background only with this.
+    setAttribute(Qt::WA_StyledBackground);
+    setMinimumSize(100, 100);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCursor(Qt::PointingHandCursor);
+
+    day_label = plain_label(u"day_label"_s, this);
+    day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    day_label->setFont(point_font(15));
+
+    special_label = plain_label(u"special_label"_s, this);
+    special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    special_label->setFont(point_font(10));
+    special_label->setWordWrap(true);
+
+    event_label = plain_label(u"event_label"_s, this);
+    event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    event_label->setFont(point_font(10));
+    event_label->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
+    // Kept at its own width so that today's badge hugs the number.
+    layout->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(special_label);
+    layout->addStretch();
+    layout->addWidget(event_label);
+
+    _update_style();
+}
+
+void DayCell::set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
+                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events) {
+    _date = d;
+    _liturgical_color = liturgical_color;
+    _is_current_month = is_current_month;
+    _is_today = is_today;
+
+    set_text(day_label, QString::number(date::day_of(d)));
+    set_text(special_label, limit_special(special_name.value_or(QString())));
+    set_text(event_label, event_lines(events));
+    _update_style();
+}
+
+void DayCell::set_selected(bool selected) {
+    _is_selected = selected;
+    _update_style();
+}
+
+void DayCell::mousePressEvent(QMouseEvent* event) {
+    if (_date && _is_current_month) emit clicked(to_qdate(*_date));
+    event->accept();
+}
+
+void DayCell::_update_style() {
+    const theme::Palette& p = theme::palette();
+    const bool off = !_date || !_is_current_month;
+    const bool today = !off && _is_today;
+    const bool selected = !off && !today && _is_selected;
+
+    set_style(this, cell_frame_style(p, _liturgical_color, off, today, selected));
+    set_style(day_label, _date ? day_number_style(p, *_date, off, today) : u"color: %1;"_s.arg(p.cell_text_off));
+    if (off) {
+        set_style(special_label, u"color: transparent;"_s);
+        set_style(event_label, u"color: transparent;"_s);
+        return;
+    }
+    const QString name_colour = theme::is_dark() ? _brighten(_liturgical_color, 1.5) : _liturgical_color;
+    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(name_colour));
+    set_style(event_label, u"color: %1;"_s.arg(p.text2));
+}
+
+// ---- CalendarWidget ----
+
+CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
+    const Date now = today();
+    _current_year = date::year_of(now);
+    _current_month = date::month_of(now);
+    _selected_date = now;
+
+    setAttribute(Qt::WA_StyledBackground);
+    _build();
+    _connect();
+    refresh();
+}
+
+void CalendarWidget::_build() {
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(6);
+    root->setContentsMargins(8, 8, 8, 8);
+
+    auto* nav = new QHBoxLayout();
+    prev_year_btn = nav_button(u"prev_year_btn"_s, u"◀◀"_s, this);
+    prev_btn = nav_button(u"prev_btn"_s, u"◀"_s, this);
+    next_btn = nav_button(u"next_btn"_s, u"▶"_s, this);
+    next_year_btn = nav_button(u"next_year_btn"_s, u"▶▶"_s, this);
+    today_btn = nav_button(u"today_btn"_s, lang::t(u"today_btn"_s), this);
+    month_label = new QLabel(this);
+    month_label->setObjectName(u"month_label"_s);
+    month_label->setAlignment(Qt::AlignCenter);
+    month_label->setFont(point_font(18, true));
+    nav->addWidget(prev_year_btn);
+    nav->addWidget(prev_btn);
+    nav->addStretch();
+    nav->addWidget(month_label);
+    nav->addStretch();
+    nav->addWidget(next_btn);
+    nav->addWidget(next_year_btn);
+    nav->addWidget(today_btn);
+    root->addLayout(nav);
+
+    auto* legend_layout = new QHBoxLayout();
+    legend_layout->setObjectName(u"legend_layout"_s);
+    legend_layout->setSpacing(16);
+    for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
+        if (colour.key == "dark_purple" || colour.key == "dark_red") continue;
+        const QString name_ko = text_of(colour.name);
+        const QString hex = text_of(colour.hex);
+        auto* label = new QLabel(u"● "_s + name_ko, this);
+        label->setObjectName(u"legend_"_s + text_of(colour.key));
+        label->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(hex));
+        legend_layout->addWidget(label);
+        _legend_dots.push_back({label, hex, name_ko});
+    }
+    legend_layout->addStretch();
+    root->addLayout(legend_layout);
+
+    auto* grid = new QGridLayout();
+    grid->setObjectName(u"grid"_s);
+    grid->setSpacing(3);
+    const QStringList names = lang::weekdays();
+    for (int column = 0; column < 7; ++column) {
+        auto* label = new QLabel(names.at(column), this);
+        label->setObjectName(u"header_label_%1"_s.arg(column));
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, 0, column);
+        header_labels.emplace_back(label, column);
+    }
+    for (int i = 0; i < kCells; ++i) {
+        auto* cell = new DayCell(this);
+        cell->setObjectName(u"DayCell_%1"_s.arg(i));
+        grid->addWidget(cell, 1 + i / 7, i % 7);
+        _cells[static_cast<std::size_t>(i)] = cell;
+    }
+    root->addLayout(grid);
+}
+
+void CalendarWidget::_connect() {
+    connect(prev_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, -1); });
+    connect(prev_btn, &QPushButton::clicked, this, [this] { _navigate(-1, 0); });
+    connect(next_btn, &QPushButton::clicked, this, [this] { _navigate(1, 0); });
+    connect(next_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, 1); });
+    connect(today_btn, &QPushButton::clicked, this, [this] { _go_today(); });
+    for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_on_cell_clicked);
+}
+
+void CalendarWidget::refresh() {
+    const int y = _current_year;
+    const int m = _current_month;
+    // Everything that can fail comes first; the widgets change only after.
+    const QString month_text = lang::fmt_month_label(y, m);
+    std::vector<CellFill> fills = gather_month(y, m);
+
+    set_text(month_label, month_text);
+    _apply_header_colors();
+    set_style(this, kGridSelector + u" { background: %1; }"_s.arg(theme::palette().bg));
+    _update_nav_buttons();
+
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const CellFill& fill = fills[i];
+        DayCell* cell = _cells[i];
+        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events);
+        cell->set_selected(fill.in_month && fill.date == _selected_date);
+    }
+}
+
+void CalendarWidget::refresh_lang() {
+    today_btn->setText(lang::t(u"today_btn"_s));
+    for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::tr_color(dot.name_ko));
+    refresh();
+}
+
+void CalendarWidget::select_date(const QDate& d) {
+    if (!d.isValid()) throw std::invalid_argument("select_date: invalid date");
+    date::require_supported_year(d.year(), "select_date");
+    const Date chosen = from_qdate(d);
+    _show(date::year_of(chosen), date::month_of(chosen), chosen);
+}
+
+QDate CalendarWidget::selected_date() const { return to_qdate(_selected_date); }
+
+void CalendarWidget::_show(int year, int month, Date selected) {
+    const int old_year = std::exchange(_current_year, year);
+    const int old_month = std::exchange(_current_month, month);
+    const Date old_selected = std::exchange(_selected_date, selected);
+    try {
+        refresh();
+    } catch (...) {
+        _current_year = old_year;
+        _current_month = old_month;
+        _selected_date = old_selected;
+        throw;
+    }
+}
+
+void CalendarWidget::_navigate(int month_delta, int year_delta) {
+    int month = _current_month + month_delta;
+    int year = _current_year;
+    if (month > 12) {
+        month = 1;
+        ++year;
+    } else if (month < 1) {
+        month = 12;
+        --year;
+    }
+    year += year_delta;
+    // The buttons that would leave the range are disabled; this guards a stray call.
+    if (!date::year_supported(year)) return;
+    try {
+        _show(year, month, _selected_date);
+    } catch (const std::exception& e) {
+        _report_failure(e);
+    }
+}
+
+void CalendarWidget::_go_today() {
+    const Date now = today();
+    try {
+        _show(date::year_of(now), date::month_of(now), now);
+    } catch (const std::exception& e) {
+        _report_failure(e);
+        return;
+    }
+    emit date_selected(to_qdate(now));
+}
+
+void CalendarWidget::_on_cell_clicked(const QDate& d) {
+    try {
+        _show(_current_year, _current_month, from_qdate(d));
+    } catch (const std::exception& e) {
+        _report_failure(e);
+        return;
+    }
+    emit date_selected(d);
+}
+
+void CalendarWidget::_apply_header_colors() {
+    const theme::Palette& p = theme::palette();
+    const QStringList names = lang::weekdays();
+    for (const auto& [label, column] : header_labels) {
+        set_text(label, names.at(column));
+        set_style(label, u"font-weight: bold; font-size: 15px; background: transparent; color: %1;"_s.arg(
+                             weekday_colour(p, column)));
+    }
+    set_style(month_label, u"color: %1;"_s.arg(p.text));
+}
+
+void CalendarWidget::_update_nav_buttons() {
+    const bool first_month = _current_year == date::kMinYear && _current_month == 1;
+    const bool last_month = _current_year == date::kMaxYear && _current_month == 12;
+    prev_year_btn->setEnabled(date::year_supported(_current_year - 1));
+    prev_btn->setEnabled(!first_month);
+    next_btn->setEnabled(!last_month);
+    next_year_btn->setEnabled(date::year_supported(_current_year + 1));
+}
+
+void CalendarWidget::_report_failure(const std::exception& e) {
+    report_error(this, failed_action_text(FailedAction::show_month), e);
+}
+
+}  // namespace harnoly::ui

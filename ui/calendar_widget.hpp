@@ -1,0 +1,116 @@
+// The month grid: six weeks of day cells, Sunday first, tinted by liturgical
+// colour, under a navigation row and a colour legend.
+#pragma once
+
+#include "core/database.hpp"
+#include "core/date.hpp"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+
+namespace harnoly::ui {
+
+// One day of the grid: its number, special name and up to two event lines.
+class DayCell : public QWidget {
+    Q_OBJECT
+public:
+    explicit DayCell(QWidget* parent = nullptr);
+
+    // Fills the labels and restyles; the selection flag is left as it was.
+    void set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
+                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events);
+    void set_selected(bool selected);
+
+    std::optional<Date> date() const { return _date; }
+
+signals:
+    void clicked(const QDate& d);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void _update_style();
+
+    std::optional<Date> _date;
+    QString _liturgical_color = QStringLiteral("#FFFFFF");
+    bool _is_current_month = true;
+    bool _is_today = false;
+    bool _is_selected = false;
+
+    QLabel* day_label = nullptr;
+    QLabel* special_label = nullptr;
+    QLabel* event_label = nullptr;
+};
+
+// The whole grid. Owns the displayed month and the selected date; redraws
+// only when asked (refresh, refresh_lang) or after one of its own actions.
+class CalendarWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarWidget(QWidget* parent = nullptr);
+
+    // Each throws what the engine or the records store throws; on a throw the
+    // displayed month and the selection stay as they were.
+    void refresh();
+    void refresh_lang();
+    // Makes `d` the selected date and shows its month; emits nothing.
+    void select_date(const QDate& d);
+
+    QDate selected_date() const;
+    int displayed_year() const { return _current_year; }
+    int displayed_month() const { return _current_month; }
+
+signals:
+    void date_selected(const QDate& d);
+
+private:
+    struct LegendDot {
+        QLabel* label;
+        QString hex;
+        QString name_ko;
+    };
+
+    void _build();
+    void _connect();
+    // Shows month `month` of `year` with `selected` selected; restores the
+    // previous state and rethrows when the redraw fails.
+    void _show(int year, int month, Date selected);
+    void _navigate(int month_delta, int year_delta);
+    void _go_today();
+    void _on_cell_clicked(const QDate& d);
+    void _apply_header_colors();
+    void _update_nav_buttons();
+    void _report_failure(const std::exception& e);
+
+    int _current_year;
+    int _current_month;
+    Date _selected_date;
+    std::array<DayCell*, 42> _cells{};
+    std::vector<std::pair<QLabel*, int>> header_labels;
+    std::vector<LegendDot> _legend_dots;
+
+    QPushButton* prev_year_btn = nullptr;
+    QPushButton* prev_btn = nullptr;
+    QLabel* month_label = nullptr;
+    QPushButton* next_btn = nullptr;
+    QPushButton* next_year_btn = nullptr;
+    QPushButton* today_btn = nullptr;
+};
+
+// Each channel times `factor`, truncated toward zero; "#rrggbb".
+QString _darken(const QString& hex_str, double factor);
+// As _darken, with each channel capped at 255.
+QString _brighten(const QString& hex_str, double factor);
+
+}  // namespace harnoly::ui
