@@ -120,14 +120,13 @@ QString weekday_colour(const theme::Palette& p, int column) {
     return p.text;
 }
 
-QString day_number_style(const theme::Palette& p, Date d, bool off, bool today) {
+QString day_number_style(const theme::Palette& p, int column, bool off, bool today) {
     if (off) return u"color: %1;"_s.arg(p.cell_text_off);
     if (today) {
         return u"color: white; font-weight: bold; background: %1; border-radius: 14px; padding: 2px 7px;"_s.arg(
             p.accent);
     }
-    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(
-        weekday_colour(p, date::sunday_first_index(d)));
+    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(weekday_colour(p, column));
 }
 
 // What one cell shows, gathered before any widget is touched so that a
@@ -242,7 +241,8 @@ void DayCell::_update_style() {
     const bool selected = !off && !today && _is_selected;
 
     set_style(this, cell_frame_style(p, _liturgical_color, off, today, selected));
-    set_style(day_label, _date ? day_number_style(p, *_date, off, today) : u"color: %1;"_s.arg(p.cell_text_off));
+    const int column = _date ? date::sunday_first_index(*_date) : 0;
+    set_style(day_label, day_number_style(p, column, off, today));
     if (off) {
         set_style(special_label, u"color: transparent;"_s);
         set_style(event_label, u"color: transparent;"_s);
@@ -311,9 +311,8 @@ void CalendarWidget::_build() {
     auto* grid = new QGridLayout();
     grid->setObjectName(u"grid"_s);
     grid->setSpacing(3);
-    const QStringList names = lang::weekdays();
     for (int column = 0; column < 7; ++column) {
-        auto* label = new QLabel(names.at(column), this);
+        auto* label = new QLabel(this);  // texts and colours come with each redraw
         label->setObjectName(u"header_label_%1"_s.arg(column));
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, 0, column);

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -33,8 +35,6 @@ namespace harnoly::ui {
 namespace {
 
 constexpr Date kToday = date::make(2026, 8, 12);
-
-QString repeated(const QString& piece, int times) { return piece.repeated(times); }
 
 class CalendarWidgetTest : public ::testing::Test {
 protected:
@@ -284,6 +284,46 @@ TEST_F(CalendarWidgetTest, SelectDateEmitsNothing) {
     EXPECT_EQ(spy.count(), 0);
 }
 
+// Records which widgets had their style changed while it lives.
+class StyleChangeLog : public QObject {
+public:
+    StyleChangeLog() { qApp->installEventFilter(this); }
+    ~StyleChangeLog() override { qApp->removeEventFilter(this); }
+
+    // The day cells (or cells of children) that changed, and other widgets that changed.
+    std::set<QObject*> cells;
+    int others = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::StyleChange) return false;
+        QObject* o = watched;
+        while (o && !qobject_cast<DayCell*>(o)) o = o->parent();
+        if (o) cells.insert(o);
+        else ++others;
+        return false;
+    }
+};
+
+TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
+    grid().select_date(QDate(2026, 8, 20));
+    DayCell* old_cell = cell_for(date::make(2026, 8, 20));
+    DayCell* new_cell = cell_for(date::make(2026, 8, 21));
+    {
+        StyleChangeLog log;
+        QTest::mouseClick(new_cell, Qt::LeftButton);
+        EXPECT_EQ(log.cells, (std::set<QObject*>{old_cell, new_cell}));
+        EXPECT_EQ(log.others, 0);
+    }
+    {
+        // The main window redraws once more after the announcement: nothing to restyle.
+        StyleChangeLog log;
+        grid().refresh();
+        EXPECT_TRUE(log.cells.empty());
+        EXPECT_EQ(log.others, 0);
+    }
+}
+
 // ---- styles ----
 
 struct StyleCase {
@@ -295,8 +335,8 @@ struct StyleCase {
 
 class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
 
-// Today 12 August (green #2E7D32), selected 13 August, 14 August plain, 1
-// September off.
+// Today 12 August (green #2E7D32), selected 13 August; 15 August (a
+// Saturday) and 16 August (a Sunday) plain; 1 September off.
 TEST_P(CellStyleTest, MatchesTheCellState) {
     const StyleCase& c = GetParam();
     if (c.dark) theme::toggle();
@@ -399,13 +439,13 @@ TEST_F(CalendarWidgetTest, SpecialNamesAreCutByCodePointsToTheLanguagesLimit) {
     const QString ga = u"가"_s;
     const QString a = u"a"_s;
     const std::vector<SpecialCase> cases{
-        {false, repeated(ga, 11), repeated(ga, 11)},
-        {false, repeated(ga, 12), repeated(ga, 10) + u"…"_s},
-        {false, repeated(ga, 9) + u"😀"_s + repeated(ga, 2), repeated(ga, 9) + u"😀…"_s},
-        {false, repeated(u"😀"_s, 11), repeated(u"😀"_s, 11)},
-        {true, repeated(a, 22), repeated(a, 22)},
-        {true, repeated(a, 23), repeated(a, 21) + u"…"_s},
-        {true, repeated(ga, 12), repeated(ga, 12)},
+        {false, ga.repeated(11), ga.repeated(11)},
+        {false, ga.repeated(12), ga.repeated(10) + u"…"_s},
+        {false, ga.repeated(9) + u"😀"_s + ga.repeated(2), ga.repeated(9) + u"😀…"_s},
+        {false, u"😀"_s.repeated(11), u"😀"_s.repeated(11)},
+        {true, a.repeated(22), a.repeated(22)},
+        {true, a.repeated(23), a.repeated(21) + u"…"_s},
+        {true, ga.repeated(12), ga.repeated(12)},
     };
     DayCell day;
     for (const SpecialCase& c : cases) {
