@@ -108,9 +108,9 @@ private:
     QPushButton* today_btn = nullptr;
 };
 
-// Each channel times `factor`, truncated toward zero; "#rrggbb".
+// Each channel times `factor`, truncated toward zero, as "#rrggbb". Channels
+// stay within 0..255 (_brighten caps at 255), so the result is always a colour.
 QString _darken(const QString& hex_str, double factor);
-// As _darken, with each channel capped at 255.
 QString _brighten(const QString& hex_str, double factor);
 
 }  // namespace harnoly::ui
