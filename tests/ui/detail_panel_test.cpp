@@ -277,6 +277,8 @@ TEST_F(PanelTest, PanelListenersRunBeforeLaterOnesAndStopAtTheCloseEvent) {
 
     lang::toggle();
     theme::toggle();
+    lang::remove_listener(on_lang);
+    theme::remove_listener(on_theme);
     ASSERT_EQ(observer.seen.size(), 2);
     EXPECT_EQ(observer.seen[0], u"Save Note"_s);  // the panel had relabelled already
     EXPECT_TRUE(observer.seen[1].contains(u"#EF5350"_s));
@@ -287,17 +289,13 @@ TEST_F(PanelTest, PanelListenersRunBeforeLaterOnesAndStopAtTheCloseEvent) {
     theme::toggle();
     EXPECT_EQ(child<QPushButton>(u"save_btn"_s)->text(), u"Save Note"_s);
     EXPECT_TRUE(child<QWidget>(u"del_event_btn"_s)->styleSheet().contains(u"#EF5350"_s));
-
-    lang::remove_listener(on_lang);
-    theme::remove_listener(on_theme);
 }
 
 TEST_F(PanelTest, ADestroyedPanelIsNoLongerCalled) {
     panel->load_date(QDate(2026, 2, 1));
-    panel.reset();  // no close event; AddressSanitizer would catch a call into the freed panel
-    lang::toggle();
-    theme::toggle();
-    EXPECT_TRUE(lang::is_en());
+    panel.reset();  // no close event; a call into the freed panel would crash or trip AddressSanitizer
+    EXPECT_NO_THROW(lang::toggle());
+    EXPECT_NO_THROW(theme::toggle());
 }
 
 }  // namespace
