@@ -310,11 +310,8 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
     }
 }
 
+// Called only after an event of the current date was added or deleted.
 void DetailPanel::_refresh_events() {
-    if (!_current_date) {
-        _event_list->clear();
-        return;
-    }
     _show_events(database::get_events(from_qdate(*_current_date)));
 }
 
