@@ -1,0 +1,427 @@
+#include "ui/detail_panel.hpp"
+
+#include "core/denom.hpp"
+#include "ui/day_summary.hpp"
+#include "ui/error_report.hpp"
+#include "ui/failed_action.hpp"
+#include "ui/lang.hpp"
+#include "ui/listener.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/theme.hpp"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+const std::array<QString, 4> READING_KEYS{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* plain_label(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void set_font(QWidget* w, int point_size, bool bold = false) {
+    QFont font = w->font();
+    font.setPointSize(point_size);
+    font.setBold(bold);
+    w->setFont(font);
+}
+
+void fill_box(QTextEdit* box, const QString& text) {
+    box->setPlainText(text);
+    box->document()->setModified(false);
+}
+
+// The name label beside a reading's value label, in the same row widget.
+QLabel* reading_name_of(const QLabel* value, const QString& key) {
+    return value->parentWidget()->findChild<QLabel*>(u"ReadingLabel_"_s + key, Qt::FindDirectChildrenOnly);
+}
+
+bool edited(const QTextEdit* box) { return box->document()->isModified(); }
+
+QString button_style(const QString& background, const QString& padding, int font_px) {
+    return u"QPushButton { background: %1; color: white; border-radius: 4px; padding: %2; font-size: %3px; }"_s.arg(
+        background, padding, QString::number(font_px));
+}
+
+}  // namespace
+
+DetailPanel::DetailPanel(QWidget* parent) : QWidget(parent), _use_rcl(denom::current().use_rcl) {
+    _build();
+    _apply_theme_styles();
+    _connect();
+    theme::add_listener(Listener::of<&DetailPanel::_on_theme_changed>(this));
+    lang::add_listener(Listener::of<&DetailPanel::_on_lang_changed>(this));
+}
+
+DetailPanel::~DetailPanel() { _remove_listeners(); }
+
+void DetailPanel::closeEvent(QCloseEvent* event) {
+    _remove_listeners();
+    QWidget::closeEvent(event);
+}
+
+void DetailPanel::_remove_listeners() {
+    theme::remove_listener(Listener::of<&DetailPanel::_on_theme_changed>(this));
+    lang::remove_listener(Listener::of<&DetailPanel::_on_lang_changed>(this));
+}
+
+std::optional<QDate> DetailPanel::current_date() const { return _current_date; }
+
+SectionTitle* DetailPanel::_section(const QString& key) {
+    auto* title = new SectionTitle(key, this);
+    _section_titles.push_back(title);
+    return title;
+}
+
+QLabel* DetailPanel::_reading_row(const QString& key, QWidget* box) {
+    auto* row = new QWidget(box);
+    row->setStyleSheet(u"background: transparent;"_s);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    auto* name = plain_label(u"ReadingLabel_"_s + key, row);
+    name->setText(lang::t(key));
+    name->setFixedWidth(55);
+    name->setAlignment(Qt::AlignTop);
+    name->setProperty("lang_key", key);
+
+    auto* value = plain_label(u"ReadingValue"_s, row);
+    value->setWordWrap(true);
+
+    layout->addWidget(name);
+    layout->addWidget(value, 1);
+    box->layout()->addWidget(row);
+    return value;
+}
+
+void DetailPanel::_build() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(5);
+
+    _date_label = plain_label(u"date_label"_s, this);
+    _date_label->setText(lang::t(u"select_date"_s));
+    _date_label->setAlignment(Qt::AlignCenter);
+    set_font(_date_label, 17, true);
+    _date_label->setFixedHeight(42);
+    layout->addWidget(_date_label);
+
+    layout->addWidget(_section(u"sec_liturgical"_s));
+    _season_label = plain_label(u"season_label"_s, this);
+    _season_label->setWordWrap(true);
+    _season_label->setFixedHeight(24);
+    layout->addWidget(_season_label);
+
+    // The only rich-text line: a dot in the liturgical colour before its name.
+    _color_label = new QLabel(this);
+    _color_label->setObjectName(u"color_label"_s);
+    _color_label->setTextFormat(Qt::RichText);
+    _color_label->setWordWrap(true);
+    _color_label->setFixedHeight(28);
+    layout->addWidget(_color_label);
+
+    _special_label = plain_label(u"special_label"_s, this);
+    _special_label->setWordWrap(true);
+    _special_label->setFixedHeight(26);
+    layout->addWidget(_special_label);
+
+    _lect_section_title = _section(u"sec_lectionary"_s);
+    layout->addWidget(_lect_section_title);
+    _year_letter_label = plain_label(u"year_letter_label"_s, this);
+    _year_letter_label->setFixedHeight(20);
+    layout->addWidget(_year_letter_label);
+    _lect_title = plain_label(u"lect_title"_s, this);
+    _lect_title->setWordWrap(true);
+    _lect_title->setFixedHeight(22);
+    layout->addWidget(_lect_title);
+
+    _lect_box = new QWidget(this);
+    _lect_box->setObjectName(u"LectBox"_s);
+    _lect_box->setAttribute(Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
+    auto* box_layout = new QVBoxLayout(_lect_box);
+    box_layout->setSpacing(4);
+    box_layout->setContentsMargins(8, 6, 8, 6);
+    _ot_label = _reading_row(READING_KEYS[0], _lect_box);
+    _psalm_label = _reading_row(READING_KEYS[1], _lect_box);
+    _epistle_label = _reading_row(READING_KEYS[2], _lect_box);
+    _gospel_label = _reading_row(READING_KEYS[3], _lect_box);
+    layout->addWidget(_lect_box);
+
+    _sermon_section_title = _section(u"sec_sermon"_s);
+    layout->addWidget(_sermon_section_title);
+    _sermon_edit = new QTextEdit(this);
+    _sermon_edit->setObjectName(u"sermon_edit"_s);
+    _sermon_edit->setAcceptRichText(false);
+    _sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    _sermon_edit->setFixedHeight(80);
+    set_font(_sermon_edit, 13);
+    layout->addWidget(_sermon_edit);
+    _update_rcl_visibility();
+
+    layout->addWidget(_section(u"sec_events"_s));
+    _event_list = new QListWidget(this);
+    _event_list->setObjectName(u"event_list"_s);
+    _event_list->setFixedHeight(90);
+    set_font(_event_list, 12);
+    layout->addWidget(_event_list);
+
+    auto* event_buttons = new QHBoxLayout;
+    event_buttons->setSpacing(6);
+    _add_event_btn = new QPushButton(lang::t(u"add_event"_s), this);
+    _add_event_btn->setObjectName(u"add_event_btn"_s);
+    _del_event_btn = new QPushButton(lang::t(u"delete"_s), this);
+    _del_event_btn->setObjectName(u"del_event_btn"_s);
+    event_buttons->addWidget(_add_event_btn);
+    event_buttons->addWidget(_del_event_btn);
+    event_buttons->addStretch();
+    layout->addLayout(event_buttons);
+
+    layout->addWidget(_section(u"sec_notes"_s));
+    _note_edit = new QTextEdit(this);
+    _note_edit->setObjectName(u"note_edit"_s);
+    _note_edit->setAcceptRichText(false);
+    _note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
+    _note_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    _note_edit->setMinimumHeight(80);
+    set_font(_note_edit, 13);
+    layout->addWidget(_note_edit, 1);
+
+    auto* save_row = new QHBoxLayout;
+    save_row->setSpacing(8);
+    _save_btn = new QPushButton(lang::t(u"save_note"_s), this);
+    _save_btn->setObjectName(u"save_btn"_s);
+    _save_btn->setFixedHeight(36);
+    _save_status = plain_label(u"save_status"_s, this);
+    save_row->addWidget(_save_btn);
+    save_row->addWidget(_save_status);
+    save_row->addStretch();
+    layout->addLayout(save_row);
+}
+
+void DetailPanel::_update_rcl_visibility() {
+    for (QWidget* w : {static_cast<QWidget*>(_lect_section_title), static_cast<QWidget*>(_year_letter_label),
+                       static_cast<QWidget*>(_lect_title), _lect_box}) {
+        w->setVisible(_use_rcl);
+    }
+    _sermon_section_title->setVisible(!_use_rcl);
+    _sermon_edit->setVisible(!_use_rcl);
+}
+
+void DetailPanel::_connect() {
+    connect(_add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
+    connect(_del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
+    connect(_save_btn, &QPushButton::clicked, this, &DetailPanel::_save_note);
+}
+
+void DetailPanel::load_date(const QDate& qd) {
+    if (!qd.isValid()) throw std::invalid_argument("load_date: not a valid date");
+    const Date d = from_qdate(qd);
+    const bool same_date = _current_date == qd;
+
+    // Everything that can fail comes first, so a failure leaves the panel as it was.
+    const DaySummary summary = summarize_day(d, _use_rcl);
+    const std::vector<database::EventRecord> events = database::get_events(d);
+    // Reloading the same date (after a switch of theme or language) keeps what is being typed.
+    std::optional<QString> note;
+    if (!(same_date && edited(_note_edit))) note = text_of(database::load_note(d));
+    std::optional<QString> sermon;
+    if (!_use_rcl && !(same_date && edited(_sermon_edit))) sermon = text_of(database::load_sermon_text(d));
+    if (!same_date) save_pending_edits();
+
+    _current_date = qd;
+    _date_label->setText(summary.heading);
+    _season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
+    _show_color_and_special(summary.color_hex, summary.color_name, summary.special);
+    if (_use_rcl) {
+        _year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
+        _lect_title->setText(summary.lect_title);
+        _ot_label->setText(summary.ot);
+        _psalm_label->setText(summary.psalm);
+        _epistle_label->setText(summary.epistle);
+        _gospel_label->setText(summary.gospel);
+    }
+    _show_events(events);
+    if (note) fill_box(_note_edit, *note);
+    if (sermon) fill_box(_sermon_edit, *sermon);
+    _save_status->clear();
+    _apply_theme_styles();
+}
+
+void DetailPanel::save_pending_edits() {
+    if (!_current_date) return;
+    const Date d = from_qdate(*_current_date);
+    if (edited(_note_edit)) {
+        database::save_note(d, utf8(_note_edit->toPlainText()));
+        _note_edit->document()->setModified(false);
+    }
+    if (!_use_rcl && edited(_sermon_edit)) {
+        database::save_sermon_text(d, utf8(_sermon_edit->toPlainText()));
+        _sermon_edit->document()->setModified(false);
+    }
+}
+
+void DetailPanel::_show_color_and_special(const QString& color_hex, const QString& color_name,
+                                          const QString& special) {
+    _color_label->setStyleSheet(u"background: transparent;"_s);
+    _color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
+                          u"; font-size:18px;'>●</span> "_s + color_name.toHtmlEscaped());
+    if (special.isEmpty()) {
+        _special_label->clear();
+        return;
+    }
+    _special_label->setText(u"✦ "_s + special);
+    _special_label->setStyleSheet(
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(color_hex));
+}
+
+void DetailPanel::_refresh_dynamic_labels() {
+    if (!_current_date) return;
+    const DaySummary summary = summarize_day(from_qdate(*_current_date), false);
+    _show_color_and_special(summary.color_hex, summary.color_name, summary.special);
+}
+
+void DetailPanel::_show_events(const std::vector<database::EventRecord>& events) {
+    _event_list->clear();
+    for (const database::EventRecord& event : events) {
+        auto* item = new QListWidgetItem(u"● "_s + text_of(event.title), _event_list);
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(event.id));
+        // A colour that does not parse keeps the list's own text colour.
+        const QColor colour = QColor::fromString(text_of(event.color));
+        if (colour.isValid()) item->setForeground(colour);
+    }
+}
+
+// Called only after an event of the current date was added or deleted.
+void DetailPanel::_refresh_events() {
+    _show_events(database::get_events(from_qdate(*_current_date)));
+}
+
+void DetailPanel::_add_event() {
+    if (!_current_date) return;
+    const QDate day = *_current_date;
+    EventDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    bool stored = false;
+    try {
+        database::add_event(from_qdate(day), utf8(dialog.title()), utf8(dialog.color()));
+        stored = true;
+        _refresh_events();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::add_event), e);
+    }
+    if (stored) emit events_changed(day);
+}
+
+void DetailPanel::_delete_event() {
+    const QListWidgetItem* item = _event_list->currentItem();
+    if (!item || !_current_date) return;
+    const QDate day = *_current_date;
+    bool deleted = false;
+    try {
+        database::delete_event(item->data(Qt::UserRole).toLongLong());
+        deleted = true;
+        _refresh_events();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::delete_event), e);
+    }
+    if (deleted) emit events_changed(day);
+}
+
+void DetailPanel::_save_note() {
+    if (!_current_date) return;
+    const Date d = from_qdate(*_current_date);
+    try {
+        database::save_note(d, utf8(_note_edit->toPlainText()));
+        _note_edit->document()->setModified(false);
+        if (!_use_rcl) {
+            database::save_sermon_text(d, utf8(_sermon_edit->toPlainText()));
+            _sermon_edit->document()->setModified(false);
+        }
+        _save_status->setText(lang::t(u"saved"_s));
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::save_note), e);
+    }
+}
+
+std::array<QLabel*, 4> DetailPanel::_reading_values() const {
+    return {_ot_label, _psalm_label, _epistle_label, _gospel_label};
+}
+
+void DetailPanel::_refresh_reading_labels() {
+    const std::array<QLabel*, 4> values = _reading_values();
+    for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(READING_KEYS[i]));
+    }
+}
+
+void DetailPanel::_apply_theme_styles() {
+    const theme::Palette& p = theme::palette();
+    const bool dark = theme::is_dark();
+    for (SectionTitle* title : _section_titles) title->refresh();
+
+    _date_label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(p.text));
+    _season_label->setStyleSheet(u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
+    _year_letter_label->setStyleSheet(u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
+    _lect_title->setStyleSheet(
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
+    _save_status->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(
+        dark ? u"#66BB6A"_s : u"#2E7D32"_s));
+    _lect_box->setStyleSheet(u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
+        p.section_bg, p.section_border));
+    const std::array<QLabel*, 4> values = _reading_values();
+    for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) {
+            name->setStyleSheet(
+                u"font-weight: bold; color: %1; font-size: 12px; background: transparent;"_s.arg(p.text2));
+        }
+        values[i]->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
+    }
+    _add_event_btn->setStyleSheet(button_style(p.accent, u"5px 12px"_s, 13));
+    _del_event_btn->setStyleSheet(button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
+    _save_btn->setStyleSheet(button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
+                             u" QPushButton:hover { background: %1; }"_s.arg(dark ? u"#43A047"_s : u"#388E3C"_s));
+    _sermon_edit->setStyleSheet(
+        u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
+            p.surface, p.text, p.border));
+}
+
+void DetailPanel::_on_theme_changed(const QString&) {
+    _apply_theme_styles();
+    _refresh_dynamic_labels();
+}
+
+void DetailPanel::_on_lang_changed(const QString&) {
+    _add_event_btn->setText(lang::t(u"add_event"_s));
+    _del_event_btn->setText(lang::t(u"delete"_s));
+    _save_btn->setText(lang::t(u"save_note"_s));
+    _note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
+    _sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    _refresh_reading_labels();
+    _apply_theme_styles();
+    if (_current_date) {
+        load_date(*_current_date);
+    } else {
+        _date_label->setText(lang::t(u"select_date"_s));
+    }
+}
+
+}  // namespace harnoly::ui

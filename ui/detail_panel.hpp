@@ -1,0 +1,139 @@
+// The day panel beside the month grid, its section headings, and the dialog
+// that asks for a new church event.
+#pragma once
+
+#include "core/database.hpp"
+
+#include <QColor>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCloseEvent;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace harnoly::ui {
+
+// The heading of one panel section; remembers its string key so it can be
+// relabelled after a language switch.
+class SectionTitle : public QLabel {
+    Q_OBJECT
+public:
+    explicit SectionTitle(const QString& key, QWidget* parent = nullptr);
+    // Reads the text from the key again and re-applies the style.
+    void refresh();
+
+private:
+    QString _key;
+};
+
+// Asks for a new event's title and colour; stores nothing itself.
+class EventDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Answers the colour chooser: an invalid colour means it was cancelled.
+    using ColorChooser = std::function<QColor(QWidget* parent, const QColor& initial)>;
+
+    explicit EventDialog(QWidget* parent = nullptr);
+
+    // The typed title without leading and trailing Unicode white space.
+    QString title() const;
+    // "#1565C0" until a colour is picked, then the picked colour as "#rrggbb".
+    QString color() const;
+
+    // Replaces the colour chooser (tests answer it); an empty function
+    // restores QColorDialog. Returns the previous one.
+    static ColorChooser set_color_chooser(ColorChooser chooser);
+
+private:
+    void _pick_color();
+    void _style_color_btn();
+
+    QString _color;
+    QLineEdit* _title_edit = nullptr;
+    QPushButton* _color_btn = nullptr;
+};
+
+// Everything about one date: heading, liturgical lines, readings or sermon
+// text, events and the pastoral note.
+class DetailPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DetailPanel(QWidget* parent = nullptr);
+    // Also removes both listeners: a panel destroyed without a close event
+    // must not stay registered.
+    ~DetailPanel() override;
+
+    // Shows `d`. Before switching to another date, typed text not yet saved
+    // is saved for the date it belongs to; reloading the same date keeps what
+    // is typed. Throws on failure, leaving the panel as it was.
+    void load_date(const QDate& d);
+    // Saves the note (and, without the RCL, the sermon text) edited since it
+    // was loaded or saved, for the date it belongs to; nothing otherwise.
+    // Throws on failure; the text stays in its box.
+    void save_pending_edits();
+    std::optional<QDate> current_date() const;
+
+signals:
+    // An event of `d` was added or deleted.
+    void events_changed(const QDate& d);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void _build();
+    SectionTitle* _section(const QString& key);
+    QLabel* _reading_row(const QString& key, QWidget* box);
+    void _update_rcl_visibility();
+    void _connect();
+    std::array<QLabel*, 4> _reading_values() const;
+    void _refresh_reading_labels();
+    void _apply_theme_styles();
+    void _on_theme_changed(const QString& mode);
+    void _on_lang_changed(const QString& lang);
+    void _refresh_dynamic_labels();
+    void _show_color_and_special(const QString& color_hex, const QString& color_name, const QString& special);
+    void _show_events(const std::vector<database::EventRecord>& events);
+    void _refresh_events();
+    void _add_event();
+    void _delete_event();
+    void _save_note();
+    void _remove_listeners();
+
+    std::optional<QDate> _current_date;
+    bool _use_rcl = true;  // fixed when the panel is built, like the widgets it shows
+    std::vector<SectionTitle*> _section_titles;
+    SectionTitle* _lect_section_title = nullptr;
+    SectionTitle* _sermon_section_title = nullptr;
+
+    QLabel* _date_label = nullptr;
+    QLabel* _season_label = nullptr;
+    QLabel* _color_label = nullptr;
+    QLabel* _special_label = nullptr;
+    QLabel* _year_letter_label = nullptr;
+    QLabel* _lect_title = nullptr;
+    QWidget* _lect_box = nullptr;
+    QLabel* _ot_label = nullptr;
+    QLabel* _psalm_label = nullptr;
+    QLabel* _epistle_label = nullptr;
+    QLabel* _gospel_label = nullptr;
+    QTextEdit* _sermon_edit = nullptr;
+    QListWidget* _event_list = nullptr;
+    QPushButton* _add_event_btn = nullptr;
+    QPushButton* _del_event_btn = nullptr;
+    QTextEdit* _note_edit = nullptr;
+    QPushButton* _save_btn = nullptr;
+    QLabel* _save_status = nullptr;
+};
+
+}  // namespace harnoly::ui
