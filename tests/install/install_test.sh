@@ -43,6 +43,17 @@ wait "$pid" 2>/dev/null || true
 [ -s "$db" ] || { cat "$work/harnoly.log" >&2; fail "no database at $db"; }
 if find "$prefix" -name 'church_calendar.db*' | grep -q .; then fail "a database was created inside the prefix"; fi
 
+# A configuration that cannot be read stops start-up with one line on
+# standard error and a failure status, before any window exists.
+echo '{ "denomination": ' >"$prefix/share/harnoly/data/denom.json"
+set +e
+timeout 60 "$prefix/bin/harnoly" >"$work/out.log" 2>"$work/err.log"
+rc=$?
+set -e
+[ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "a broken denom.json gave status $rc"
+[ "$(wc -l <"$work/err.log")" -eq 1 ] || { cat "$work/err.log" >&2; fail "expected one line on standard error"; }
+grep -q '^harnoly: .*denom.json' "$work/err.log" || { cat "$work/err.log" >&2; fail "the error does not name denom.json"; }
+
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/com.veskara.harnoly.metainfo.xml" >/dev/null \
     || fail "metainfo does not validate"

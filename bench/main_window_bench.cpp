@@ -1,0 +1,67 @@
+// A date click (panel load, status line, grid redraw) and a language switch
+// in the whole window, offscreen, with a month of events in a temporary
+// database.
+#include "core/database.hpp"
+#include "core/denom.hpp"
+#include "ui/calendar_widget.hpp"
+#include "ui/lang.hpp"
+#include "ui/main_window.hpp"
+#include "ui/today.hpp"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <benchmark/benchmark.h>
+
+using namespace harnoly;
+
+namespace {
+
+// The grid shows March 2026 throughout.
+QWidget* cell_of(QWidget& window, int day) {
+    for (auto* cell : window.findChildren<ui::DayCell*>()) {
+        if (cell->date() == date::make(2026, 3, static_cast<unsigned>(day))) return cell;
+    }
+    return nullptr;
+}
+
+void BM_DateClick(benchmark::State& state) {
+    ui::MainWindow window;
+    window.show();
+    QWidget* days[] = {cell_of(window, 10), cell_of(window, 17)};
+    int i = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(days[i++ % 2], Qt::LeftButton);
+    }
+}
+BENCHMARK(BM_DateClick)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageSwitch(benchmark::State& state) {
+    ui::MainWindow window;
+    window.show();
+    for (auto _ : state) {
+        lang::toggle();
+    }
+    if (lang::is_en()) lang::toggle();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    database::setup(dir.path().toStdString());
+    denom::load();
+    database::init_db();
+    const Date today = date::make(2026, 3, 15);
+    ui::set_fixed_today(today);
+    for (int day = 1; day <= 31; ++day) {
+        for (int n = 0; n < 3; ++n) database::add_event(date::make(2026, 3, day), "구역 예배");
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,42 @@
+// The floor for start-up: a bare Qt main window of the program's size with
+// 42 cells of three labels and as many style sheets as the real window,
+// ending at its first paint. Usage: floor_probe STYLE_SHEETS
+#include "bench/startup/first_paint.hpp"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const int style_sheets = argc > 1 ? std::atoi(argv[1]) : 0;
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1680, 1000);
+    auto* central = new QWidget;
+    auto* grid = new QGridLayout(central);
+    std::vector<QWidget*> styled;
+    for (int i = 0; i < 42; ++i) {
+        auto* cell = new QWidget;
+        auto* layout = new QVBoxLayout(cell);
+        styled.push_back(cell);
+        for (int j = 0; j < 3; ++j) {
+            auto* label = new QLabel(QString::number(i + 1));
+            layout->addWidget(label);
+            styled.push_back(label);
+        }
+        grid->addWidget(cell, i / 7, i % 7);
+    }
+    for (int i = 0; i < style_sheets; ++i) {
+        auto* w = i < static_cast<int>(styled.size()) ? styled[i] : new QLabel(central);
+        w->setStyleSheet(QStringLiteral("QWidget { background: rgba(46,125,50,%1); color: #333333; }").arg(i % 255));
+    }
+    window.setCentralWidget(central);
+    window.show();
+    new QuitAfterFirstPaint(&window);
+    return QApplication::exec();
+}

@@ -1,0 +1,273 @@
+// The whole window as a pastor meets it: start-up state, choosing days,
+// the two switches, and the guarantees that no typed text is lost and no
+// failure takes the window down.
+#include "core/database.hpp"
+#include "core/denom.hpp"
+#include "ui/calendar_widget.hpp"
+#include "ui/detail_panel.hpp"
+#include "ui/error_report.hpp"
+#include "ui/failed_action.hpp"
+#include "ui/lang.hpp"
+#include "ui/main_window.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/theme.hpp"
+#include "ui/today.hpp"
+
+#include "tests/support/temp_dir.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace harnoly::ui {
+namespace {
+
+using test_support::TempDir;
+
+const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent
+
+struct Report {
+    QString action;
+    QString detail;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
+        database::setup(dir.path());
+        set_fixed_today(kToday);
+        set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
+            reports.push_back({action, detail});
+        });
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        if (lang::is_en()) lang::toggle();
+        if (theme::is_dark()) theme::toggle();
+        set_error_reporter({});
+        set_fixed_today(std::nullopt);
+    }
+
+    template <class W>
+    W* child(const char* name) const {
+        auto* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    CalendarWidget* calendar() const { return child<CalendarWidget>("calendar"); }
+    DetailPanel* panel() const { return child<DetailPanel>("detail"); }
+    QString status() const { return child<QLabel>("status_label")->text(); }
+    QString heading() const { return child<QLabel>("date_label")->text(); }
+    QTextEdit* note() const { return child<QTextEdit>("note_edit"); }
+
+    // The cell of `day` in the displayed month.
+    DayCell* cell_of(int day) const {
+        const Date wanted = date::make(calendar()->displayed_year(), static_cast<unsigned>(calendar()->displayed_month()),
+                                       static_cast<unsigned>(day));
+        for (auto* cell : calendar()->findChildren<DayCell*>()) {
+            if (cell->date() == wanted) return cell;
+        }
+        ADD_FAILURE() << "no cell for day " << day;
+        return nullptr;
+    }
+    void click_day(int day) const { QTest::mouseClick(cell_of(day), Qt::LeftButton); }
+    void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+
+    void break_table(const char* table) const {
+        SQLite::Database db(database::db_path().string(), SQLite::OPEN_READWRITE);
+        db.exec(std::string("DROP TABLE ") + table);
+    }
+
+    TempDir dir;
+    std::vector<Report> reports;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  하르놀리 교회력"));
+    EXPECT_EQ(child<QLabel>("title_lbl")->text(), QStringLiteral("  ✝  하르놀리 교회력  "));
+    EXPECT_EQ(window->minimumSize(), QSize(1400, 900));
+    EXPECT_EQ(window->size(), QSize(1680, 1000));
+
+    auto* theme_btn = child<QPushButton>("theme_btn");
+    EXPECT_TRUE(theme_btn->isCheckable());
+    EXPECT_FALSE(theme_btn->isChecked());
+    EXPECT_EQ(theme_btn->text(), lang::t(QStringLiteral("dark_mode")));
+    EXPECT_EQ(child<QPushButton>("lang_btn")->text(), QStringLiteral("English"));
+    auto* toolbar = child<QToolBar>("main_toolbar");
+    EXPECT_FALSE(toolbar->isMovable());
+    EXPECT_FALSE(toolbar->isFloatable());
+    EXPECT_EQ(qApp->styleSheet(), theme::global_qss());
+
+    EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(calendar()->displayed_month(), 3);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 15일 (일)")));
+    EXPECT_EQ(status(), QStringLiteral("2026년 부활절: 4월 5일  |  현재 절기: 사순절 4주  |  성서정과 A년도  |  "
+                                       "예전 색상: 짙은 보라"));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, PanelKeepsItsWidthLimitsAndNeitherSideCollapses) {
+    auto* splitter = child<QSplitter>("splitter");
+    EXPECT_FALSE(splitter->childrenCollapsible());
+    EXPECT_EQ(panel()->minimumWidth(), 420);
+    EXPECT_EQ(panel()->maximumWidth(), 560);
+    splitter->setSizes({2000, 10});
+    EXPECT_GE(splitter->sizes()[1], 420);
+    splitter->setSizes({10, 2000});
+    EXPECT_LE(splitter->sizes()[1], 560);
+    EXPECT_GT(splitter->sizes()[0], 0);
+}
+
+TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
+    click_day(18);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 18));
+    EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 18일 (수)")));
+    EXPECT_TRUE(status().contains(QStringLiteral("사순절 5주")));
+
+    const QString status_before = status();
+    click("next_btn");
+    click("next_year_btn");
+    EXPECT_EQ(calendar()->displayed_month(), 4);
+    EXPECT_EQ(calendar()->displayed_year(), 2027);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 18));
+    EXPECT_EQ(status(), status_before);
+
+    click_day(4);  // 4 April 2027
+    EXPECT_EQ(panel()->current_date(), QDate(2027, 4, 4));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("2027년 부활절: 3월 28일")));
+
+    click("today_btn");
+    EXPECT_EQ(calendar()->displayed_year(), 2026);
+    EXPECT_EQ(calendar()->displayed_month(), 3);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절: 4월 5일")));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, ThemeSwitchRestylesEverythingAndLeavesTheStatusLine) {
+    const QString status_before = status();
+    const QString light_toolbar = child<QToolBar>("main_toolbar")->styleSheet();
+    auto* theme_btn = child<QPushButton>("theme_btn");
+
+    click("theme_btn");
+    EXPECT_TRUE(theme::is_dark());
+    EXPECT_TRUE(theme_btn->isChecked());
+    EXPECT_EQ(theme_btn->text(), lang::t(QStringLiteral("light_mode")));
+    EXPECT_EQ(qApp->styleSheet(), theme::global_qss());
+    EXPECT_TRUE(child<QToolBar>("main_toolbar")->styleSheet().contains(theme::palette().surface));
+    EXPECT_TRUE(theme_btn->styleSheet().contains(theme::palette().btn_bg));
+    EXPECT_TRUE(calendar()->styleSheet().contains(theme::palette().bg));
+    EXPECT_EQ(status(), status_before);
+
+    click("theme_btn");
+    EXPECT_FALSE(theme::is_dark());
+    EXPECT_FALSE(theme_btn->isChecked());
+    EXPECT_EQ(theme_btn->text(), lang::t(QStringLiteral("dark_mode")));
+    EXPECT_EQ(child<QToolBar>("main_toolbar")->styleSheet(), light_toolbar);
+    EXPECT_EQ(qApp->styleSheet(), theme::global_qss());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRelabelsWindowGridPanelAndStatus) {
+    click("lang_btn");
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  Harnoly Church Year Calendar"));
+    EXPECT_EQ(child<QLabel>("title_lbl")->text(), QStringLiteral("  ✝  Harnoly Church Year Calendar  "));
+    EXPECT_EQ(child<QPushButton>("lang_btn")->text(), QStringLiteral("한국어"));
+    EXPECT_EQ(child<QPushButton>("theme_btn")->text(), QStringLiteral("\U0001F319 Dark Mode"));
+    EXPECT_EQ(child<QPushButton>("today_btn")->text(), QStringLiteral("Today"));
+    EXPECT_TRUE(heading().startsWith(QStringLiteral("Sun, March 15, 2026")));
+    EXPECT_EQ(status(), QStringLiteral("Easter 2026: 4/5  |  Season: Lent Week 4  |  Lectionary Year A  |  "
+                                       "Color: Dark Purple"));
+
+    click("lang_btn");
+    EXPECT_EQ(child<QPushButton>("lang_btn")->text(), QStringLiteral("English"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절: 4월 5일")));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, TypedNoteSurvivesSwitchesAndIsSavedOnClose) {
+    note()->setFocus();
+    QTest::keyClicks(note(), QStringLiteral("설교 준비"));
+    click("lang_btn");
+    click("theme_btn");
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("설교 준비"));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(database::load_note(kToday), "설교 준비");
+}
+
+TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate) {
+    QTest::keyClicks(note(), QStringLiteral("잃으면 안 되는 메모"));
+    break_table("notes");
+
+    click_day(18);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::load_day));
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("잃으면 안 되는 메모"));
+    EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
+}
+
+TEST_F(MainWindowTest, AFailedSaveOnCloseKeepsTheWindowOpenOnce) {
+    QTest::keyClicks(note(), QStringLiteral("복사할 글"));
+    break_table("notes");
+
+    window->close();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::close_window));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("복사할 글"));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
+    break_table("events");
+    click("lang_btn");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::switch_lang));
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_EQ(child<QPushButton>("lang_btn")->text(), QStringLiteral("한국어"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("title_edit"))->setText(QStringLiteral("구역 예배"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("add_btn")), Qt::LeftButton);
+    });
+    click("add_event_btn");
+    auto* events = cell_of(15)->findChild<QLabel*>(QStringLiteral("event_label"));
+    EXPECT_EQ(events->text(), QStringLiteral("• 구역 예배"));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheEventLoopWithItsStatus) {
+    QTimer::singleShot(0, window.get(), &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace harnoly::ui

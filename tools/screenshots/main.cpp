@@ -1,0 +1,81 @@
+// Renders the real main window offscreen in Korean and English, light and
+// dark, for the README. Usage: harnoly-screenshots OUTPUT_DIR
+#include "core/database.hpp"
+#include "core/denom.hpp"
+#include "ui/lang.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
+#include "ui/today.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <iostream>
+
+using namespace harnoly;
+
+namespace {
+
+const Date kShownDay = date::make(2026, 4, 5);  // Easter Day
+
+// A month of a congregation's life, so the cells and the panel are not empty.
+void add_sample_records() {
+    database::add_event(kShownDay, "부활절 연합 새벽예배", "#c62828");
+    database::add_event(kShownDay, "성찬식");
+    database::add_event(kShownDay, "부활절 칸타타", "#6a1b9a");
+    database::add_event(date::make(2026, 4, 2), "세족 목요 예배");
+    database::add_event(date::make(2026, 4, 3), "성금요일 예배", "#37474f");
+    database::add_event(date::make(2026, 4, 12), "새가족 환영회", "#2e7d32");
+    database::add_event(date::make(2026, 4, 19), "구역장 모임");
+    database::add_event(date::make(2026, 4, 26), "교사 헌신 예배", "#ef6c00");
+    database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
+}
+
+bool save(QWidget& window, const QString& dir, const char* name) {
+    QApplication::processEvents();
+    const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+    if (!window.grab().save(file)) {
+        std::cerr << "cannot write " << file.toStdString() << '\n';
+        return false;
+    }
+    std::cout << file.toStdString() << '\n';
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: harnoly-screenshots OUTPUT_DIR\n";
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    try {
+        QApplication app(argc, argv);
+        QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
+        QTemporaryDir db_dir;
+        database::setup(db_dir.path().toStdString());
+        denom::load();
+        database::init_db();
+        add_sample_records();
+        ui::set_fixed_today(kShownDay);
+        QDir().mkpath(out);
+
+        ui::MainWindow window;
+        window.show();
+        bool ok = save(window, out, "main-ko-light.png");
+        theme::toggle();
+        ok = save(window, out, "main-ko-dark.png") && ok;
+        lang::toggle();
+        ok = save(window, out, "main-en-dark.png") && ok;
+        theme::toggle();
+        ok = save(window, out, "main-en-light.png") && ok;
+        return ok ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "harnoly-screenshots: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#include "ui/app_main.hpp"
+
+#include "core/database.hpp"
+#include "core/denom.hpp"
+#include "ui/data_location.hpp"
+#include "ui/main_window.hpp"
+
+#include <QApplication>
+#include <QFont>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace harnoly::ui {
+namespace {
+
+void print_failure(const std::exception& e) {
+    std::string line = e.what();
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    std::cerr << "harnoly: " << line << '\n';
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_shown) {
+    try {
+        // The names go in before the application object exists: in an
+        // installed build they name the per-user folder the database lives in.
+        QCoreApplication::setApplicationName(QStringLiteral("Harnoly"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Veskara Calendar"));
+        database::setup(writable_data_dir());
+        denom::load();
+
+        QApplication app(argc, argv);
+        QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
+        MainWindow window;
+        window.show();
+        if (on_shown) on_shown(window);
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        print_failure(e);
+        return 1;
+    }
+}
+
+}  // namespace harnoly::ui

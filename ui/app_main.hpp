@@ -1,0 +1,17 @@
+// The program's start-up, shared by the `harnoly` entry point and the
+// start-up benchmark.
+#pragma once
+
+#include <functional>
+
+class QMainWindow;
+
+namespace harnoly::ui {
+
+// Sets up the records store, loads the configuration, creates the
+// application and shows the main window; `on_shown` runs once the window is
+// shown, before the event loop. Returns the event loop's status, or 1 after
+// writing one line to standard error when start-up fails.
+int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_shown = {});
+
+}  // namespace harnoly::ui

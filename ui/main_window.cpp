@@ -1,0 +1,252 @@
+#include "ui/main_window.hpp"
+
+#include "core/database.hpp"
+#include "core/easter.hpp"
+#include "core/liturgical.hpp"
+#include "ui/calendar_widget.hpp"
+#include "ui/detail_panel.hpp"
+#include "ui/error_report.hpp"
+#include "ui/failed_action.hpp"
+#include "ui/lang.hpp"
+#include "ui/lang_terms.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/theme.hpp"
+#include "ui/today.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace harnoly::ui {
+namespace {
+
+constexpr int kPanelMinWidth = 420;
+constexpr int kPanelMaxWidth = 560;
+
+QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
+
+QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode")); }
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    database::init_db();
+    setWindowTitle(lang::app_title());
+    setMinimumSize(1400, 900);
+    resize(1680, 1000);
+    _current_date = today();
+    _build_ui();
+    _apply_theme();
+    theme::add_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
+    lang::add_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
+    try {
+        detail->load_date(to_qdate(_current_date));
+        _update_status(_current_date);
+    } catch (...) {
+        _remove_listeners();
+        throw;
+    }
+}
+
+MainWindow::~MainWindow() { _remove_listeners(); }
+
+void MainWindow::_build_ui() {
+    toolbar = new QToolBar(QStringLiteral("메인 툴바"), this);
+    toolbar->setObjectName(QStringLiteral("main_toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+
+    title_lbl = new QLabel(padded_title());
+    title_lbl->setObjectName(QStringLiteral("title_lbl"));
+    title_lbl->setTextFormat(Qt::PlainText);
+    QFont title_font = title_lbl->font();
+    title_font.setPointSize(15);
+    title_font.setBold(true);
+    title_lbl->setFont(title_font);
+    toolbar->addWidget(title_lbl);
+
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+
+    lang_btn = new QPushButton(lang::t(QStringLiteral("lang_btn")));
+    lang_btn->setObjectName(QStringLiteral("lang_btn"));
+    lang_btn->setFixedSize(90, 32);
+    lang_btn->setStyleSheet(_aux_btn_style());
+    toolbar->addWidget(lang_btn);
+    toolbar->addSeparator();
+
+    theme_btn = new QPushButton(theme_btn_text());
+    theme_btn->setObjectName(QStringLiteral("theme_btn"));
+    theme_btn->setCheckable(true);
+    theme_btn->setChecked(theme::is_dark());
+    theme_btn->setFixedSize(140, 32);
+    theme_btn->setStyleSheet(_theme_btn_style());
+    toolbar->addWidget(theme_btn);
+    toolbar->addSeparator();
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("central"));
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    calendar = new CalendarWidget;
+    calendar->setObjectName(QStringLiteral("calendar"));
+    detail = new DetailPanel;
+    detail->setObjectName(QStringLiteral("detail"));
+    detail->setMinimumWidth(kPanelMinWidth);
+    detail->setMaximumWidth(kPanelMaxWidth);
+    splitter->addWidget(calendar);
+    splitter->addWidget(detail);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({1160, 480});
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+
+    status_label = new QLabel;
+    status_label->setObjectName(QStringLiteral("status_label"));
+    status_label->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_label);
+
+    connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
+    connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
+    connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
+    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_events_changed);
+}
+
+void MainWindow::_apply_theme() {
+    const auto& p = theme::palette();
+    qApp->setStyleSheet(theme::global_qss());
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; border-bottom: 1px solid %2; padding: 4px; "
+                                          "spacing: 6px; } QLabel { color: %3; }")
+                               .arg(p.surface, p.border, p.text));
+}
+
+QString MainWindow::_theme_btn_style() const {
+    const auto& p = theme::palette();
+    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
+                          "color: %3; font-size: 13px; } QPushButton:hover { background: %4; } "
+                          "QPushButton:checked { background: %1; color: white; }")
+        .arg(p.accent, p.btn_bg, p.text, p.hover);
+}
+
+QString MainWindow::_aux_btn_style() const {
+    const auto& p = theme::palette();
+    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
+                          "color: %3; font-size: 13px; } QPushButton:hover { background: %4; }")
+        .arg(p.border, p.btn_bg, p.text, p.hover);
+}
+
+// The switch itself stands even when a listener fails; the failure is
+// reported and the button is put back in step with the theme.
+void MainWindow::_toggle_theme() {
+    try {
+        theme::toggle();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::switch_theme), e);
+    }
+    theme_btn->setChecked(theme::is_dark());
+}
+
+void MainWindow::_toggle_lang() {
+    try {
+        lang::toggle();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::switch_lang), e);
+    }
+}
+
+void MainWindow::_on_theme_changed(const QString&) {
+    _apply_theme();
+    theme_btn->setChecked(theme::is_dark());
+    theme_btn->setText(theme_btn_text());
+    theme_btn->setStyleSheet(_theme_btn_style());
+    lang_btn->setStyleSheet(_aux_btn_style());
+    calendar->refresh();
+    detail->load_date(to_qdate(_current_date));
+}
+
+void MainWindow::_on_lang_changed(const QString&) {
+    setWindowTitle(lang::app_title());
+    title_lbl->setText(padded_title());
+    lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
+    theme_btn->setText(theme_btn_text());
+    calendar->refresh_lang();
+    detail->load_date(to_qdate(_current_date));
+    _update_status(_current_date);
+}
+
+// When the panel cannot take the new date (its typed text could not be
+// saved, say), the panel, the status line and the current date stay, and the
+// grid goes back to the current date so that all three agree.
+void MainWindow::_on_date_selected(const QDate& qd) {
+    try {
+        detail->load_date(qd);
+        _current_date = from_qdate(qd);
+        _update_status(_current_date);
+        calendar->refresh();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::load_day), e);
+        try {
+            calendar->select_date(to_qdate(_current_date));
+        } catch (const std::exception&) {
+            // The grid keeps its last drawing; the failure was just reported.
+        }
+    }
+}
+
+void MainWindow::_on_events_changed() {
+    try {
+        calendar->refresh();
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::show_month), e);
+    }
+}
+
+void MainWindow::_update_status(Date d) {
+    const int year = date::year_of(d);
+    const auto key_dates = easter::get_key_dates(year);
+    const auto day = liturgical::get_liturgical_day(d, key_dates);
+    const Date easter_day = key_dates.at("easter");
+    const QStringList parts{
+        lang::t(QStringLiteral("status_easter"), {{QStringLiteral("year"), year},
+                                                  {QStringLiteral("month"), date::month_of(easter_day)},
+                                                  {QStringLiteral("day"), date::day_of(easter_day)}}),
+        lang::t(QStringLiteral("status_season"),
+                {{QStringLiteral("season"), lang::tr_season(QString::fromStdString(day.season_kr))}}),
+        lang::t(QStringLiteral("status_lect"), {{QStringLiteral("y"), QString::fromStdString(day.lectionary_year)}}),
+        lang::t(QStringLiteral("status_color"),
+                {{QStringLiteral("color"), lang::tr_color(QString::fromStdString(day.color_name))}}),
+    };
+    status_label->setText(parts.join(QStringLiteral("  |  ")));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        detail->save_pending_edits();
+    } catch (const std::exception& e) {
+        if (!_close_save_failed) {
+            _close_save_failed = true;
+            report_error(this, failed_action_text(FailedAction::close_window), e);
+            event->ignore();
+            return;
+        }
+    }
+    _remove_listeners();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::_remove_listeners() {
+    theme::remove_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
+    lang::remove_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
+}
+
+}  // namespace harnoly::ui

@@ -1,0 +1,56 @@
+// The one main window: tool bar with the title and the two switches, the
+// month grid beside the day panel, and a status line for the current date.
+#pragma once
+
+#include "core/date.hpp"
+
+#include <QMainWindow>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+namespace harnoly::ui {
+
+class CalendarWidget;
+class DetailPanel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the database tables first; throws when they cannot be created
+    // or the first month or day cannot be drawn.
+    MainWindow();
+    ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void _build_ui();
+    void _apply_theme();
+    QString _theme_btn_style() const;
+    QString _aux_btn_style() const;
+    void _toggle_theme();
+    void _toggle_lang();
+    void _on_theme_changed(const QString& mode);
+    void _on_lang_changed(const QString& lang);
+    void _on_date_selected(const QDate& d);
+    void _on_events_changed();
+    void _update_status(Date d);
+    void _remove_listeners();
+
+    Date _current_date;
+    CalendarWidget* calendar = nullptr;
+    DetailPanel* detail = nullptr;
+    QToolBar* toolbar = nullptr;
+    QLabel* title_lbl = nullptr;
+    QPushButton* lang_btn = nullptr;
+    QPushButton* theme_btn = nullptr;
+    QLabel* status_label = nullptr;
+    // A close whose save failed keeps the window open once, so the text can
+    // be copied; the next close goes through.
+    bool _close_save_failed = false;
+};
+
+}  // namespace harnoly::ui
