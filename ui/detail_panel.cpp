@@ -118,118 +118,118 @@ void DetailPanel::_build() {
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(5);
 
-    _date_label = plain_label(u"date_label"_s, this);
-    _date_label->setText(lang::t(u"select_date"_s));
-    _date_label->setAlignment(Qt::AlignCenter);
-    set_font(_date_label, 17, true);
-    _date_label->setFixedHeight(42);
-    layout->addWidget(_date_label);
+    date_label = plain_label(u"date_label"_s, this);
+    date_label->setText(lang::t(u"select_date"_s));
+    date_label->setAlignment(Qt::AlignCenter);
+    set_font(date_label, 17, true);
+    date_label->setFixedHeight(42);
+    layout->addWidget(date_label);
 
     layout->addWidget(_section(u"sec_liturgical"_s));
-    _season_label = plain_label(u"season_label"_s, this);
-    _season_label->setWordWrap(true);
-    _season_label->setFixedHeight(24);
-    layout->addWidget(_season_label);
+    season_label = plain_label(u"season_label"_s, this);
+    season_label->setWordWrap(true);
+    season_label->setFixedHeight(24);
+    layout->addWidget(season_label);
 
     // The only rich-text line: a dot in the liturgical colour before its name.
-    _color_label = new QLabel(this);
-    _color_label->setObjectName(u"color_label"_s);
-    _color_label->setTextFormat(Qt::RichText);
-    _color_label->setWordWrap(true);
-    _color_label->setFixedHeight(28);
-    layout->addWidget(_color_label);
+    color_label = new QLabel(this);
+    color_label->setObjectName(u"color_label"_s);
+    color_label->setTextFormat(Qt::RichText);
+    color_label->setWordWrap(true);
+    color_label->setFixedHeight(28);
+    layout->addWidget(color_label);
 
-    _special_label = plain_label(u"special_label"_s, this);
-    _special_label->setWordWrap(true);
-    _special_label->setFixedHeight(26);
-    layout->addWidget(_special_label);
+    special_label = plain_label(u"special_label"_s, this);
+    special_label->setWordWrap(true);
+    special_label->setFixedHeight(26);
+    layout->addWidget(special_label);
 
     _lect_section_title = _section(u"sec_lectionary"_s);
     layout->addWidget(_lect_section_title);
-    _year_letter_label = plain_label(u"year_letter_label"_s, this);
-    _year_letter_label->setFixedHeight(20);
-    layout->addWidget(_year_letter_label);
-    _lect_title = plain_label(u"lect_title"_s, this);
-    _lect_title->setWordWrap(true);
-    _lect_title->setFixedHeight(22);
-    layout->addWidget(_lect_title);
+    year_letter_label = plain_label(u"year_letter_label"_s, this);
+    year_letter_label->setFixedHeight(20);
+    layout->addWidget(year_letter_label);
+    lect_title = plain_label(u"lect_title"_s, this);
+    lect_title->setWordWrap(true);
+    lect_title->setFixedHeight(22);
+    layout->addWidget(lect_title);
 
-    _lect_box = new QWidget(this);
-    _lect_box->setObjectName(u"LectBox"_s);
-    _lect_box->setAttribute(Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
-    auto* box_layout = new QVBoxLayout(_lect_box);
+    lect_box = new QWidget(this);
+    lect_box->setObjectName(u"LectBox"_s);
+    lect_box->setAttribute(Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
+    auto* box_layout = new QVBoxLayout(lect_box);
     box_layout->setSpacing(4);
     box_layout->setContentsMargins(8, 6, 8, 6);
-    _ot_label = _reading_row(READING_KEYS[0], _lect_box);
-    _psalm_label = _reading_row(READING_KEYS[1], _lect_box);
-    _epistle_label = _reading_row(READING_KEYS[2], _lect_box);
-    _gospel_label = _reading_row(READING_KEYS[3], _lect_box);
-    layout->addWidget(_lect_box);
+    ot_label = _reading_row(READING_KEYS[0], lect_box);
+    psalm_label = _reading_row(READING_KEYS[1], lect_box);
+    epistle_label = _reading_row(READING_KEYS[2], lect_box);
+    gospel_label = _reading_row(READING_KEYS[3], lect_box);
+    layout->addWidget(lect_box);
 
     _sermon_section_title = _section(u"sec_sermon"_s);
     layout->addWidget(_sermon_section_title);
-    _sermon_edit = new QTextEdit(this);
-    _sermon_edit->setObjectName(u"sermon_edit"_s);
-    _sermon_edit->setAcceptRichText(false);
-    _sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
-    _sermon_edit->setFixedHeight(80);
-    set_font(_sermon_edit, 13);
-    layout->addWidget(_sermon_edit);
+    sermon_edit = new QTextEdit(this);
+    sermon_edit->setObjectName(u"sermon_edit"_s);
+    sermon_edit->setAcceptRichText(false);
+    sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    sermon_edit->setFixedHeight(80);
+    set_font(sermon_edit, 13);
+    layout->addWidget(sermon_edit);
     _update_rcl_visibility();
 
     layout->addWidget(_section(u"sec_events"_s));
-    _event_list = new QListWidget(this);
-    _event_list->setObjectName(u"event_list"_s);
-    _event_list->setFixedHeight(90);
-    set_font(_event_list, 12);
-    layout->addWidget(_event_list);
+    event_list = new QListWidget(this);
+    event_list->setObjectName(u"event_list"_s);
+    event_list->setFixedHeight(90);
+    set_font(event_list, 12);
+    layout->addWidget(event_list);
 
     auto* event_buttons = new QHBoxLayout;
     event_buttons->setSpacing(6);
-    _add_event_btn = new QPushButton(lang::t(u"add_event"_s), this);
-    _add_event_btn->setObjectName(u"add_event_btn"_s);
-    _del_event_btn = new QPushButton(lang::t(u"delete"_s), this);
-    _del_event_btn->setObjectName(u"del_event_btn"_s);
-    event_buttons->addWidget(_add_event_btn);
-    event_buttons->addWidget(_del_event_btn);
+    add_event_btn = new QPushButton(lang::t(u"add_event"_s), this);
+    add_event_btn->setObjectName(u"add_event_btn"_s);
+    del_event_btn = new QPushButton(lang::t(u"delete"_s), this);
+    del_event_btn->setObjectName(u"del_event_btn"_s);
+    event_buttons->addWidget(add_event_btn);
+    event_buttons->addWidget(del_event_btn);
     event_buttons->addStretch();
     layout->addLayout(event_buttons);
 
     layout->addWidget(_section(u"sec_notes"_s));
-    _note_edit = new QTextEdit(this);
-    _note_edit->setObjectName(u"note_edit"_s);
-    _note_edit->setAcceptRichText(false);
-    _note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
-    _note_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    _note_edit->setMinimumHeight(80);
-    set_font(_note_edit, 13);
-    layout->addWidget(_note_edit, 1);
+    note_edit = new QTextEdit(this);
+    note_edit->setObjectName(u"note_edit"_s);
+    note_edit->setAcceptRichText(false);
+    note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
+    note_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    note_edit->setMinimumHeight(80);
+    set_font(note_edit, 13);
+    layout->addWidget(note_edit, 1);
 
     auto* save_row = new QHBoxLayout;
     save_row->setSpacing(8);
-    _save_btn = new QPushButton(lang::t(u"save_note"_s), this);
-    _save_btn->setObjectName(u"save_btn"_s);
-    _save_btn->setFixedHeight(36);
-    _save_status = plain_label(u"save_status"_s, this);
-    save_row->addWidget(_save_btn);
-    save_row->addWidget(_save_status);
+    save_btn = new QPushButton(lang::t(u"save_note"_s), this);
+    save_btn->setObjectName(u"save_btn"_s);
+    save_btn->setFixedHeight(36);
+    save_status = plain_label(u"save_status"_s, this);
+    save_row->addWidget(save_btn);
+    save_row->addWidget(save_status);
     save_row->addStretch();
     layout->addLayout(save_row);
 }
 
 void DetailPanel::_update_rcl_visibility() {
-    for (QWidget* w : {static_cast<QWidget*>(_lect_section_title), static_cast<QWidget*>(_year_letter_label),
-                       static_cast<QWidget*>(_lect_title), _lect_box}) {
+    for (QWidget* w : {static_cast<QWidget*>(_lect_section_title), static_cast<QWidget*>(year_letter_label),
+                       static_cast<QWidget*>(lect_title), lect_box}) {
         w->setVisible(_use_rcl);
     }
     _sermon_section_title->setVisible(!_use_rcl);
-    _sermon_edit->setVisible(!_use_rcl);
+    sermon_edit->setVisible(!_use_rcl);
 }
 
 void DetailPanel::_connect() {
-    connect(_add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
-    connect(_del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
-    connect(_save_btn, &QPushButton::clicked, this, &DetailPanel::_save_note);
+    connect(add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
+    connect(del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
+    connect(save_btn, &QPushButton::clicked, this, &DetailPanel::_save_note);
 }
 
 void DetailPanel::load_date(const QDate& qd) {
@@ -242,54 +242,54 @@ void DetailPanel::load_date(const QDate& qd) {
     const std::vector<database::EventRecord> events = database::get_events(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     std::optional<QString> note;
-    if (!(same_date && edited(_note_edit))) note = text_of(database::load_note(d));
+    if (!(same_date && edited(note_edit))) note = text_of(database::load_note(d));
     std::optional<QString> sermon;
-    if (!_use_rcl && !(same_date && edited(_sermon_edit))) sermon = text_of(database::load_sermon_text(d));
+    if (!_use_rcl && !(same_date && edited(sermon_edit))) sermon = text_of(database::load_sermon_text(d));
     if (!same_date) save_pending_edits();
 
     _current_date = qd;
-    _date_label->setText(summary.heading);
-    _season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
+    date_label->setText(summary.heading);
+    season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
     _show_color_and_special(summary.color_hex, summary.color_name, summary.special);
     if (_use_rcl) {
-        _year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
-        _lect_title->setText(summary.lect_title);
-        _ot_label->setText(summary.ot);
-        _psalm_label->setText(summary.psalm);
-        _epistle_label->setText(summary.epistle);
-        _gospel_label->setText(summary.gospel);
+        year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
+        lect_title->setText(summary.lect_title);
+        ot_label->setText(summary.ot);
+        psalm_label->setText(summary.psalm);
+        epistle_label->setText(summary.epistle);
+        gospel_label->setText(summary.gospel);
     }
     _show_events(events);
-    if (note) fill_box(_note_edit, *note);
-    if (sermon) fill_box(_sermon_edit, *sermon);
-    _save_status->clear();
+    if (note) fill_box(note_edit, *note);
+    if (sermon) fill_box(sermon_edit, *sermon);
+    save_status->clear();
     _apply_theme_styles();
 }
 
 void DetailPanel::save_pending_edits() {
     if (!_current_date) return;
     const Date d = from_qdate(*_current_date);
-    if (edited(_note_edit)) {
-        database::save_note(d, utf8(_note_edit->toPlainText()));
-        _note_edit->document()->setModified(false);
+    if (edited(note_edit)) {
+        database::save_note(d, utf8(note_edit->toPlainText()));
+        note_edit->document()->setModified(false);
     }
-    if (!_use_rcl && edited(_sermon_edit)) {
-        database::save_sermon_text(d, utf8(_sermon_edit->toPlainText()));
-        _sermon_edit->document()->setModified(false);
+    if (!_use_rcl && edited(sermon_edit)) {
+        database::save_sermon_text(d, utf8(sermon_edit->toPlainText()));
+        sermon_edit->document()->setModified(false);
     }
 }
 
 void DetailPanel::_show_color_and_special(const QString& color_hex, const QString& color_name,
                                           const QString& special) {
-    _color_label->setStyleSheet(u"background: transparent;"_s);
-    _color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
+    color_label->setStyleSheet(u"background: transparent;"_s);
+    color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
                           u"; font-size:18px;'>●</span> "_s + color_name.toHtmlEscaped());
     if (special.isEmpty()) {
-        _special_label->clear();
+        special_label->clear();
         return;
     }
-    _special_label->setText(u"✦ "_s + special);
-    _special_label->setStyleSheet(
+    special_label->setText(u"✦ "_s + special);
+    special_label->setStyleSheet(
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(color_hex));
 }
 
@@ -300,9 +300,9 @@ void DetailPanel::_refresh_dynamic_labels() {
 }
 
 void DetailPanel::_show_events(const std::vector<database::EventRecord>& events) {
-    _event_list->clear();
+    event_list->clear();
     for (const database::EventRecord& event : events) {
-        auto* item = new QListWidgetItem(u"● "_s + text_of(event.title), _event_list);
+        auto* item = new QListWidgetItem(u"● "_s + text_of(event.title), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(event.id));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(text_of(event.color));
@@ -332,7 +332,7 @@ void DetailPanel::_add_event() {
 }
 
 void DetailPanel::_delete_event() {
-    const QListWidgetItem* item = _event_list->currentItem();
+    const QListWidgetItem* item = event_list->currentItem();
     if (!item || !_current_date) return;
     const QDate day = *_current_date;
     bool deleted = false;
@@ -350,20 +350,20 @@ void DetailPanel::_save_note() {
     if (!_current_date) return;
     const Date d = from_qdate(*_current_date);
     try {
-        database::save_note(d, utf8(_note_edit->toPlainText()));
-        _note_edit->document()->setModified(false);
+        database::save_note(d, utf8(note_edit->toPlainText()));
+        note_edit->document()->setModified(false);
         if (!_use_rcl) {
-            database::save_sermon_text(d, utf8(_sermon_edit->toPlainText()));
-            _sermon_edit->document()->setModified(false);
+            database::save_sermon_text(d, utf8(sermon_edit->toPlainText()));
+            sermon_edit->document()->setModified(false);
         }
-        _save_status->setText(lang::t(u"saved"_s));
+        save_status->setText(lang::t(u"saved"_s));
     } catch (const std::exception& e) {
         report_error(this, failed_action_text(FailedAction::save_note), e);
     }
 }
 
 std::array<QLabel*, 4> DetailPanel::_reading_values() const {
-    return {_ot_label, _psalm_label, _epistle_label, _gospel_label};
+    return {ot_label, psalm_label, epistle_label, gospel_label};
 }
 
 void DetailPanel::_refresh_reading_labels() {
@@ -378,14 +378,14 @@ void DetailPanel::_apply_theme_styles() {
     const bool dark = theme::is_dark();
     for (SectionTitle* title : _section_titles) title->refresh();
 
-    _date_label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(p.text));
-    _season_label->setStyleSheet(u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
-    _year_letter_label->setStyleSheet(u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
-    _lect_title->setStyleSheet(
+    date_label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(p.text));
+    season_label->setStyleSheet(u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
+    year_letter_label->setStyleSheet(u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
+    lect_title->setStyleSheet(
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
-    _save_status->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(
+    save_status->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(
         dark ? u"#66BB6A"_s : u"#2E7D32"_s));
-    _lect_box->setStyleSheet(u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
+    lect_box->setStyleSheet(u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
         p.section_bg, p.section_border));
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
@@ -395,11 +395,11 @@ void DetailPanel::_apply_theme_styles() {
         }
         values[i]->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
     }
-    _add_event_btn->setStyleSheet(button_style(p.accent, u"5px 12px"_s, 13));
-    _del_event_btn->setStyleSheet(button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
-    _save_btn->setStyleSheet(button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
+    add_event_btn->setStyleSheet(button_style(p.accent, u"5px 12px"_s, 13));
+    del_event_btn->setStyleSheet(button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
+    save_btn->setStyleSheet(button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
                              u" QPushButton:hover { background: %1; }"_s.arg(dark ? u"#43A047"_s : u"#388E3C"_s));
-    _sermon_edit->setStyleSheet(
+    sermon_edit->setStyleSheet(
         u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
             p.surface, p.text, p.border));
 }
@@ -410,17 +410,17 @@ void DetailPanel::_on_theme_changed(const QString&) {
 }
 
 void DetailPanel::_on_lang_changed(const QString&) {
-    _add_event_btn->setText(lang::t(u"add_event"_s));
-    _del_event_btn->setText(lang::t(u"delete"_s));
-    _save_btn->setText(lang::t(u"save_note"_s));
-    _note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
-    _sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    add_event_btn->setText(lang::t(u"add_event"_s));
+    del_event_btn->setText(lang::t(u"delete"_s));
+    save_btn->setText(lang::t(u"save_note"_s));
+    note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
+    sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
     _refresh_reading_labels();
     _apply_theme_styles();
     if (_current_date) {
         load_date(*_current_date);
     } else {
-        _date_label->setText(lang::t(u"select_date"_s));
+        date_label->setText(lang::t(u"select_date"_s));
     }
 }
 

@@ -116,24 +116,24 @@ private:
     SectionTitle* _lect_section_title = nullptr;
     SectionTitle* _sermon_section_title = nullptr;
 
-    QLabel* _date_label = nullptr;
-    QLabel* _season_label = nullptr;
-    QLabel* _color_label = nullptr;
-    QLabel* _special_label = nullptr;
-    QLabel* _year_letter_label = nullptr;
-    QLabel* _lect_title = nullptr;
-    QWidget* _lect_box = nullptr;
-    QLabel* _ot_label = nullptr;
-    QLabel* _psalm_label = nullptr;
-    QLabel* _epistle_label = nullptr;
-    QLabel* _gospel_label = nullptr;
-    QTextEdit* _sermon_edit = nullptr;
-    QListWidget* _event_list = nullptr;
-    QPushButton* _add_event_btn = nullptr;
-    QPushButton* _del_event_btn = nullptr;
-    QTextEdit* _note_edit = nullptr;
-    QPushButton* _save_btn = nullptr;
-    QLabel* _save_status = nullptr;
+    QLabel* date_label = nullptr;
+    QLabel* season_label = nullptr;
+    QLabel* color_label = nullptr;
+    QLabel* special_label = nullptr;
+    QLabel* year_letter_label = nullptr;
+    QLabel* lect_title = nullptr;
+    QWidget* lect_box = nullptr;
+    QLabel* ot_label = nullptr;
+    QLabel* psalm_label = nullptr;
+    QLabel* epistle_label = nullptr;
+    QLabel* gospel_label = nullptr;
+    QTextEdit* sermon_edit = nullptr;
+    QListWidget* event_list = nullptr;
+    QPushButton* add_event_btn = nullptr;
+    QPushButton* del_event_btn = nullptr;
+    QTextEdit* note_edit = nullptr;
+    QPushButton* save_btn = nullptr;
+    QLabel* save_status = nullptr;
 };
 
 }  // namespace harnoly::ui

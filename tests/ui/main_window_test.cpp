@@ -204,18 +204,18 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsWindowGridPanelAndStatus) {
 
 TEST_F(MainWindowTest, TypedNoteSurvivesSwitchesAndIsSavedOnClose) {
     note()->setFocus();
-    QTest::keyClicks(note(), QStringLiteral("설교 준비"));
+    QTest::keyClicks(note(), QStringLiteral("Sermon outline"));
     click("lang_btn");
     click("theme_btn");
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("설교 준비"));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Sermon outline"));
 
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(database::load_note(kToday), "설교 준비");
+    EXPECT_EQ(database::load_note(kToday), "Sermon outline");
 }
 
 TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate) {
-    QTest::keyClicks(note(), QStringLiteral("잃으면 안 되는 메모"));
+    QTest::keyClicks(note(), QStringLiteral("A note not to lose"));
     break_table("notes");
 
     click_day(18);
@@ -223,19 +223,19 @@ TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate)
     EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::load_day));
     EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
     EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("잃으면 안 되는 메모"));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("A note not to lose"));
     EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
 }
 
 TEST_F(MainWindowTest, AFailedSaveOnCloseKeepsTheWindowOpenOnce) {
-    QTest::keyClicks(note(), QStringLiteral("복사할 글"));
+    QTest::keyClicks(note(), QStringLiteral("Text to copy"));
     break_table("notes");
 
     window->close();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::close_window));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("복사할 글"));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to copy"));
 
     window->close();
     EXPECT_FALSE(window->isVisible());
