@@ -2,7 +2,7 @@
 # Builds the program from the source tree and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh" fonts-noto-cjk
+"$root/scripts/deps.sh" fonts-noto-cjk fonts-noto-color-emoji
 . "$root/scripts/release_build.sh"
 release_build harnoly
 exec "$build/harnoly" "$@"

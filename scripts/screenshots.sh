@@ -3,7 +3,7 @@
 # into docs/screenshots, from a release build of this source tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh" fonts-noto-cjk
+"$root/scripts/deps.sh" fonts-noto-cjk fonts-noto-color-emoji
 . "$root/scripts/release_build.sh"
 release_build harnoly-screenshots
 QT_QPA_PLATFORM=offscreen "$build/tools/harnoly-screenshots" "$root/docs/screenshots"

@@ -72,6 +72,9 @@ void MainWindow::_build_ui() {
     toolbar->addWidget(title_lbl);
 
     auto* spacer = new QWidget;
+    spacer->setObjectName(QStringLiteral("toolbar_spacer"));
+    // The application-wide sheet paints plain widgets; the spacer must not show.
+    spacer->setStyleSheet(QStringLiteral("background: transparent;"));
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
 

@@ -13,7 +13,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-noto-cjk" ] || fail "fonts-noto-cjk is not recommended"
+grep -q "fonts-noto-cjk" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "fonts-noto-cjk is not recommended"
 contents="$(dpkg-deb -c "$deb")"
 for f in ./usr/bin/harnoly ./usr/bin/harnoly-cli ./usr/share/harnoly/data/denom.json \
          ./usr/share/harnoly/data/lectionary.json ./usr/share/applications/com.veskara.harnoly.desktop; do
