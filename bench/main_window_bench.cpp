@@ -29,10 +29,12 @@ QWidget* cell_of(QWidget& window, int day) {
 void BM_DateClick(benchmark::State& state) {
     ui::MainWindow window;
     window.show();
+    QApplication::processEvents();
     QWidget* days[] = {cell_of(window, 10), cell_of(window, 17)};
     int i = 0;
     for (auto _ : state) {
         QTest::mouseClick(days[i++ % 2], Qt::LeftButton);
+        QApplication::processEvents();  // the layout and painting the click queued
     }
 }
 BENCHMARK(BM_DateClick)->Unit(benchmark::kMillisecond);
@@ -40,8 +42,10 @@ BENCHMARK(BM_DateClick)->Unit(benchmark::kMillisecond);
 void BM_LanguageSwitch(benchmark::State& state) {
     ui::MainWindow window;
     window.show();
+    QApplication::processEvents();
     for (auto _ : state) {
         lang::toggle();
+        QApplication::processEvents();
     }
     if (lang::is_en()) lang::toggle();
 }

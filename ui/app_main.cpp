@@ -4,6 +4,8 @@
 #include "core/denom.hpp"
 #include "ui/data_location.hpp"
 #include "ui/main_window.hpp"
+#include "ui/theme.hpp"
+#include "ui/theme.hpp"
 
 #include <QApplication>
 #include <QFont>
@@ -36,6 +38,12 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
 
         QApplication app(argc, argv);
         QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
+        // Installed before the window is built, each widget is polished once
+        // under it instead of twice; the window finds it in place.
+        app.setStyleSheet(theme::global_qss());
+        // Installed before the window is built, each widget is polished once
+        // under it instead of twice; the window finds it in place.
+        app.setStyleSheet(theme::global_qss());
         MainWindow window;
         window.show();
         if (on_shown) on_shown(window);

@@ -8,6 +8,7 @@
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
 #include "ui/qt_date.hpp"
+#include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 #include "ui/today.hpp"
 
@@ -37,16 +38,6 @@ constexpr int kSpecialLimitEn = 22;
 constexpr int kTitleLimitKo = 8;
 constexpr int kTitleLimitEn = 14;
 constexpr int kShownEvents = 2;
-
-// Re-applying a style sheet repolishes the widget and its children, the
-// costliest part of a redraw: only touch what changed.
-void set_style(QWidget* w, const QString& sheet) {
-    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
-}
-
-void set_text(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
 
 QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 

@@ -7,6 +7,7 @@
 #include "ui/lang.hpp"
 #include "ui/listener.hpp"
 #include "ui/qt_date.hpp"
+#include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 
 #include <QCloseEvent>
@@ -93,7 +94,7 @@ SectionTitle* DetailPanel::_section(const QString& key) {
 
 QLabel* DetailPanel::_reading_row(const QString& key, QWidget* box) {
     auto* row = new QWidget(box);
-    row->setStyleSheet(u"background: transparent;"_s);
+    set_style(row, u"background: transparent;"_s);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -281,7 +282,7 @@ void DetailPanel::save_pending_edits() {
 
 void DetailPanel::_show_color_and_special(const QString& color_hex, const QString& color_name,
                                           const QString& special) {
-    color_label->setStyleSheet(u"background: transparent;"_s);
+    set_style(color_label, u"background: transparent;"_s);
     color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
                           u"; font-size:18px;'>●</span> "_s + color_name.toHtmlEscaped());
     if (special.isEmpty()) {
@@ -289,7 +290,7 @@ void DetailPanel::_show_color_and_special(const QString& color_hex, const QStrin
         return;
     }
     special_label->setText(u"✦ "_s + special);
-    special_label->setStyleSheet(
+    set_style(special_label,
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(color_hex));
 }
 
@@ -378,28 +379,28 @@ void DetailPanel::_apply_theme_styles() {
     const bool dark = theme::is_dark();
     for (SectionTitle* title : _section_titles) title->refresh();
 
-    date_label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(p.text));
-    season_label->setStyleSheet(u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
-    year_letter_label->setStyleSheet(u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
-    lect_title->setStyleSheet(
+    set_style(date_label, u"color: %1; background: transparent;"_s.arg(p.text));
+    set_style(season_label, u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
+    set_style(year_letter_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
+    set_style(lect_title,
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
-    save_status->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(
+    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
         dark ? u"#66BB6A"_s : u"#2E7D32"_s));
-    lect_box->setStyleSheet(u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
+    set_style(lect_box, u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
         p.section_bg, p.section_border));
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
         if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) {
-            name->setStyleSheet(
+            set_style(name,
                 u"font-weight: bold; color: %1; font-size: 12px; background: transparent;"_s.arg(p.text2));
         }
-        values[i]->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
+        set_style(values[i], u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
     }
-    add_event_btn->setStyleSheet(button_style(p.accent, u"5px 12px"_s, 13));
-    del_event_btn->setStyleSheet(button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
-    save_btn->setStyleSheet(button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
+    set_style(add_event_btn, button_style(p.accent, u"5px 12px"_s, 13));
+    set_style(del_event_btn, button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
+    set_style(save_btn, button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
                              u" QPushButton:hover { background: %1; }"_s.arg(dark ? u"#43A047"_s : u"#388E3C"_s));
-    sermon_edit->setStyleSheet(
+    set_style(sermon_edit,
         u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
             p.surface, p.text, p.border));
 }

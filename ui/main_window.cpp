@@ -62,7 +62,7 @@ void MainWindow::_build_ui() {
     toolbar->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, toolbar);
 
-    title_lbl = new QLabel(padded_title());
+    title_lbl = new QLabel(padded_title(), toolbar);
     title_lbl->setObjectName(QStringLiteral("title_lbl"));
     title_lbl->setTextFormat(Qt::PlainText);
     QFont title_font = title_lbl->font();
@@ -71,21 +71,21 @@ void MainWindow::_build_ui() {
     title_lbl->setFont(title_font);
     toolbar->addWidget(title_lbl);
 
-    auto* spacer = new QWidget;
+    auto* spacer = new QWidget(toolbar);
     spacer->setObjectName(QStringLiteral("toolbar_spacer"));
     // The application-wide sheet paints plain widgets; the spacer must not show.
     spacer->setStyleSheet(QStringLiteral("background: transparent;"));
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
 
-    lang_btn = new QPushButton(lang::t(QStringLiteral("lang_btn")));
+    lang_btn = new QPushButton(lang::t(QStringLiteral("lang_btn")), toolbar);
     lang_btn->setObjectName(QStringLiteral("lang_btn"));
     lang_btn->setFixedSize(90, 32);
     lang_btn->setStyleSheet(_aux_btn_style());
     toolbar->addWidget(lang_btn);
     toolbar->addSeparator();
 
-    theme_btn = new QPushButton(theme_btn_text());
+    theme_btn = new QPushButton(theme_btn_text(), toolbar);
     theme_btn->setObjectName(QStringLiteral("theme_btn"));
     theme_btn->setCheckable(true);
     theme_btn->setChecked(theme::is_dark());
@@ -94,16 +94,18 @@ void MainWindow::_build_ui() {
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
 
-    auto* central = new QWidget;
+    // Every widget is created inside its final parent: moving a styled tree
+    // under a new parent repolishes all of it.
+    auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("splitter"));
-    calendar = new CalendarWidget;
+    calendar = new CalendarWidget(splitter);
     calendar->setObjectName(QStringLiteral("calendar"));
-    detail = new DetailPanel;
+    detail = new DetailPanel(splitter);
     detail->setObjectName(QStringLiteral("detail"));
     detail->setMinimumWidth(kPanelMinWidth);
     detail->setMaximumWidth(kPanelMaxWidth);
@@ -114,7 +116,7 @@ void MainWindow::_build_ui() {
     layout->addWidget(splitter);
     setCentralWidget(central);
 
-    status_label = new QLabel;
+    status_label = new QLabel(statusBar());
     status_label->setObjectName(QStringLiteral("status_label"));
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
@@ -127,7 +129,9 @@ void MainWindow::_build_ui() {
 
 void MainWindow::_apply_theme() {
     const auto& p = theme::palette();
-    qApp->setStyleSheet(theme::global_qss());
+    // Re-applying an unchanged application sheet would repolish every widget.
+    const QString qss = theme::global_qss();
+    if (qApp->styleSheet() != qss) qApp->setStyleSheet(qss);
     toolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; border-bottom: 1px solid %2; padding: 4px; "
                                           "spacing: 6px; } QLabel { color: %3; }")
                                .arg(p.surface, p.border, p.text));

@@ -1,5 +1,6 @@
 #include "ui/detail_panel.hpp"
 #include "ui/lang.hpp"
+#include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 
 namespace harnoly::ui {
@@ -11,11 +12,11 @@ SectionTitle::SectionTitle(const QString& key, QWidget* parent) : QLabel(parent)
 }
 
 void SectionTitle::refresh() {
-    setText(lang::t(_key));
+    set_text(this, lang::t(_key));
     const theme::Palette& p = theme::palette();
-    setStyleSheet(QStringLiteral("QLabel#SectionTitle { font-weight: bold; font-size: 13px; color: %1; "
-                                 "padding: 5px 0 2px 0; border-bottom: 1px solid %2; background: transparent; }")
-                      .arg(p.text2, p.border));
+    set_style(this, QStringLiteral("QLabel#SectionTitle { font-weight: bold; font-size: 13px; color: %1; "
+                                    "padding: 5px 0 2px 0; border-bottom: 1px solid %2; background: transparent; }")
+                         .arg(p.text2, p.border));
 }
 
 }  // namespace harnoly::ui

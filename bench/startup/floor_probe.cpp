@@ -1,6 +1,8 @@
 // The floor for start-up: a bare Qt main window of the program's size with
 // 42 cells of three labels and as many style sheets as the real window,
-// ending at its first paint. Usage: floor_probe STYLE_SHEETS
+// ending at its first paint. With "hangul", each cell also shows a bold
+// number and a Korean name, as the calendar does, so Hangul fonts load too.
+// Usage: floor_probe STYLE_SHEETS [hangul]
 #include "bench/startup/first_paint.hpp"
 
 #include <QApplication>
@@ -10,10 +12,12 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
     const int style_sheets = argc > 1 ? std::atoi(argv[1]) : 0;
+    const bool hangul = argc > 2 && std::strcmp(argv[2], "hangul") == 0;
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1680, 1000);
@@ -25,7 +29,13 @@ int main(int argc, char** argv) {
         auto* layout = new QVBoxLayout(cell);
         styled.push_back(cell);
         for (int j = 0; j < 3; ++j) {
-            auto* label = new QLabel(QString::number(i + 1));
+            auto* label = new QLabel(hangul && j == 1 ? QStringLiteral("부활절 후 2주일") : QString::number(i + 1));
+            if (hangul && j == 0) {
+                QFont font = label->font();
+                font.setPointSize(15);
+                font.setBold(true);
+                label->setFont(font);
+            }
             layout->addWidget(label);
             styled.push_back(label);
         }

@@ -1,6 +1,7 @@
-// Starts the program's probe and the floor probe alternately, many times,
-// and prints the median wall time to first paint and the median peak memory
-// of each, with their ratios. Usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS]
+// Starts the program's probe and the floor probe (plain, and with Hangul)
+// in turn, many times, and prints the median wall and CPU time to first
+// paint and the median peak memory of each, with the program's ratios.
+// Usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,9 +19,12 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double ms;
+    double ms;        // wall time from start to exit
+    double cpu_ms;    // user and system time: steadier on a busy machine
     long max_rss_kib;
 };
+
+double ms_of(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
 
 Run run(const std::vector<std::string>& args, bool quiet = true) {
     std::vector<char*> argv;
@@ -40,7 +44,8 @@ Run run(const std::vector<std::string>& args, bool quiet = true) {
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed");
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(end - start).count(), ms_of(usage.ru_utime) + ms_of(usage.ru_stime),
+            usage.ru_maxrss};
 }
 
 int count_styles(const std::string& probe) {
@@ -71,21 +76,29 @@ int main(int argc, char** argv) {
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     try {
         const int styles = count_styles(argv[1]);
-        std::vector<Run> program, floor;
-        run({argv[1]});  // warm the file cache for both
-        run({argv[2], std::to_string(styles)});
+        const std::string count = std::to_string(styles);
+        const std::vector<std::vector<std::string>> commands{
+            {argv[1]}, {argv[2], count}, {argv[2], count, "hangul"}};
+        const char* names[] = {"harnoly", "floor", "floor with Hangul"};
+        std::vector<std::vector<Run>> runs_of(commands.size());
+        for (const auto& command : commands) run(command);  // warm the file cache
         for (int i = 0; i < runs; ++i) {
-            program.push_back(run({argv[1]}));
-            floor.push_back(run({argv[2], std::to_string(styles)}));
+            for (std::size_t c = 0; c < commands.size(); ++c) runs_of[c].push_back(run(commands[c]));
         }
         const auto ms = [](const Run& r) { return r.ms; };
-        const auto rss = [](const Run& r) { return r.max_rss_kib; };
-        const double p_ms = median(program, ms), f_ms = median(floor, ms);
-        const double p_rss = median(program, rss), f_rss = median(floor, rss);
-        std::printf("style sheets in the window: %d; %d runs each\n", styles, runs);
-        std::printf("start-up to first paint: harnoly %.1f ms, floor %.1f ms, ratio %.2f\n", p_ms, f_ms, p_ms / f_ms);
-        std::printf("peak memory: harnoly %.1f MiB, floor %.1f MiB, ratio %.2f\n", p_rss / 1024, f_rss / 1024,
-                    p_rss / f_rss);
+        const auto cpu = [](const Run& r) { return r.cpu_ms; };
+        const auto mib = [](const Run& r) { return static_cast<double>(r.max_rss_kib) / 1024; };
+        std::printf("style sheets in the window: %d; %d runs each, medians\n", styles, runs);
+        std::printf("%-18s %12s %12s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            std::printf("%-18s %12.1f %12.1f %12.1f\n", names[c], median(runs_of[c], ms), median(runs_of[c], cpu),
+                        median(runs_of[c], mib));
+        }
+        for (std::size_t c = 1; c < commands.size(); ++c) {
+            std::printf("harnoly / %s: wall %.2f, CPU %.2f, peak memory %.2f\n", names[c],
+                        median(runs_of[0], ms) / median(runs_of[c], ms), median(runs_of[0], cpu) / median(runs_of[c], cpu),
+                        median(runs_of[0], mib) / median(runs_of[c], mib));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_compare: %s\n", e.what());
         return 1;
