@@ -13,6 +13,14 @@ namespace date = harnoly::date;
 
 namespace {
 
+QStringList visible_section_titles(const ui::DetailPanel& panel) {
+    QStringList titles;
+    for (const ui::SectionTitle* title : panel.findChildren<ui::SectionTitle*>()) {
+        if (title->isVisibleTo(&panel)) titles << title->text();
+    }
+    return titles;
+}
+
 const QStringList kReadingKeys{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
 
 TEST_F(PanelTest, BeforeTheFirstLoadOnlyTheHeadingSpeaks) {
@@ -133,10 +141,7 @@ TEST_F(PanelTest, WithTheRclTheReadingsShowAndSaveStoresOnlyTheNote) {
         EXPECT_TRUE(child<QWidget>(name)->isVisibleTo(panel.get())) << name.toStdString();
     }
     EXPECT_FALSE(sermon_edit()->isVisibleTo(panel.get()));
-    QStringList visible_titles;
-    for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>()) {
-        if (title->isVisibleTo(panel.get())) visible_titles << title->text();
-    }
+    const QStringList visible_titles = visible_section_titles(*panel);
     EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"교회 일정"_s, u"목회 메모"_s}));
 
     panel->load_date(QDate(2026, 2, 1));
@@ -152,10 +157,7 @@ TEST_F(PanelRclOffTest, WithoutTheRclTheSermonBoxShowsAndSaveStoresBoth) {
         EXPECT_FALSE(child<QWidget>(name)->isVisibleTo(panel.get())) << name.toStdString();
     }
     EXPECT_TRUE(sermon_edit()->isVisibleTo(panel.get()));
-    QStringList visible_titles;
-    for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>()) {
-        if (title->isVisibleTo(panel.get())) visible_titles << title->text();
-    }
+    const QStringList visible_titles = visible_section_titles(*panel);
     EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"설교 본문"_s, u"교회 일정"_s, u"목회 메모"_s}));
 
     harnoly::database::save_sermon_text(date::make(2026, 2, 1), "요한복음 3:16");
