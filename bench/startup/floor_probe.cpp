@@ -2,8 +2,10 @@
 // 42 cells of three labels and as many style sheets as the real window,
 // ending at its first paint. With "hangul", each cell also shows a bold
 // number and a Korean name, as the calendar does, so Hangul fonts load too.
-// Usage: floor_probe STYLE_SHEETS [hangul]
+// With "app-sheet" it also installs the program's application-wide sheet.
+// Usage: floor_probe STYLE_SHEETS [hangul] [app-sheet]
 #include "bench/startup/first_paint.hpp"
+#include "ui/theme.hpp"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,8 +19,14 @@
 
 int main(int argc, char** argv) {
     const int style_sheets = argc > 1 ? std::atoi(argv[1]) : 0;
-    const bool hangul = argc > 2 && std::strcmp(argv[2], "hangul") == 0;
+    bool hangul = false;
+    bool app_sheet = false;
+    for (int i = 2; i < argc; ++i) {
+        hangul = hangul || std::strcmp(argv[i], "hangul") == 0;
+        app_sheet = app_sheet || std::strcmp(argv[i], "app-sheet") == 0;
+    }
     QApplication app(argc, argv);
+    if (app_sheet) app.setStyleSheet(harnoly::theme::global_qss());
     QMainWindow window;
     window.resize(1680, 1000);
     auto* central = new QWidget;

@@ -1,4 +1,5 @@
-// Starts the program's probe and the floor probe (plain, and with Hangul)
+// Starts the program's probe and the floor probe (plain, with Hangul, and
+// with Hangul and the program's application-wide style sheet)
 // in turn, many times, and prints the median wall and CPU time to first
 // paint and the median peak memory of each, with the program's ratios.
 // Usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS]
@@ -77,9 +78,11 @@ int main(int argc, char** argv) {
     try {
         const int styles = count_styles(argv[1]);
         const std::string count = std::to_string(styles);
-        const std::vector<std::vector<std::string>> commands{
-            {argv[1]}, {argv[2], count}, {argv[2], count, "hangul"}};
-        const char* names[] = {"harnoly", "floor", "floor with Hangul"};
+        const std::vector<std::vector<std::string>> commands{{argv[1]},
+                                                             {argv[2], count},
+                                                             {argv[2], count, "hangul"},
+                                                             {argv[2], count, "hangul", "app-sheet"}};
+        const char* names[] = {"harnoly", "floor", "floor with Hangul", "floor, Hangul, app sheet"};
         std::vector<std::vector<Run>> runs_of(commands.size());
         for (const auto& command : commands) run(command);  // warm the file cache
         for (int i = 0; i < runs; ++i) {
@@ -89,9 +92,9 @@ int main(int argc, char** argv) {
         const auto cpu = [](const Run& r) { return r.cpu_ms; };
         const auto mib = [](const Run& r) { return static_cast<double>(r.max_rss_kib) / 1024; };
         std::printf("style sheets in the window: %d; %d runs each, medians\n", styles, runs);
-        std::printf("%-18s %12s %12s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
+        std::printf("%-26s %12s %12s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
         for (std::size_t c = 0; c < commands.size(); ++c) {
-            std::printf("%-18s %12.1f %12.1f %12.1f\n", names[c], median(runs_of[c], ms), median(runs_of[c], cpu),
+            std::printf("%-26s %12.1f %12.1f %12.1f\n", names[c], median(runs_of[c], ms), median(runs_of[c], cpu),
                         median(runs_of[c], mib));
         }
         for (std::size_t c = 1; c < commands.size(); ++c) {
