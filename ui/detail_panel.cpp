@@ -268,13 +268,18 @@ void DetailPanel::load_date(const QDate& qd) {
 }
 
 void DetailPanel::save_pending_edits() {
-    if (!_current_date) return;
+    if (_current_date) _write_boxes(true);
+}
+
+// Stores the note and, without the RCL, the sermon text for the current date;
+// with `edited_only`, just a box edited since it was loaded or saved.
+void DetailPanel::_write_boxes(bool edited_only) {
     const Date d = from_qdate(*_current_date);
-    if (edited(note_edit)) {
+    if (!edited_only || edited(note_edit)) {
         database::save_note(d, utf8(note_edit->toPlainText()));
         note_edit->document()->setModified(false);
     }
-    if (!_use_rcl && edited(sermon_edit)) {
+    if (!_use_rcl && (!edited_only || edited(sermon_edit))) {
         database::save_sermon_text(d, utf8(sermon_edit->toPlainText()));
         sermon_edit->document()->setModified(false);
     }
@@ -349,14 +354,8 @@ void DetailPanel::_delete_event() {
 
 void DetailPanel::_save_note() {
     if (!_current_date) return;
-    const Date d = from_qdate(*_current_date);
     try {
-        database::save_note(d, utf8(note_edit->toPlainText()));
-        note_edit->document()->setModified(false);
-        if (!_use_rcl) {
-            database::save_sermon_text(d, utf8(sermon_edit->toPlainText()));
-            sermon_edit->document()->setModified(false);
-        }
+        _write_boxes(false);
         save_status->setText(lang::t(u"saved"_s));
     } catch (const std::exception& e) {
         report_error(this, failed_action_text(FailedAction::save_note), e);

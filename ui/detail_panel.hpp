@@ -108,6 +108,7 @@ private:
     void _add_event();
     void _delete_event();
     void _save_note();
+    void _write_boxes(bool edited_only);
     void _remove_listeners();
 
     std::optional<QDate> _current_date;
