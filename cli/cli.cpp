@@ -26,7 +26,8 @@ Commands:
                          A short summary of DATE as the day panel shows it.
   show FROM [TO] [--lang ko|en]
                          One tab-separated line per date as the day panel shows it:
-                         date, season, colour name, special name (empty when none),
+                         date, season, colour name, special name and the special
+                         Sundays kept on that day, joined by " · " (empty when none),
                          year letter, lectionary key, lectionary title and the
                          readings ot, psalm, epistle, gospel ("-" when missing).
 

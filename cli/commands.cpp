@@ -1,5 +1,6 @@
 #include "cli/commands.hpp"
 
+#include "core/day_names.hpp"
 #include "core/denom.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
@@ -57,14 +58,10 @@ Request parse_range(const std::vector<std::string>& operands, std::string_view c
 // building one table per year.
 template <class Each>
 void for_each_day(Date from, Date to, Each each) {
-    int table_year = date::year_of(from);
-    easter::KeyDates key_dates = easter::get_key_dates(table_year);
+    easter::YearDates year_dates = easter::get_year_dates(date::year_of(from));
     for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != table_year) {
-            table_year = date::year_of(d);
-            key_dates = easter::get_key_dates(table_year);
-        }
-        each(d, key_dates);
+        if (date::year_of(d) != year_dates.year) year_dates = easter::get_year_dates(date::year_of(d));
+        each(d, year_dates);
     }
 }
 
@@ -76,7 +73,7 @@ Request parse_keydates(const std::vector<std::string>& operands, const std::stri
 }
 
 void run_keydates(const Request& request, std::ostream& out) {
-    for (const auto& [key, d] : easter::get_key_dates(request.year)) {
+    for (const auto& [key, d] : easter::key_date_list(easter::get_year_dates(request.year))) {
         out << key << '\t' << date::date_key(d) << '\n';
     }
 }
@@ -86,12 +83,14 @@ Request parse_days(const std::vector<std::string>& operands, const std::string&)
 }
 
 void run_days(const Request& request, std::ostream& out) {
-    for_each_day(request.from, request.to, [&](Date d, const easter::KeyDates& key_dates) {
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, key_dates);
-        out << date::date_key(d) << '\t' << day.season << '\t' << day.season_kr << '\t' << day.week << '\t'
-            << day.color_key << '\t' << day.color_hex << '\t' << day.color_name << '\t'
-            << day.special_name.value_or("") << '\t' << day.lectionary_key << '\t' << day.lectionary_year << '\t'
-            << (day.is_sunday ? "true" : "false") << '\n';
+    using names::Lang;
+    for_each_day(request.from, request.to, [&](Date d, const easter::YearDates& year_dates) {
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
+        const liturgical::LiturgicalColor& color = day.liturgical_color();
+        out << date::date_key(d) << '\t' << liturgical::season_key(day.season) << '\t'
+            << names::season_text(day, Lang::ko) << '\t' << day.week << '\t' << color.key << '\t' << color.hex << '\t'
+            << color.name << '\t' << names::name_text(day.special, Lang::ko) << '\t' << day.lectionary_key() << '\t'
+            << day.year_letter << '\t' << (day.is_sunday ? "true" : "false") << '\n';
     });
 }
 
@@ -119,6 +118,7 @@ void run_day(const Request& request, std::ostream& out) {
         << lang::t(QStringLiteral("season_prefix")) << day.season << '\n'
         << "● " << day.color_name << '\n';
     if (!day.special.isEmpty()) out << "✦ " << day.special << '\n';
+    for (const QString& observance : day.observances) out << "✦ " << observance << '\n';
     if (!use_rcl) return;
     out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
         << day.lect_title << '\n';
@@ -138,7 +138,9 @@ void run_show(const Request& request, std::ostream& out) {
     const bool use_rcl = denom::current().use_rcl;
     for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
         const ui::DaySummary day = ui::summarize_day(d, use_rcl);
-        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << day.special << '\t'
+        QStringList names = day.observances;
+        if (!day.special.isEmpty()) names.prepend(day.special);
+        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ") << '\t'
             << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
             << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\n';
     }

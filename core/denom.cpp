@@ -1,5 +1,6 @@
 #include "core/denom.hpp"
 
+#include "core/easter.hpp"
 #include "core/json_file.hpp"
 #include "core/liturgical.hpp"
 #include "core/paths.hpp"
@@ -9,6 +10,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 namespace harnoly::denom {
 
@@ -129,6 +131,21 @@ SpecialSunday read_special_sunday(const std::filesystem::path& path, const json&
     return sunday;
 }
 
+void place_special_sundays(DenomConfig& config) {
+    std::unordered_map<std::string_view, std::uint32_t> last_of_key;
+    last_of_key.reserve(config.special_sundays.size());
+    for (std::uint32_t i = 0; i < config.special_sundays.size(); ++i) last_of_key[config.special_sundays[i].key] = i;
+    for (std::uint32_t i = 0; i < config.special_sundays.size(); ++i) {
+        const std::string& key = config.special_sundays[i].key;
+        if (last_of_key.at(key) != i) continue;
+        if (const int slot = easter::built_in_index(key); slot >= 0) {
+            config.moved_key_dates.emplace_back(static_cast<std::uint8_t>(slot), i);
+        } else {
+            config.dated_specials.push_back(i);
+        }
+    }
+}
+
 DenomConfig build_config(const std::filesystem::path& path, const json& root) {
     if (!root.is_object()) fail(path, "top level: expected a JSON object, got " + describe(root));
     const ObjectReader reader(path, root, "");
@@ -151,6 +168,7 @@ DenomConfig build_config(const std::filesystem::path& path, const json& root) {
     config.dist_folder = reader.required_string("dist_folder");
     config.use_rcl = reader.required_bool("use_rcl");
     config.special_sundays = std::move(special_sundays);
+    place_special_sundays(config);
     return config;
 }
 

@@ -1,9 +1,11 @@
 // The denomination configuration: titles, RCL use and special Sundays.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace harnoly::denom {
@@ -27,6 +29,13 @@ struct DenomConfig {
     std::string dist_folder;
     bool use_rcl = true;
     std::vector<SpecialSunday> special_sundays;
+
+    // Derived at load. Of several special Sundays with one key the last sets
+    // the date; one whose key names a built-in key date moves that date
+    // (built-in index, special Sunday index), the others date a day of their
+    // own (special Sunday indices in list order).
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> moved_key_dates;
+    std::vector<std::uint32_t> dated_specials;
 };
 
 // Reads `path` (default: denom.json in the resource data directory), makes it

@@ -3,53 +3,39 @@
 #include "core/denom.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace harnoly::easter {
 
 namespace {
 
-constexpr std::size_t kBuiltInKeyCount = 17;
-
-Date _next_sunday(Date d) { return date::sunday_strictly_after(d); }
-
-Date _last_sunday_before(Date d) { return date::sunday_strictly_before(d); }
-
 // Not kept inside the month: a fifth Sunday that the month lacks falls in the
 // next month, and for December in January of the next year.
-Date _nth_sunday(int year, int month, int n) {
+Date nth_sunday(int year, int month, int n) {
     const Date first = date::sunday_on_or_after(date::make(year, static_cast<unsigned>(month), 1));
     return date::add_days(first, 7LL * (n - 1));
 }
 
-Date _last_sunday_of_month(int year, int month) {
+Date last_sunday_of_month(int year, int month) {
     return date::sunday_on_or_before(date::last_day_of_month(year, month));
 }
 
 Date special_sunday_date(int year, const denom::SpecialSunday& sunday) {
-    if (sunday.dow_type == "last") return _last_sunday_of_month(year, sunday.month);
-    return _nth_sunday(year, sunday.month, sunday.nth);
+    if (sunday.dow_type == "last") return last_sunday_of_month(year, sunday.month);
+    return nth_sunday(year, sunday.month, sunday.nth);
 }
+
+bool by_date(const SpecialDate& a, const SpecialDate& b) { return a.date < b.date; }
 
 }  // namespace
 
-void KeyDates::set(std::string_view key, Date d) {
-    const auto it = std::ranges::find(entries_, key, &Entry::first);
-    if (it != entries_.end()) {
-        it->second = d;
-    } else {
-        entries_.emplace_back(std::string(key), d);
-    }
+int built_in_index(std::string_view name) {
+    const auto it = std::ranges::find(kBuiltInKeys, name, &BuiltInKey::name);
+    return it == kBuiltInKeys.end() ? -1 : static_cast<int>(it - kBuiltInKeys.begin());
 }
 
-const Date* KeyDates::find(std::string_view key) const {
-    const auto it = std::ranges::find(entries_, key, &Entry::first);
-    return it == entries_.end() ? nullptr : &it->second;
-}
-
-Date KeyDates::at(std::string_view key) const {
-    if (const Date* d = find(key)) return *d;
-    throw std::out_of_range("key-date table has no entry \"" + std::string(key) + "\"");
+std::span<const SpecialDate> YearDates::specials_on(Date d) const {
+    const auto [first, last] = std::equal_range(specials.begin(), specials.end(), SpecialDate{d, 0}, by_date);
+    return {first, last};
 }
 
 // Meeus/Jones/Butcher anonymous Gregorian computus.
@@ -77,35 +63,55 @@ Date advent_1(int year) {
 KeyDates get_key_dates(int year) {
     date::require_supported_year(year, "get_key_dates");
     const Date easter = calculate_easter(year);
-    const Date advent = advent_1(year);
+    const Date advent = date::sunday_on_or_before(date::make(year, 12, 3));
     const Date ash_wednesday = date::add_days(easter, -46);
     const Date epiphany = date::make(year, 1, 6);
+    return KeyDates{
+        .easter = easter,
+        .ash_wednesday = ash_wednesday,
+        .palm_sunday = date::add_days(easter, -7),
+        .maundy_thursday = date::add_days(easter, -3),
+        .good_friday = date::add_days(easter, -2),
+        .holy_saturday = date::add_days(easter, -1),
+        .ascension = date::add_days(easter, 39),
+        .pentecost = date::add_days(easter, 49),
+        .trinity_sunday = date::add_days(easter, 56),
+        .advent_1 = advent,
+        .advent_2 = date::add_days(advent, 7),
+        .advent_3 = date::add_days(advent, 14),
+        .advent_4 = date::add_days(advent, 21),
+        .christ_the_king = date::add_days(advent, -7),
+        .epiphany = epiphany,
+        .baptism_of_lord = date::sunday_strictly_after(epiphany),
+        .transfiguration = date::sunday_strictly_before(ash_wednesday),
+    };
+}
+
+YearDates get_year_dates(int year) {
+    YearDates dates{.year = year, .key = get_key_dates(year), .specials = {}};
     const denom::DenomConfig& config = denom::current();
-
-    KeyDates table;
-    table.reserve(kBuiltInKeyCount + config.special_sundays.size());
-    table.set("easter", easter);
-    table.set("ash_wednesday", ash_wednesday);
-    table.set("palm_sunday", date::add_days(easter, -7));
-    table.set("maundy_thursday", date::add_days(easter, -3));
-    table.set("good_friday", date::add_days(easter, -2));
-    table.set("holy_saturday", date::add_days(easter, -1));
-    table.set("ascension", date::add_days(easter, 39));
-    table.set("pentecost", date::add_days(easter, 49));
-    table.set("trinity_sunday", date::add_days(easter, 56));
-    table.set("advent_1", advent);
-    table.set("advent_2", date::add_days(advent, 7));
-    table.set("advent_3", date::add_days(advent, 14));
-    table.set("advent_4", date::add_days(advent, 21));
-    table.set("christ_the_king", date::add_days(advent, -7));
-    table.set("epiphany", epiphany);
-    table.set("baptism_of_lord", _next_sunday(epiphany));
-    table.set("transfiguration", _last_sunday_before(ash_wednesday));
-
-    for (const denom::SpecialSunday& sunday : config.special_sundays) {
-        table.set(sunday.key, special_sunday_date(year, sunday));
+    for (const auto& [slot, index] : config.moved_key_dates) {
+        dates.key.*kBuiltInKeys[slot].field = special_sunday_date(year, config.special_sundays[index]);
     }
-    return table;
+    dates.specials.reserve(config.dated_specials.size());
+    for (const std::uint32_t index : config.dated_specials) {
+        dates.specials.push_back({special_sunday_date(year, config.special_sundays[index]), index});
+    }
+    std::ranges::stable_sort(dates.specials, by_date);
+    return dates;
+}
+
+std::vector<std::pair<std::string, Date>> key_date_list(const YearDates& dates) {
+    std::vector<std::pair<std::string, Date>> list;
+    list.reserve(kBuiltInKeys.size() + dates.specials.size());
+    for (const BuiltInKey& key : kBuiltInKeys) list.emplace_back(key.name, dates.key.*key.field);
+    const denom::DenomConfig& config = denom::current();
+    std::vector<SpecialDate> in_list_order = dates.specials;
+    std::ranges::sort(in_list_order, {}, &SpecialDate::index);
+    for (const SpecialDate& special : in_list_order) {
+        list.emplace_back(config.special_sundays[special.index].key, special.date);
+    }
+    return list;
 }
 
 }  // namespace harnoly::easter

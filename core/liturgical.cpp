@@ -14,20 +14,13 @@ using std::chrono::January;
 
 // Church year letters cycle from the year ending before Advent 1 of 2026 (A).
 constexpr int kCycleBaseYear = 2026;
-constexpr std::string_view kCycleLetters[] = {"A", "B", "C"};
-
-constexpr std::string_view kAdventKeys[] = {"advent_1", "advent_2", "advent_3", "advent_4"};
-constexpr std::string_view kAdventOrdinals[] = {"첫", "둘", "셋", "넷"};
+constexpr char kCycleLetters[] = {'A', 'B', 'C'};
 
 constexpr int kFirstProper = 3;
 constexpr int kLastProper = 29;
 
-std::string numbered(std::string_view prefix, long long n, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(n);
-    text += suffix;
-    return text;
-}
+// Days from Ash Wednesday to the first Sunday in Lent.
+constexpr long long kAshWednesdayToLent1 = 4;
 
 // Throws naming `where` and the date when d cannot be classified.
 void require_supported_date(Date d, std::string_view where) {
@@ -39,145 +32,211 @@ void require_supported_date(Date d, std::string_view where) {
     }
 }
 
-int _proper_number(Date d) {
-    const long long days = date::days_between(date::make(date::year_of(d), 5, 22), d);
-    if (days < 0) return kFirstProper;
-    return static_cast<int>(std::min<long long>(kFirstProper + date::floor_div(days, 7), kLastProper));
-}
-
-LiturgicalDay _make_day(Date d, std::string_view season, std::string season_kr, int week,
-                        std::string_view color_key, std::optional<std::string> special_name,
-                        std::string lectionary_key, std::string lectionary_year) {
-    const LiturgicalColor* color = find_color(color_key);
-    if (!color) throw std::invalid_argument("unknown liturgical colour key \"" + std::string(color_key) + "\"");
-    return LiturgicalDay{
-        .date = d,
-        .season = std::string(season),
-        .season_kr = std::move(season_kr),
-        .week = week,
-        .color_key = std::string(color->key),
-        .color_hex = std::string(color->hex),
-        .color_name = std::string(color->name),
-        .special_name = std::move(special_name),
-        .lectionary_key = std::move(lectionary_key),
-        .lectionary_year = std::move(lectionary_year),
-        .is_sunday = date::is_sunday(d),
-    };
-}
-
-// The first special Sunday of the configuration dated d in the table.
-const denom::SpecialSunday* special_sunday_on(Date d, const easter::KeyDates& key_dates) {
-    for (const denom::SpecialSunday& sunday : denom::current().special_sundays) {
-        const Date* when = key_dates.find(sunday.key);
-        if (when && *when == d) return &sunday;
+constexpr std::uint8_t color_index(std::string_view key) {
+    for (std::uint8_t i = 0; i < COLORS.size(); ++i) {
+        if (COLORS[i].key == key) return i;
     }
-    return nullptr;
+    throw std::invalid_argument("unknown liturgical colour key");
 }
 
-LiturgicalDay classify(Date d, const easter::KeyDates& kd) {
-    const auto result = [&](std::string_view season, std::string season_kr, int week, std::string_view color,
-                          std::optional<std::string> special, std::string lectionary_key) {
-        return _make_day(d, season, std::move(season_kr), week, color, std::move(special), std::move(lectionary_key),
-                         get_lectionary_year(d));
-    };
+constexpr std::uint8_t kPurple = color_index("purple"), kWhite = color_index("white"), kGold = color_index("gold"),
+                       kRed = color_index("red"), kGreen = color_index("green"),
+                       kDarkPurple = color_index("dark_purple"), kDarkRed = color_index("dark_red");
+
+char lectionary_letter(Date d) {
+    const int year = date::year_of(d);
+    const int cycle_year = d >= date::sunday_on_or_before(date::make(year, 12, 3)) ? year + 1 : year;
+    return kCycleLetters[date::floor_mod(cycle_year - kCycleBaseYear, 3)];
+}
+
+// The Proper of a Sunday after Trinity: Proper 3 is the Sunday of 24 to 28 May.
+std::uint32_t proper_number(Date sunday) {
+    const long long days = date::days_between(date::make(date::year_of(sunday), 5, 22), sunday);
+    if (days < 0) return kFirstProper;
+    return static_cast<std::uint32_t>(std::min<long long>(kFirstProper + date::floor_div(days, 7), kLastProper));
+}
+
+DayName named(NameKind kind, long long n = 0) { return DayName{kind, static_cast<std::uint32_t>(n)}; }
+
+// Builds the day; `special` shows on the day, `readings` names what it reads.
+class Day {
+public:
+    Day(Date d, const easter::YearDates& dates) : d_(d), dates_(dates) {}
+
+    LiturgicalDay make(Season season, SeasonName season_name, long long week, std::uint8_t color, DayName special,
+                       DayName readings) const {
+        LiturgicalDay day{
+            .date = d_,
+            .season = season,
+            .season_name = season_name,
+            .week = static_cast<int>(week),
+            .color = color,
+            .special = special,
+            .readings = readings,
+            .year_letter = lectionary_letter(d_),
+            .is_sunday = date::is_sunday(d_),
+            .observances = {},
+        };
+        for (const easter::SpecialDate& s : dates_.specials_on(d_)) day.observances.push_back(s.index);
+        return day;
+    }
+
+    // The season after Pentecost, where a special Sunday names the day itself.
+    LiturgicalDay with_special_sunday(SeasonName season_name, long long week, DayName readings) const {
+        LiturgicalDay day = make(Season::ot, season_name, week, kGreen, {}, readings);
+        if (day.observances.empty()) return day;
+        const std::uint32_t index = day.observances.front();
+        day.observances.erase(day.observances.begin());
+        const denom::SpecialSunday& sunday = denom::current().special_sundays.at(index);
+        day.special = named(NameKind::special_sunday, index);
+        if (!sunday.name_ko.empty()) day.color = color_index(sunday.color_key);
+        return day;
+    }
+
+private:
+    Date d_;
+    const easter::YearDates& dates_;
+};
+
+LiturgicalDay classify(Date d, const easter::YearDates& dates) {
+    const easter::KeyDates& kd = dates.key;
+    const Day day(d, dates);
     const bool sunday = date::is_sunday(d);
-    const auto on_sunday = [sunday](std::string name) -> std::optional<std::string> {
-        if (!sunday) return std::nullopt;
-        return name;
-    };
+    const auto on_sunday = [sunday](DayName name) { return sunday ? name : DayName{}; };
     const int year = date::year_of(d);
 
-    // Rule 1: the twelve days from Christmas Day.
+    // The twelve days from Christmas Day; Sundays are counted from the first one after it.
     const Date christmas = date::make(d.month() == December ? year : year - 1, 12, 25);
     if (const long long offset = date::days_between(christmas, d); offset >= 0 && offset <= 11) {
-        const int week = static_cast<int>(offset / 7 + 1);
-        if (offset == 0) return result("christmas", "성탄절기", week, "gold", "성탄절", "christmas");
-        return result("christmas", "성탄절기", week, "gold", on_sunday(numbered("성탄절 후 ", week, "주일")),
-                    numbered("christmas_", week));
+        const long long week = offset / 7 + 1;
+        if (offset == 0) {
+            return day.make(Season::christmas, SeasonName::christmas_season, week, kGold, named(NameKind::christmas_day),
+                            named(NameKind::christmas_day));
+        }
+        const Date first_sunday = date::sunday_strictly_after(christmas);
+        const long long sundays = d < first_sunday ? 0 : date::days_between(first_sunday, d) / 7 + 1;
+        const DayName readings =
+            sundays == 0 ? named(NameKind::christmas_day) : named(NameKind::christmas_sunday, sundays);
+        return day.make(Season::christmas, SeasonName::christmas_season, week, kGold, on_sunday(readings), readings);
     }
 
-    // Rule 2: each day of Advent takes the last Advent Sunday on or before it.
+    // Each day of Advent takes the last Advent Sunday on or before it.
+    const Date advent_starts[] = {kd.advent_1, kd.advent_2, kd.advent_3, kd.advent_4};
     for (int n = 1; n <= 4; ++n) {
-        const std::string_view key = kAdventKeys[n - 1];
-        const Date start = kd.at(key);
+        const Date start = advent_starts[n - 1];
         if (d >= start && d < date::add_days(start, 7)) {
-            return result("advent", numbered("대림절 ", n, "주"), n, "purple",
-                        on_sunday("대림절 " + std::string(kAdventOrdinals[n - 1]) + "째 주일"), std::string(key));
+            const DayName readings = named(NameKind::advent_sunday, n);
+            return day.make(Season::advent, SeasonName::advent_week, n, kPurple, on_sunday(readings), readings);
         }
     }
 
-    // Rules 3 to 5.
-    if (d.month() == January && d.day() == std::chrono::day{6}) {
-        return result("epiphany", "주현절", 0, "white", "주현절", "epiphany");
+    // The Epiphany and the days up to the Baptism keep its feast and readings.
+    const Date baptism = kd.baptism_of_lord;
+    if (d >= kd.epiphany && d < baptism) {
+        const DayName feast = named(NameKind::epiphany);
+        return day.make(Season::epiphany, SeasonName::epiphany, 0, kWhite, d == kd.epiphany ? feast : DayName{},
+                        feast);
     }
-    const Date baptism = kd.at("baptism_of_lord");
-    if (d == baptism) return result("epiphany", "주현절 후", 1, "white", "주님의 세례 주일", "baptism_of_lord");
-    if (d == kd.at("transfiguration")) {
-        return result("epiphany", "주현절 후", 0, "white", "주님의 산상 변모 주일", "transfiguration");
+    if (d == baptism) {
+        return day.make(Season::epiphany, SeasonName::epiphany_season, 1, kWhite, named(NameKind::baptism),
+                        named(NameKind::baptism));
+    }
+    if (d == kd.transfiguration) {
+        return day.make(Season::epiphany, SeasonName::epiphany_season, 0, kWhite, named(NameKind::transfiguration),
+                        named(NameKind::transfiguration));
     }
 
-    // Rule 6: counted from the Baptism with an offset of 2.
-    const Date ash_wednesday = kd.at("ash_wednesday");
+    // Weeks after the Baptism: its own week is week 1, and the Sunday of week n
+    // reads epiphany_{n+1}, the RCL's n-th Sunday after the Epiphany.
+    const Date ash_wednesday = kd.ash_wednesday;
     if (d > baptism && d < ash_wednesday) {
-        const long long n = date::floor_div(date::days_between(baptism, d), 7) + 2;
-        return result("epiphany_ot", numbered("주현절 후 ", n, "주"), static_cast<int>(n), "green", std::nullopt,
-                    numbered("epiphany_", n));
+        const long long n = date::floor_div(date::days_between(baptism, d), 7) + 1;
+        DayName readings = n == 1 ? named(NameKind::baptism) : named(NameKind::epiphany_sunday, n + 1);
+        if (d > kd.transfiguration) readings = named(NameKind::transfiguration);
+        return day.make(Season::epiphany_ot, SeasonName::epiphany_week, n, kGreen, {}, readings);
     }
 
-    // Rules 7 to 11.
-    if (d == ash_wednesday) return result("lent", "사순절", 0, "dark_purple", "재의 수요일", "ash_wednesday");
-    const Date palm_sunday = kd.at("palm_sunday");
-    if (d == palm_sunday) {
-        return result("holy_week", "고난주간", 0, "dark_purple", "종려주일 (고난주일)", "palm_sunday");
-    }
-    if (d == kd.at("maundy_thursday")) {
-        return result("holy_week", "고난주간", 0, "dark_purple", "세족 목요일", "maundy_thursday");
-    }
-    if (d == kd.at("good_friday")) return result("holy_week", "고난주간", 0, "dark_red", "성 금요일", "good_friday");
-    if (d == kd.at("holy_saturday")) {
-        return result("holy_week", "고난주간", 0, "dark_purple", "성 토요일", "holy_saturday");
+    // Ash Wednesday and Holy Week: each day a feast of its own.
+    struct Feast {
+        Date when;
+        Season season;
+        SeasonName season_name;
+        std::uint8_t color;
+        NameKind name;
+    };
+    const Date palm_sunday = kd.palm_sunday;
+    const Feast feasts[] = {
+        {ash_wednesday, Season::lent, SeasonName::lent, kDarkPurple, NameKind::ash_wednesday},
+        {palm_sunday, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::palm_sunday},
+        {date::add_days(palm_sunday, 1), Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_monday},
+        {date::add_days(palm_sunday, 2), Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_tuesday},
+        {date::add_days(palm_sunday, 3), Season::holy_week, SeasonName::holy_week, kDarkPurple,
+         NameKind::holy_wednesday},
+        {kd.maundy_thursday, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::maundy_thursday},
+        {kd.good_friday, Season::holy_week, SeasonName::holy_week, kDarkRed, NameKind::good_friday},
+        {kd.holy_saturday, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_saturday},
+    };
+    for (const Feast& feast : feasts) {
+        if (d == feast.when) {
+            return day.make(feast.season, feast.season_name, 0, feast.color, named(feast.name), named(feast.name));
+        }
     }
 
-    // Rule 12: counted from Ash Wednesday.
+    // Lent: its weeks begin on its Sundays; Ash Wednesday's Thursday to Saturday are week 0.
     if (d > ash_wednesday && d < palm_sunday) {
-        const long long n = date::floor_div(date::days_between(ash_wednesday, d), 7) + 1;
-        return result("lent", numbered("사순절 ", n, "주"), static_cast<int>(n), "dark_purple",
-                    on_sunday(numbered("사순절 ", n, "주일")), numbered("lent_", n));
+        const long long since = date::days_between(ash_wednesday, d);
+        if (since < kAshWednesdayToLent1) {
+            return day.make(Season::lent, SeasonName::lent, 0, kDarkPurple, {}, named(NameKind::ash_wednesday));
+        }
+        const long long n = (since - kAshWednesdayToLent1) / 7 + 1;
+        const DayName readings = named(NameKind::lent_sunday, n);
+        return day.make(Season::lent, SeasonName::lent_week, n, kDarkPurple, on_sunday(readings), readings);
     }
 
-    // Rules 13 to 16.
-    const Date easter = kd.at("easter");
-    if (d == easter) return result("easter", "부활절", 1, "gold", "부활주일", "easter");
-    if (d == kd.at("ascension")) return result("easter", "부활절기", 6, "white", "주님의 승천일", "ascension");
-    const Date pentecost = kd.at("pentecost");
-    if (d == pentecost) return result("pentecost", "성령강림절", 0, "red", "성령강림주일", "pentecost");
+    const Date easter = kd.easter;
+    if (d == easter) {
+        return day.make(Season::easter, SeasonName::easter, 1, kGold, named(NameKind::easter_day),
+                        named(NameKind::easter_day));
+    }
+    if (d == kd.ascension) {
+        return day.make(Season::easter, SeasonName::easter_season, 6, kWhite, named(NameKind::ascension),
+                        named(NameKind::ascension));
+    }
+    const Date pentecost = kd.pentecost;
+    if (d == pentecost) {
+        return day.make(Season::pentecost, SeasonName::pentecost, 0, kRed, named(NameKind::pentecost),
+                        named(NameKind::pentecost));
+    }
     if (d > easter && d < pentecost) {
         const long long n = date::floor_div(date::days_between(easter, d), 7) + 1;
-        return result("easter", numbered("부활절 후 ", n, "주"), static_cast<int>(n), "gold",
-                    on_sunday(numbered("부활절 후 ", n, "주일")), numbered("easter_", n));
+        DayName readings = n == 1 ? named(NameKind::easter_day) : named(NameKind::easter_sunday, n);
+        if (d > kd.ascension && d < date::sunday_strictly_after(kd.ascension)) readings = named(NameKind::ascension);
+        return day.make(Season::easter, SeasonName::easter_week, n, kGold, on_sunday(readings), readings);
     }
 
-    // Rules 17 and 18.
-    if (d == kd.at("trinity_sunday")) return result("ot", "성령강림절 후", 1, "white", "삼위일체 주일", "trinity");
-    if (d == kd.at("christ_the_king")) {
-        return result("ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king");
+    if (d == kd.trinity_sunday) {
+        return day.make(Season::ot, SeasonName::after_pentecost, 1, kWhite, named(NameKind::trinity),
+                        named(NameKind::trinity));
+    }
+    if (d == kd.christ_the_king) {
+        return day.make(Season::ot, SeasonName::after_pentecost, 0, kWhite, named(NameKind::christ_the_king),
+                        named(NameKind::christ_the_king));
     }
 
-    // Rule 19: the season after Pentecost, where special Sundays show.
-    if (d > pentecost && d < kd.at("advent_1")) {
+    // The season after Pentecost: the week's readings are its Sunday's.
+    if (d > pentecost && d < kd.advent_1) {
         const long long n = date::floor_div(date::days_between(pentecost, d), 7);
-        std::string_view color = "green";
-        std::optional<std::string> special;
-        if (const denom::SpecialSunday* match = sunday ? special_sunday_on(d, kd) : nullptr) {
-            special = match->name_ko;
-            if (!match->name_ko.empty()) color = match->color_key;
-        }
-        return result("ot", numbered("성령강림절 후 ", n, "주"), static_cast<int>(n), color, std::move(special),
-                    numbered("proper_", _proper_number(d)));
+        const Date week_sunday = date::sunday_on_or_before(d);
+        DayName readings = named(NameKind::proper, proper_number(week_sunday));
+        if (week_sunday == pentecost) readings = named(NameKind::pentecost);
+        if (week_sunday == kd.trinity_sunday) readings = named(NameKind::trinity);
+        if (week_sunday == kd.christ_the_king) readings = named(NameKind::christ_the_king);
+        if (n == 0) return day.with_special_sunday(SeasonName::pentecost, 0, readings);
+        return day.with_special_sunday(SeasonName::after_pentecost_week, n, readings);
     }
 
-    // Rule 20.
-    return result("ot", "보통기간", 0, "green", std::nullopt, "ot_misc");
+    // Reached only when a configuration has moved built-in key dates apart.
+    return day.make(Season::ot, SeasonName::ordinary_time, 0, kGreen, {}, named(NameKind::ot_misc));
 }
 
 }  // namespace
@@ -187,21 +246,67 @@ const LiturgicalColor* find_color(std::string_view key) {
     return it == COLORS.end() ? nullptr : &*it;
 }
 
-std::string get_lectionary_year(Date d) {
-    require_supported_date(d, "get_lectionary_year");
-    const int year = date::year_of(d);
-    const int cycle_year = d >= easter::advent_1(year) ? year + 1 : year;
-    return std::string(kCycleLetters[date::floor_mod(cycle_year - kCycleBaseYear, 3)]);
+std::string_view season_key(Season season) {
+    switch (season) {
+        case Season::advent: return "advent";
+        case Season::christmas: return "christmas";
+        case Season::epiphany: return "epiphany";
+        case Season::epiphany_ot: return "epiphany_ot";
+        case Season::lent: return "lent";
+        case Season::holy_week: return "holy_week";
+        case Season::easter: return "easter";
+        case Season::pentecost: return "pentecost";
+        case Season::ot: return "ot";
+    }
+    return {};
 }
 
-LiturgicalDay get_liturgical_day(Date d, const easter::KeyDates& key_dates) {
+std::string lectionary_key(DayName name) {
+    const auto numbered = [&](std::string_view prefix) { return std::string(prefix) + std::to_string(name.n); };
+    switch (name.kind) {
+        case NameKind::none: return {};
+        case NameKind::christmas_day: return "christmas";
+        case NameKind::epiphany: return "epiphany";
+        case NameKind::baptism: return "baptism_of_lord";
+        case NameKind::transfiguration: return "transfiguration";
+        case NameKind::ash_wednesday: return "ash_wednesday";
+        case NameKind::palm_sunday: return "palm_sunday";
+        case NameKind::holy_monday: return "holy_monday";
+        case NameKind::holy_tuesday: return "holy_tuesday";
+        case NameKind::holy_wednesday: return "holy_wednesday";
+        case NameKind::maundy_thursday: return "maundy_thursday";
+        case NameKind::good_friday: return "good_friday";
+        case NameKind::holy_saturday: return "holy_saturday";
+        case NameKind::easter_day: return "easter";
+        case NameKind::ascension: return "ascension";
+        case NameKind::pentecost: return "pentecost";
+        case NameKind::trinity: return "trinity";
+        case NameKind::christ_the_king: return "christ_the_king";
+        case NameKind::advent_sunday: return numbered("advent_");
+        case NameKind::christmas_sunday: return numbered("christmas_");
+        case NameKind::epiphany_sunday: return numbered("epiphany_");
+        case NameKind::lent_sunday: return numbered("lent_");
+        case NameKind::easter_sunday: return numbered("easter_");
+        case NameKind::proper: return numbered("proper_");
+        case NameKind::ot_misc: return "ot_misc";
+        case NameKind::special_sunday: return {};
+    }
+    return {};
+}
+
+std::string get_lectionary_year(Date d) {
+    require_supported_date(d, "get_lectionary_year");
+    return std::string(1, lectionary_letter(d));
+}
+
+LiturgicalDay get_liturgical_day(Date d, const easter::YearDates& dates) {
     require_supported_date(d, "get_liturgical_day");
-    return classify(d, key_dates);
+    return classify(d, dates);
 }
 
 LiturgicalDay get_liturgical_day(Date d) {
     require_supported_date(d, "get_liturgical_day");
-    return classify(d, easter::get_key_dates(date::year_of(d)));
+    return classify(d, easter::get_year_dates(date::year_of(d)));
 }
 
 }  // namespace harnoly::liturgical

@@ -96,7 +96,9 @@ def reading(entry, field, where):
 
 
 def titled_keys():
-    """(engine key, RCL key, Korean title) for every Sunday and feast, in calendar order."""
+    """(engine key, RCL key, Korean title) for every Sunday and feast, in calendar order.
+
+    Weekdays read the Sunday or feast before them, so no key is a weekday's alone."""
     yield from ((f"advent_{n}", f"advent_{n}", f"대림절 {ORDINALS[n - 1]} 주일") for n in range(1, 5))
     yield "christmas", "christmas", "성탄절"
     yield "christmas_1", "christmas_1", "성탄절 후 첫째 주일"
@@ -111,27 +113,19 @@ def titled_keys():
     yield "ash_wednesday", "ash_wednesday", "재의 수요일"
     yield from ((f"lent_{n}", f"lent_{n}", f"사순절 {ORDINALS[n - 1]} 주일") for n in range(1, 6))
     yield "palm_sunday", "palm_sunday", "종려주일 (고난주일)"
+    yield "holy_monday", "holy_monday", "고난주간 월요일"
+    yield "holy_tuesday", "holy_tuesday", "고난주간 화요일"
+    yield "holy_wednesday", "holy_wednesday", "고난주간 수요일"
     yield "maundy_thursday", "maundy_thursday", "세족 목요일"
     yield "good_friday", "good_friday", "성 금요일"
     yield "holy_saturday", "holy_saturday", "성 토요일"
     yield "easter", "easter", "부활주일"
-    yield from ((f"easter_{n}", f"easter_{n}", f"부활절 후 {ORDINALS[n - 1]} 주일") for n in range(2, 8))
+    yield from ((f"easter_{n}", f"easter_{n}", f"부활절 {ORDINALS[n - 1]} 주일") for n in range(2, 8))
     yield "ascension", "ascension", "주님의 승천일"
     yield "pentecost", "pentecost", "성령강림주일"
     yield "trinity", "trinity", "삼위일체 주일"
     yield from ((f"proper_{n}", f"proper_{n}", f"성령강림절 후 고유 {n}") for n in range(3, 29))
     yield "christ_the_king", "christ_the_king", "왕이신 그리스도 주일"
-
-
-# Keys the engine gives only to weekdays: they show the Sunday or feast just before them,
-# and follow it in the file.
-WEEKDAY_COPIES = {
-    "baptism_of_lord": "epiphany_2",
-    "transfiguration": "epiphany_10",
-    "lent_5": "lent_6",
-    "easter": "easter_1",
-    "christ_the_king": "proper_29",
-}
 
 
 def korean_year(rcl_year, letter):
@@ -142,8 +136,6 @@ def korean_year(rcl_year, letter):
         for field in READING_FIELDS:
             entry[field] = reading(source, field, f"/{letter}/{rcl_key}")
         year[key] = entry
-        if key in WEEKDAY_COPIES:
-            year[WEEKDAY_COPIES[key]] = dict(entry)
     return year
 
 

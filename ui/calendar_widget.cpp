@@ -69,10 +69,14 @@ QString scale_channels(const QString& hex_str, double factor) {
     return QColor(scale(c.red()), scale(c.green()), scale(c.blue())).name();
 }
 
-QString limit_special(const QString& name) {
+// Each line on its own: a feast's name, then the special Sundays kept on it.
+QString limit_special(const QString& names) {
     const qsizetype limit = lang::is_en() ? kSpecialLimitEn : kSpecialLimitKo;
-    if (code_point_count(name) <= limit) return name;
-    return left_code_points(name, limit - 1) + u'…';
+    QStringList lines = names.split(u'\n');
+    for (QString& name : lines) {
+        if (code_point_count(name) > limit) name = left_code_points(name, limit - 1) + u'…';
+    }
+    return lines.join(u'\n');
 }
 
 QString event_lines(const std::vector<database::EventRecord>& events) {
@@ -133,7 +137,7 @@ struct CellFill {
 };
 
 std::vector<CellFill> gather_month(int year, int month) {
-    const easter::KeyDates key_dates = easter::get_key_dates(year);
+    const easter::YearDates year_dates = easter::get_year_dates(year);
     const Date today_date = today();
     auto events = database::get_events_for_month(year, month);
 
@@ -145,9 +149,12 @@ std::vector<CellFill> gather_month(int year, int month) {
         fill.in_month = date::month_of(fill.date) == month;
         fill.is_today = fill.date == today_date;
         if (!fill.in_month) continue;
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, key_dates);
-        fill.colour = text_of(day.color_hex);
-        if (day.special_name) fill.special = lang::tr_special(text_of(*day.special_name));
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
+        fill.colour = text_of(day.liturgical_color().hex);
+        // Special Sundays kept on a feast show under its name.
+        QStringList names = lang::observance_texts(day);
+        if (day.special) names.prepend(lang::name_text(day.special));
+        if (!names.isEmpty()) fill.special = names.join(u'\n');
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
             fill.events = std::move(found->second);
         }
@@ -295,7 +302,7 @@ void CalendarWidget::_build() {
         label->setObjectName(u"legend_"_s + text_of(colour.key));
         label->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(hex));
         legend_layout->addWidget(label);
-        _legend_dots.push_back({label, hex, name_ko});
+        _legend_dots.push_back({label, hex, &colour});
     }
     legend_layout->addStretch();
     root->addLayout(legend_layout);
@@ -350,7 +357,7 @@ void CalendarWidget::refresh() {
 
 void CalendarWidget::refresh_lang() {
     today_btn->setText(lang::t(u"today_btn"_s));
-    for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::tr_color(dot.name_ko));
+    for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::color_text(*dot.colour));
     refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/database.hpp"
 #include "core/date.hpp"
+#include "core/liturgical.hpp"
 
 #include <QDate>
 #include <QString>
@@ -78,7 +79,7 @@ private:
     struct LegendDot {
         QLabel* label;
         QString hex;
-        QString name_ko;
+        const liturgical::LiturgicalColor* colour;
     };
 
     void _build();

@@ -5,6 +5,7 @@
 #include "core/date.hpp"
 
 #include <QString>
+#include <QStringList>
 
 namespace harnoly::ui {
 
@@ -14,6 +15,7 @@ struct DaySummary {
     QString color_hex;    // "#RRGGBB" of the liturgical colour
     QString color_name;   // the colour's name
     QString special;      // the special name; empty when the day has none
+    QStringList observances;  // special Sundays kept beside the day's own name
     QString year_letter;  // "A", "B" or "C"
     QString lectionary_key;
     // Filled only when the denomination follows the RCL.

@@ -251,7 +251,7 @@ void DetailPanel::load_date(const QDate& qd) {
     _current_date = qd;
     date_label->setText(summary.heading);
     season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
-    _show_color_and_special(summary.color_hex, summary.color_name, summary.special);
+    _show_color_and_special(summary);
     if (_use_rcl) {
         year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
         lect_title->setText(summary.lect_title);
@@ -285,24 +285,26 @@ void DetailPanel::_write_boxes(bool edited_only) {
     }
 }
 
-void DetailPanel::_show_color_and_special(const QString& color_hex, const QString& color_name,
-                                          const QString& special) {
+void DetailPanel::_show_color_and_special(const DaySummary& summary) {
     set_style(color_label, u"background: transparent;"_s);
-    color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
-                          u"; font-size:18px;'>●</span> "_s + color_name.toHtmlEscaped());
-    if (special.isEmpty()) {
+    color_label->setText(u"<span style='color:"_s + summary.color_hex.toHtmlEscaped() +
+                          u"; font-size:18px;'>●</span> "_s + summary.color_name.toHtmlEscaped());
+    // The day's own name first, then the special Sundays kept on it.
+    QStringList names = summary.observances;
+    if (!summary.special.isEmpty()) names.prepend(summary.special);
+    if (names.isEmpty()) {
         special_label->clear();
         return;
     }
-    special_label->setText(u"✦ "_s + special);
+    special_label->setText(u"✦ "_s + names.join(u"  ·  ✦ "_s));
     set_style(special_label,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(color_hex));
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(summary.color_hex));
 }
 
 void DetailPanel::_refresh_dynamic_labels() {
     if (!_current_date) return;
     const DaySummary summary = summarize_day(from_qdate(*_current_date), false);
-    _show_color_and_special(summary.color_hex, summary.color_name, summary.special);
+    _show_color_and_special(summary);
 }
 
 void DetailPanel::_show_events(const std::vector<database::EventRecord>& events) {

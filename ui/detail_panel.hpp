@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/database.hpp"
+#include "ui/day_summary.hpp"
 
 #include <QColor>
 #include <QDate>
@@ -102,7 +103,7 @@ private:
     void _on_theme_changed(const QString& mode);
     void _on_lang_changed(const QString& lang);
     void _refresh_dynamic_labels();
-    void _show_color_and_special(const QString& color_hex, const QString& color_name, const QString& special);
+    void _show_color_and_special(const DaySummary& summary);
     void _show_events(const std::vector<database::EventRecord>& events);
     void _refresh_events();
     void _add_event();

@@ -220,18 +220,16 @@ void MainWindow::_on_events_changed() {
 
 void MainWindow::_update_status(Date d) {
     const int year = date::year_of(d);
-    const auto key_dates = easter::get_key_dates(year);
-    const auto day = liturgical::get_liturgical_day(d, key_dates);
-    const Date easter_day = key_dates.at("easter");
+    const easter::YearDates year_dates = easter::get_year_dates(year);
+    const auto day = liturgical::get_liturgical_day(d, year_dates);
+    const Date easter_day = year_dates.key.easter;
     const QStringList parts{
         lang::t(QStringLiteral("status_easter"), {{QStringLiteral("year"), year},
                                                   {QStringLiteral("month"), date::month_of(easter_day)},
                                                   {QStringLiteral("day"), date::day_of(easter_day)}}),
-        lang::t(QStringLiteral("status_season"),
-                {{QStringLiteral("season"), lang::tr_season(QString::fromStdString(day.season_kr))}}),
-        lang::t(QStringLiteral("status_lect"), {{QStringLiteral("y"), QString::fromStdString(day.lectionary_year)}}),
-        lang::t(QStringLiteral("status_color"),
-                {{QStringLiteral("color"), lang::tr_color(QString::fromStdString(day.color_name))}}),
+        lang::t(QStringLiteral("status_season"), {{QStringLiteral("season"), lang::season_text(day)}}),
+        lang::t(QStringLiteral("status_lect"), {{QStringLiteral("y"), QString(QChar::fromLatin1(day.year_letter))}}),
+        lang::t(QStringLiteral("status_color"), {{QStringLiteral("color"), lang::color_text(day.liturgical_color())}}),
     };
     status_label->setText(parts.join(QStringLiteral("  |  ")));
 }

@@ -1,6 +1,7 @@
 #include "cli/cli.hpp"
 
 #include "core/date.hpp"
+#include "core/day_names.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
 #include "ui/today.hpp"
@@ -59,7 +60,7 @@ TEST(CliDays, PrintsElevenTabSeparatedFields) {
     const Result r = run_cli({"--denom", kFixtureDenom, "days", "2026-10-24", "2026-10-25"});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out,
-              "2026-10-24\tot\t성령강림절 후 21주\t21\tgreen\t#2E7D32\t녹색\t\tproper_25\tA\tfalse\n"
+              "2026-10-24\tot\t성령강림절 후 21주\t21\tgreen\t#2E7D32\t녹색\t\tproper_24\tA\tfalse\n"
               "2026-10-25\tot\t성령강림절 후 22주\t22\tred\t#C62828\t붉은색\t종교개혁기념주일\tproper_25\tA\ttrue\n");
 }
 
@@ -70,21 +71,19 @@ TEST(CliDays, AgreesWithTheEngineOverEightCenturies) {
     ASSERT_EQ(r.status, kExitOk) << r.err;
     std::istringstream in(r.out);
     Date d = date::make(1600, 1, 1);
-    int table_year = 0;
-    easter::KeyDates key_dates;
+    easter::YearDates year_dates = easter::get_year_dates(1600);
     std::string line;
     long count = 0;
     while (std::getline(in, line)) {
-        if (date::year_of(d) != table_year) {
-            table_year = date::year_of(d);
-            key_dates = easter::get_key_dates(table_year);
-        }
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, key_dates);
-        const std::string expected = date::date_key(d) + '\t' + day.season + '\t' + day.season_kr + '\t' +
-                                     std::to_string(day.week) + '\t' + day.color_key + '\t' + day.color_hex + '\t' +
-                                     day.color_name + '\t' + day.special_name.value_or("") + '\t' +
-                                     day.lectionary_key + '\t' + day.lectionary_year + '\t' +
-                                     (day.is_sunday ? "true" : "false");
+        if (date::year_of(d) != year_dates.year) year_dates = easter::get_year_dates(date::year_of(d));
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
+        const liturgical::LiturgicalColor& color = day.liturgical_color();
+        const std::string expected =
+            date::date_key(d) + '\t' + std::string(liturgical::season_key(day.season)) + '\t' +
+            names::season_text(day, names::Lang::ko) + '\t' + std::to_string(day.week) + '\t' +
+            std::string(color.key) + '\t' + std::string(color.hex) + '\t' + std::string(color.name) + '\t' +
+            names::name_text(day.special, names::Lang::ko) + '\t' + day.lectionary_key() + '\t' +
+            day.lectionary_year() + '\t' + (day.is_sunday ? "true" : "false");
         ASSERT_EQ(line, expected);
         d = date::add_days(d, 1);
         ++count;
@@ -109,10 +108,15 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
          "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLectionary Year A\n"
          "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
          "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
-        // A weekday without a special name or readings of its own.
+        // A weekday of the Epiphany reads its feast.
         {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
-         "Wed, January 7, 2026\nSeason: Ordinary Time\n● Green\nLectionary Year A\n(No lectionary data)\n"
-         "OT\t-\nPsalm\t-\nEpistle\t-\nGospel\t-\n"},
+         "Wed, January 7, 2026\nSeason: Epiphany\n● White\nLectionary Year A\nEpiphany\n"
+         "OT\tIsaiah 60:1-6\nPsalm\tPsalm 72:1-7, 10-14\nEpistle\tEphesians 3:1-12\nGospel\tMatthew 2:1-12\n"},
+        // A special Sunday on Christ the King is kept beside the feast's name.
+        {{"--denom", kFixtureDenom, "day", "2026-11-22"},
+         "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n성서정과 A년도\n"
+         "왕이신 그리스도 주일\n구약\t에스겔 34:11-16, 20-24\n시편\t시편 100\n서신서\t에베소서 1:15-23\n"
+         "복음서\t마태복음 25:31-46\n"},
         // Without the RCL the panel shows no lectionary lines.
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "day", "2026-12-25"},
          "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n"},
@@ -129,14 +133,23 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     const Result ko = run_cli({"--denom", kFixtureDenom, "show", "2026-10-24", "2026-10-25"});
     ASSERT_EQ(ko.status, kExitOk) << ko.err;
     EXPECT_EQ(ko.out,
-              "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_25\t성령강림절 후 고유 25\t신명기 34:1-12\t"
-              "시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n"
+              "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_24\t성령강림절 후 고유 24\t출애굽기 33:12-23\t"
+              "시편 99\t데살로니가전서 1:1-10\t마태복음 22:15-22\n"
               "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
               "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n");
 
-    const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-01-07", "--lang", "en"});
+    const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-03-31", "2026-04-01", "--lang", "en"});
     ASSERT_EQ(en.status, kExitOk) << en.err;
-    EXPECT_EQ(en.out, "2026-01-07\tOrdinary Time\tGreen\t\tA\tot_misc\t(No lectionary data)\t-\t-\t-\t-\n");
+    EXPECT_EQ(en.out,
+              "2026-03-31\tHoly Week\tDark Purple\tTuesday of Holy Week\tA\tholy_tuesday\tTuesday of Holy Week\t"
+              "Isaiah 49:1-7\tPsalm 71:1-14\t1 Corinthians 1:18-31\tJohn 12:20-36\n"
+              "2026-04-01\tHoly Week\tDark Purple\tWednesday of Holy Week\tA\tholy_wednesday\t"
+              "Wednesday of Holy Week\tIsaiah 50:4-9a\tPsalm 70\tHebrews 12:1-3\tJohn 13:21-32\n");
+
+    // The special Sundays kept on a feast follow its name.
+    const Result kept = run_cli({"--denom", kFixtureDenom, "show", "2026-12-06", "--lang", "en"});
+    ASSERT_EQ(kept.status, kExitOk) << kept.err;
+    EXPECT_NE(kept.out.find("\t2nd Sunday of Advent · 대림절 중\t"), std::string::npos) << kept.out;
 
     const Result no_rcl =
         run_cli({"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "show", "2026-12-25"});
@@ -146,8 +159,8 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
 
 // With the shipped configuration and lectionary, English output must not leak
 // Korean anywhere over whole church years.
-TEST(CliShow, EnglishOutputHasNoHangulOverThreeYears) {
-    const Result r = run_cli({"show", "2025-11-30", "2028-12-02", "--lang", "en"});
+TEST(CliShow, EnglishOutputHasNoHangulOverFiveYears) {
+    const Result r = run_cli({"show", "2026-01-01", "2030-12-31", "--lang", "en"});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     const QString text = QString::fromStdString(r.out);
     for (const QChar c : text) {

@@ -16,13 +16,20 @@ using ::testing::HasSubstr;
 
 const std::filesystem::path kFixtures = std::filesystem::path(HARNOLY_FIXTURES_DIR) / "denom";
 
-std::vector<std::string> keys_of(const KeyDates& table) {
+std::vector<std::string> keys_of(const std::vector<std::pair<std::string, Date>>& list) {
     std::vector<std::string> keys;
-    for (const auto& [key, when] : table) keys.push_back(key);
+    for (const auto& [key, when] : list) keys.push_back(key);
     return keys;
 }
 
-const std::vector<std::string> kBuiltInKeys = {
+Date key_date(const YearDates& dates, std::string_view key) {
+    for (const auto& [name, when] : key_date_list(dates)) {
+        if (name == key) return when;
+    }
+    throw std::out_of_range("no key " + std::string(key));
+}
+
+const std::vector<std::string> kBuiltInKeyNames = {
     "easter",   "ash_wednesday", "palm_sunday", "maundy_thursday", "good_friday",     "holy_saturday",
     "ascension", "pentecost",    "trinity_sunday", "advent_1",     "advent_2",        "advent_3",
     "advent_4", "christ_the_king", "epiphany",  "baptism_of_lord", "transfiguration",
@@ -32,24 +39,6 @@ class KeyDatesTest : public ::testing::Test {
 protected:
     void SetUp() override { denom::load(kFixtures / "minimal.json"); }
 };
-
-TEST(KeyDatesTable, SetReplacesInPlaceAndKeepsInsertionOrder) {
-    KeyDates table;
-    table.set("b", make(2026, 1, 2));
-    table.set("a", make(2026, 1, 1));
-    table.set("b", make(2026, 3, 3));
-    EXPECT_EQ(keys_of(table), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(table.at("b"), make(2026, 3, 3));
-    ASSERT_NE(table.find("a"), nullptr);
-    EXPECT_EQ(*table.find("a"), make(2026, 1, 1));
-    EXPECT_EQ(table.find("c"), nullptr);
-    try {
-        table.at("advent_9");
-        ADD_FAILURE() << "at() found a missing key";
-    } catch (const std::out_of_range& e) {
-        EXPECT_THAT(e.what(), HasSubstr("\"advent_9\""));
-    }
-}
 
 TEST(CalculateEaster, KnownDates) {
     for (const Date known : {make(1583, 4, 10), make(1818, 3, 22), make(1943, 4, 25), make(2000, 4, 23),
@@ -74,8 +63,8 @@ TEST(SupportedYears, OutsideOneToNineThousandNineHundredNinetyNineIsAClearError)
 }
 
 TEST_F(KeyDatesTest, TheTableOf2026InOrder) {
-    const KeyDates table = get_key_dates(2026);
-    EXPECT_EQ(keys_of(table), kBuiltInKeys);
+    const auto table = key_date_list(get_year_dates(2026));
+    EXPECT_EQ(keys_of(table), kBuiltInKeyNames);
     const std::vector<Date> expected = {
         make(2026, 4, 5),   make(2026, 2, 18),  make(2026, 3, 29),  make(2026, 4, 2),   make(2026, 4, 3),
         make(2026, 4, 4),   make(2026, 5, 14),  make(2026, 5, 24),  make(2026, 5, 31),  make(2026, 11, 29),
@@ -98,7 +87,7 @@ TEST_F(KeyDatesTest, AdventAndBaptismAtTheWeekdayEdges) {
              Case{2019, "baptism_of_lord", make(2019, 1, 13), "6 January is a Sunday"},
              Case{2018, "baptism_of_lord", make(2018, 1, 7), "6 January is a Saturday"},
          }) {
-        EXPECT_EQ(get_key_dates(c.year).at(c.key), c.expected) << c.key << " in " << c.year << ": " << c.why;
+        EXPECT_EQ(key_date(get_year_dates(c.year), c.key), c.expected) << c.key << " in " << c.year << ": " << c.why;
     }
     EXPECT_EQ(advent_1(2023), make(2023, 12, 3));
     EXPECT_EQ(advent_1(2022), make(2022, 11, 27));
@@ -121,31 +110,30 @@ TEST_F(KeyDatesTest, BuiltInDatesStayInTheirRangesInEveryYear) {
     };
     for (int year = date::kMinYear; year <= date::kMaxYear; ++year) {
         const KeyDates table = get_key_dates(year);
-        ASSERT_EQ(table.size(), 17u) << year;
         for (const Range& r : ranges) {
-            const Date when = table.at(r.key);
+            const Date when = table.*kBuiltInKeys.at(static_cast<std::size_t>(built_in_index(r.key))).field;
             ASSERT_GE(when, make(year, r.from_month, r.from_day)) << r.key << " in " << year;
             ASSERT_LE(when, make(year, r.to_month, r.to_day)) << r.key << " in " << year;
             if (r.weekday != kAny) {
                 ASSERT_EQ(date::weekday_index(when), r.weekday) << r.key << " in " << year;
             }
         }
-        ASSERT_EQ(table.at("transfiguration"), date::add_days(table.at("ash_wednesday"), -3)) << year;
-        ASSERT_EQ(advent_1(year), table.at("advent_1")) << year;
-        ASSERT_EQ(calculate_easter(year), table.at("easter")) << year;
+        ASSERT_EQ(table.transfiguration, date::add_days(table.ash_wednesday, -3)) << year;
+        ASSERT_EQ(advent_1(year), table.advent_1) << year;
+        ASSERT_EQ(calculate_easter(year), table.easter) << year;
     }
 }
 
 TEST(SpecialSundayDates, LastAndNthRulesIncludingOverflow) {
     denom::load(kFixtures / "special_edges.json");
-    const KeyDates table = get_key_dates(2026);
+    const YearDates table = get_year_dates(2026);
 
-    std::vector<std::string> expected_keys = kBuiltInKeys;
+    std::vector<std::string> expected_keys = kBuiltInKeyNames;
     for (const char* key : {"last_of_may", "first_of_november", "fifth_of_february", "fifth_of_august",
                             "fifth_of_december", "last_of_october", "second_of_july", "repeated"}) {
         expected_keys.push_back(key);
     }
-    EXPECT_EQ(keys_of(table), expected_keys);
+    EXPECT_EQ(keys_of(key_date_list(table)), expected_keys);
 
     struct Case { const char* key; Date expected; const char* why; };
     for (const Case& c : {
@@ -158,18 +146,24 @@ TEST(SpecialSundayDates, LastAndNthRulesIncludingOverflow) {
              Case{"second_of_july", make(2026, 7, 12), "another type means nth"},
              Case{"repeated", make(2026, 9, 13), "the later of two equal keys sets the date"},
          }) {
-        EXPECT_EQ(table.at(c.key), c.expected) << c.key << ": " << c.why;
+        EXPECT_EQ(key_date(table, c.key), c.expected) << c.key << ": " << c.why;
     }
-    EXPECT_EQ(get_key_dates(9999).at("fifth_of_december"), make(10000, 1, 2));
-    EXPECT_EQ(get_key_dates(1).at("last_of_may"), make(1, 5, 27));
+    EXPECT_EQ(key_date(get_year_dates(9999), "fifth_of_december"), make(10000, 1, 2));
+    EXPECT_EQ(key_date(get_year_dates(1), "last_of_may"), make(1, 5, 27));
+    // The special Sundays by date, for the classification's look-up.
+    const auto on_may_31 = table.specials_on(make(2026, 5, 31));
+    ASSERT_EQ(on_may_31.size(), 1u);
+    EXPECT_EQ(denom::current().special_sundays[on_may_31[0].index].key, "last_of_may");
+    EXPECT_TRUE(table.specials_on(make(2026, 5, 24)).empty());
 }
 
 TEST(SpecialSundayDates, ABuiltInKeyMovesThatEntry) {
     denom::load(kFixtures / "christ_the_king_moved.json");
-    const KeyDates table = get_key_dates(2026);
-    EXPECT_EQ(keys_of(table), kBuiltInKeys);
-    EXPECT_EQ(table.at("christ_the_king"), make(2026, 11, 8));
-    EXPECT_EQ(table.at("advent_1"), make(2026, 11, 29));
+    const YearDates table = get_year_dates(2026);
+    EXPECT_EQ(keys_of(key_date_list(table)), kBuiltInKeyNames);
+    EXPECT_EQ(table.key.christ_the_king, make(2026, 11, 8));
+    EXPECT_EQ(table.key.advent_1, make(2026, 11, 29));
+    EXPECT_TRUE(table.specials.empty());
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ std::vector<std::pair<std::string, std::string>> titled_keys() {
                              {"maundy_thursday", "세족 목요일"},
                              {"good_friday", "성 금요일"},
                              {"holy_saturday", "성 토요일"},
+                             {"holy_monday", "고난주간 월요일"},
+                             {"holy_tuesday", "고난주간 화요일"},
+                             {"holy_wednesday", "고난주간 수요일"},
                              {"easter", "부활주일"}});
-    numbered("easter_", 2, 7, "부활절 후", 0);
+    numbered("easter_", 2, 7, "부활절", 0);
     keys.insert(keys.end(), {{"ascension", "주님의 승천일"}, {"pentecost", "성령강림주일"}, {"trinity", "삼위일체 주일"}});
     for (int n = 3; n <= 28; ++n) keys.emplace_back("proper_" + std::to_string(n), "성령강림절 후 고유 " + std::to_string(n));
     keys.emplace_back("christ_the_king", "왕이신 그리스도 주일");
@@ -97,17 +100,12 @@ TEST_F(RealLectionary, EverySundayAndFeastHasItsTitleAndFourKnownReadings) {
     }
 }
 
-TEST_F(RealLectionary, WeekdayOnlyKeysShowTheDayBeforeAndOtMiscNothing) {
-    struct Copy { const char* weekday_key; const char* source_key; };
+// Weekdays read the Sunday or feast before them, so the file holds no key of a weekday's own.
+TEST_F(RealLectionary, HoldsNoWeekdayKeys) {
     for (const char* letter : {"A", "B", "C"}) {
-        for (const Copy& c : {Copy{"epiphany_2", "baptism_of_lord"}, Copy{"epiphany_10", "transfiguration"},
-                              Copy{"lent_6", "lent_5"}, Copy{"easter_1", "easter"},
-                              Copy{"proper_29", "christ_the_king"}}) {
-            const ReadingSet* copy = get_readings(c.weekday_key, letter);
-            ASSERT_NE(copy, nullptr) << c.weekday_key << " in " << letter;
-            EXPECT_EQ(*copy, *get_readings(c.source_key, letter)) << c.weekday_key << " in " << letter;
+        for (const char* gone : {"epiphany_2", "epiphany_10", "lent_6", "easter_1", "proper_29", "ot_misc"}) {
+            EXPECT_EQ(get_readings(gone, letter), nullptr) << gone << " in " << letter;
         }
-        EXPECT_EQ(get_readings("ot_misc", letter), nullptr) << letter;
     }
 }
 
@@ -138,6 +136,11 @@ TEST_F(RealLectionary, WellKnownDaysMatchTheRcl) {
              Day{"C", "transfiguration",
                  {"주님의 산상 변모 주일", "출애굽기 34:29-35", "시편 99", "고린도후서 3:12-4:2", "누가복음 9:28-36, (37-43a)"}},
              Day{"C", "proper_10", {"성령강림절 후 고유 10", "아모스 7:7-17", "시편 82", "골로새서 1:1-14", "누가복음 10:25-37"}},
+             // The same in all three years.
+             Day{"A", "holy_monday",
+                 {"고난주간 월요일", "이사야 42:1-9", "시편 36:5-11", "히브리서 9:11-15", "요한복음 12:1-11"}},
+             Day{"C", "holy_wednesday",
+                 {"고난주간 수요일", "이사야 50:4-9a", "시편 70", "히브리서 12:1-3", "요한복음 13:21-32"}},
              Day{"C", "christ_the_king",
                  {"왕이신 그리스도 주일", "예레미야 23:1-6", "누가복음 1:68-79", "골로새서 1:11-20", "누가복음 23:33-43"}},
          }) {
