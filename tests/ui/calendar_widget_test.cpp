@@ -467,6 +467,16 @@ TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "special_label")->text(), QString());
 }
 
+// A special Sunday on Christ the King shows under the feast's name, each line cut on its own.
+TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
+    grid().select_date(QDate(2026, 11, 22));
+    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(), u"왕이신 그리스도 주일\n왕 주일"_s);
+    lang::toggle();
+    grid().refresh_lang();
+    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
+              u"Christ the King Sunday\nKing's Day"_s);
+}
+
 TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesCutWithoutMarkAndACount) {
     const Date busy = date::make(2026, 8, 5);
     database::add_event(busy, "가나다라마바사아자차카타파하abcdef");  // 20 characters

@@ -65,7 +65,7 @@ TEST_F(PanelTest, HeadingNamesTheDateAndItsWeekdayWithTheTodayMark) {
 
 TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
     panel->load_date(QDate(2026, 2, 1));
-    EXPECT_EQ(text(u"season_label"_s), u"절기: 주현절 후 5주"_s);
+    EXPECT_EQ(text(u"season_label"_s), u"절기: 주현절 후 4주"_s);
     const QLabel* colour = child(u"color_label"_s);
     EXPECT_EQ(colour->textFormat(), Qt::RichText);
     EXPECT_TRUE(colour->text().startsWith(u"<span style='color:#"_s)) << colour->text().toStdString();
@@ -78,6 +78,10 @@ TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
 
     panel->load_date(QDate(2026, 4, 7));
     EXPECT_EQ(text(u"special_label"_s), QString());
+
+    // A special Sunday in the Easter season is kept beside the Sunday's own name.
+    panel->load_date(QDate(2026, 5, 3));
+    EXPECT_EQ(text(u"special_label"_s), u"✦ 부활절 5주일  ·  ✦ 어린이주일"_s);
 }
 
 TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
     click_day(18);
     EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 18));
     EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 18일 (수)")));
-    EXPECT_TRUE(status().contains(QStringLiteral("사순절 5주")));
+    EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
 
     const QString status_before = status();
     click("next_btn");
