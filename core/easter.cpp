@@ -88,7 +88,8 @@ KeyDates get_key_dates(int year) {
 }
 
 YearDates get_year_dates(int year) {
-    YearDates dates{.year = year, .key = get_key_dates(year), .specials = {}};
+    const KeyDates built_in = get_key_dates(year);
+    YearDates dates{.year = year, .key = built_in, .church_year_start = built_in.advent_1, .specials = {}};
     const denom::DenomConfig& config = denom::current();
     for (const auto& [slot, index] : config.moved_key_dates) {
         dates.key.*kBuiltInKeys[slot].field = special_sunday_date(year, config.special_sundays[index]);

@@ -67,6 +67,9 @@ struct SpecialDate {
 struct YearDates {
     int year = 0;
     KeyDates key;
+    // The built-in Advent 1, where the lectionary's year letter turns, even
+    // when a special Sunday has moved the key date.
+    Date church_year_start;
     std::vector<SpecialDate> specials;
 
     // The special Sundays dated d, in the configuration's order.

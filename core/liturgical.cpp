@@ -43,9 +43,10 @@ constexpr std::uint8_t kPurple = color_index("purple"), kWhite = color_index("wh
                        kRed = color_index("red"), kGreen = color_index("green"),
                        kDarkPurple = color_index("dark_purple"), kDarkRed = color_index("dark_red");
 
-char lectionary_letter(Date d) {
+// The letter of the church year that begins at `church_year_start` of d's year.
+char lectionary_letter(Date d, Date church_year_start) {
     const int year = date::year_of(d);
-    const int cycle_year = d >= date::sunday_on_or_before(date::make(year, 12, 3)) ? year + 1 : year;
+    const int cycle_year = d >= church_year_start ? year + 1 : year;
     return kCycleLetters[date::floor_mod(cycle_year - kCycleBaseYear, 3)];
 }
 
@@ -61,7 +62,7 @@ DayName named(NameKind kind, long long n = 0) { return DayName{kind, static_cast
 // Builds the day; `special` shows on the day, `readings` names what it reads.
 class Day {
 public:
-    Day(Date d, const easter::YearDates& dates) : d_(d), dates_(dates) {}
+    Day(Date d, bool sunday, const easter::YearDates& dates) : d_(d), sunday_(sunday), dates_(dates) {}
 
     LiturgicalDay make(Season season, SeasonName season_name, long long week, std::uint8_t color, DayName special,
                        DayName readings) const {
@@ -73,11 +74,13 @@ public:
             .color = color,
             .special = special,
             .readings = readings,
-            .year_letter = lectionary_letter(d_),
-            .is_sunday = date::is_sunday(d_),
+            .year_letter = lectionary_letter(d_, dates_.church_year_start),
+            .is_sunday = sunday_,
             .observances = {},
         };
-        for (const easter::SpecialDate& s : dates_.specials_on(d_)) day.observances.push_back(s.index);
+        if (sunday_) {
+            for (const easter::SpecialDate& s : dates_.specials_on(d_)) day.observances.push_back(s.index);
+        }
         return day;
     }
 
@@ -95,19 +98,23 @@ public:
 
 private:
     Date d_;
+    bool sunday_;
     const easter::YearDates& dates_;
 };
 
 LiturgicalDay classify(Date d, const easter::YearDates& dates) {
     const easter::KeyDates& kd = dates.key;
-    const Day day(d, dates);
     const bool sunday = date::is_sunday(d);
+    const Day day(d, sunday, dates);
     const auto on_sunday = [sunday](DayName name) { return sunday ? name : DayName{}; };
     const int year = date::year_of(d);
 
     // The twelve days from Christmas Day; Sundays are counted from the first one after it.
-    const Date christmas = date::make(d.month() == December ? year : year - 1, 12, 25);
-    if (const long long offset = date::days_between(christmas, d); offset >= 0 && offset <= 11) {
+    const bool christmas_window = (d.month() == December && d.day() >= std::chrono::day{25}) ||
+                                  (d.month() == January && d.day() <= std::chrono::day{5});
+    if (christmas_window) {
+        const Date christmas = date::make(d.month() == December ? year : year - 1, 12, 25);
+        const long long offset = date::days_between(christmas, d);
         const long long week = offset / 7 + 1;
         if (offset == 0) {
             return day.make(Season::christmas, SeasonName::christmas_season, week, kGold, named(NameKind::christmas_day),
@@ -122,7 +129,8 @@ LiturgicalDay classify(Date d, const easter::YearDates& dates) {
 
     // Each day of Advent takes the last Advent Sunday on or before it.
     const Date advent_starts[] = {kd.advent_1, kd.advent_2, kd.advent_3, kd.advent_4};
-    for (int n = 1; n <= 4; ++n) {
+    const bool from_advent = std::ranges::any_of(advent_starts, [d](Date start) { return d >= start; });
+    for (int n = 1; from_advent && n <= 4; ++n) {
         const Date start = advent_starts[n - 1];
         if (d >= start && d < date::add_days(start, 7)) {
             const DayName readings = named(NameKind::advent_sunday, n);
@@ -165,12 +173,14 @@ LiturgicalDay classify(Date d, const easter::YearDates& dates) {
         NameKind name;
     };
     const Date palm_sunday = kd.palm_sunday;
+    // Holy Week's Monday to Wednesday follow Palm Sunday.
+    const long long after_palm = d > palm_sunday && d <= kd.holy_saturday ? date::days_between(palm_sunday, d) : 0;
     const Feast feasts[] = {
         {ash_wednesday, Season::lent, SeasonName::lent, kDarkPurple, NameKind::ash_wednesday},
         {palm_sunday, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::palm_sunday},
-        {date::add_days(palm_sunday, 1), Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_monday},
-        {date::add_days(palm_sunday, 2), Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_tuesday},
-        {date::add_days(palm_sunday, 3), Season::holy_week, SeasonName::holy_week, kDarkPurple,
+        {after_palm == 1 ? d : Date{}, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_monday},
+        {after_palm == 2 ? d : Date{}, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::holy_tuesday},
+        {after_palm == 3 ? d : Date{}, Season::holy_week, SeasonName::holy_week, kDarkPurple,
          NameKind::holy_wednesday},
         {kd.maundy_thursday, Season::holy_week, SeasonName::holy_week, kDarkPurple, NameKind::maundy_thursday},
         {kd.good_friday, Season::holy_week, SeasonName::holy_week, kDarkRed, NameKind::good_friday},
@@ -296,7 +306,8 @@ std::string lectionary_key(DayName name) {
 
 std::string get_lectionary_year(Date d) {
     require_supported_date(d, "get_lectionary_year");
-    return std::string(1, lectionary_letter(d));
+    const int year = date::year_of(d);
+    return std::string(1, lectionary_letter(d, easter::advent_1(year)));
 }
 
 LiturgicalDay get_liturgical_day(Date d, const easter::YearDates& dates) {
