@@ -30,11 +30,19 @@ Commands:
                          Sundays kept on that day, joined by " · " (empty when none),
                          year letter, lectionary key, lectionary title and the
                          readings ot, psalm, epistle, gospel ("-" when missing).
+  scripture REF [--from YEAR] [--to YEAR] [--lang ko|en]
+                         The Sundays and feasts whose readings hold REF, a book in
+                         Korean or English (full or short: 요한복음, 요, John, Jn,
+                         Ps) and CHAPTER or CHAPTER:VERSE ("요 3:16", "Ps 23"), from
+                         three years before this year to three after unless given.
+                         One tab-separated line per reading: date, the day's
+                         name, the reading's kind, the reading.
 
 Options:
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day` and `show` (default ko).
+  --lang ko|en           Language of `day`, `show` and `scripture` (default ko).
+  --from YEAR, --to YEAR The years `scripture` searches.
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
@@ -44,6 +52,7 @@ Exit status: 0 success, 1 data error (configuration or lectionary file), 2 usage
 struct Options {
     std::optional<std::string> denom_file;
     std::optional<std::string> lang;
+    std::optional<int> from_year, to_year;
     bool help = false;
     std::vector<std::string> words;
 };
@@ -66,6 +75,10 @@ Options parse_options(const std::vector<std::string>& args) {
             if (*options.lang != "ko" && *options.lang != "en") {
                 throw UsageError("--lang takes ko or en, not '" + *options.lang + "'");
             }
+        } else if (arg == "--from") {
+            options.from_year = parse_year(value_of(args, i));
+        } else if (arg == "--to") {
+            options.to_year = parse_year(value_of(args, i));
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -90,7 +103,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (options.lang && !command.takes_lang) {
             throw UsageError("--lang does not apply to '" + options.words.front() + "'");
         }
-        const Request request = command.parse(operands, options.lang.value_or("ko"));
+        if ((options.from_year || options.to_year) && !command.takes_years) {
+            throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
+        }
+        const Request request = command.parse(
+            operands, Flags{.lang = options.lang.value_or("ko"), .from_year = options.from_year, .to_year = options.to_year});
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
         command.run(request, out);

@@ -4,9 +4,13 @@
 #include "core/denom.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
+#include "core/scripture.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/lang.hpp"
+#include "ui/lang_terms.hpp"
+#include "ui/today.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ostream>
@@ -22,6 +26,8 @@ void expect_count(const std::vector<std::string>& operands, std::size_t min, std
     }
 }
 
+}  // namespace
+
 int parse_year(const std::string& text) {
     int year = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
@@ -33,6 +39,8 @@ int parse_year(const std::string& text) {
     }
     return year;
 }
+
+namespace {
 
 Date parse_date(const std::string& text) {
     const auto d = date::parse_date_key(text);
@@ -65,7 +73,7 @@ void for_each_day(Date from, Date to, Each each) {
     }
 }
 
-Request parse_keydates(const std::vector<std::string>& operands, const std::string&) {
+Request parse_keydates(const std::vector<std::string>& operands, const Flags&) {
     expect_count(operands, 1, 1, "keydates", "YEAR");
     Request request;
     request.year = parse_year(operands[0]);
@@ -78,7 +86,7 @@ void run_keydates(const Request& request, std::ostream& out) {
     }
 }
 
-Request parse_days(const std::vector<std::string>& operands, const std::string&) {
+Request parse_days(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "days", false);
 }
 
@@ -101,11 +109,11 @@ void use_language(const std::string& lang) {
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
-Request parse_day(const std::vector<std::string>& operands, const std::string& lang) {
+Request parse_day(const std::vector<std::string>& operands, const Flags& flags) {
     expect_count(operands, 1, 1, "day", "DATE");
     Request request;
     request.from = request.to = parse_date(operands[0]);
-    request.lang = lang;
+    request.lang = flags.lang;
     return request;
 }
 
@@ -127,9 +135,9 @@ void run_day(const Request& request, std::ostream& out) {
     for (const auto& [key, text] : readings) out << lang::t(QString::fromLatin1(key)) << '\t' << *text << '\n';
 }
 
-Request parse_show(const std::vector<std::string>& operands, const std::string& lang) {
+Request parse_show(const std::vector<std::string>& operands, const Flags& flags) {
     Request request = parse_range(operands, "show", true);
-    request.lang = lang;
+    request.lang = flags.lang;
     return request;
 }
 
@@ -146,11 +154,44 @@ void run_show(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 4> kCommands{{
+Request parse_scripture(const std::vector<std::string>& operands, const Flags& flags) {
+    if (operands.empty()) throw UsageError("scripture takes REF, got 0 argument(s)");
+    Request request;
+    // "John 3:16" may come as one argument or as two.
+    for (const std::string& word : operands) request.text += (request.text.empty() ? "" : " ") + word;
+    const int this_year = date::year_of(ui::today());
+    request.from_year = flags.from_year.value_or(std::max(date::kMinYear, this_year - 3));
+    request.to_year = flags.to_year.value_or(std::min(date::kMaxYear, this_year + 3));
+    if (request.to_year < request.from_year) {
+        throw UsageError("scripture: --to " + std::to_string(request.to_year) + " lies before --from " +
+                         std::to_string(request.from_year));
+    }
+    try {
+        scripture::parse_reference(request.text);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(e.what());
+    }
+    request.lang = flags.lang;
+    return request;
+}
+
+// One line per reading that holds the reference: date, the day's name, field, reading.
+void run_scripture(const Request& request, std::ostream& out) {
+    use_language(request.lang);
+    const scripture::Reference ref = scripture::parse_reference(request.text);
+    for (const scripture::Hit& hit : scripture::find_readings(ref, request.from_year, request.to_year)) {
+        out << date::date_key(hit.date) << '\t' << lang::name_text(hit.name) << '\t'
+            << lang::t(QString::fromStdString(hit.field)) << '\t'
+            << lang::tr_reading(QString::fromStdString(hit.reading)) << '\n';
+    }
+}
+
+const std::array<Command, 5> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"days", false, parse_days, run_days},
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},
+    {"scripture", true, parse_scripture, run_scripture, true},
 }};
 
 }  // namespace

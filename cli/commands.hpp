@@ -4,6 +4,7 @@
 #include "core/date.hpp"
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,20 +17,32 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The options given with a command, checked for form.
+struct Flags {
+    std::string lang = "ko";
+    std::optional<int> from_year, to_year;
+};
+
 // The checked operands of one command.
 struct Request {
     int year = 0;
     Date from{};
     Date to{};
     std::string lang = "ko";
+    std::string text;
+    int from_year = 0, to_year = 0;
 };
 
 struct Command {
     std::string_view name;
     bool takes_lang;
-    Request (*parse)(const std::vector<std::string>& operands, const std::string& lang);
+    Request (*parse)(const std::vector<std::string>& operands, const Flags& flags);
     void (*run)(const Request& request, std::ostream& out);
+    bool takes_years = false;
 };
+
+// A year from 1 to 9999; throws UsageError otherwise.
+int parse_year(const std::string& text);
 
 // Throws UsageError for an unknown name.
 const Command& find_command(std::string_view name);

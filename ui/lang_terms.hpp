@@ -30,7 +30,8 @@ QString tr_reading(const QString& text);
 
 using TextPairs = std::vector<std::pair<QString, QString>>;
 
-// Longest Korean name first, so that 예레미야애가 is replaced before 예레미야.
-extern const TextPairs kBibleBooks;
+// The Bible's book names, Korean and English, longest Korean name first so
+// that 예레미야애가 is replaced before 예레미야.
+const TextPairs& bible_books_longest_first();
 
 }  // namespace harnoly::lang

@@ -168,6 +168,17 @@ TEST(CliShow, EnglishOutputHasNoHangulOverFiveYears) {
     }
 }
 
+TEST(CliScripture, ListsTheSundaysThatReadAPassage) {
+    const Result en = run_cli({"scripture", "요", "3:16", "--from", "2026", "--to", "2026", "--lang", "en"});
+    ASSERT_EQ(en.status, kExitOk) << en.err;
+    EXPECT_EQ(en.out, "2026-03-01\t2nd Sunday of Lent\tGospel\tJohn 3:1-17; Matthew 17:1-9\n");
+    const Result ko = run_cli({"scripture", "John 3:16", "--from", "2027", "--to", "2027"});
+    ASSERT_EQ(ko.status, kExitOk) << ko.err;
+    EXPECT_EQ(ko.out,
+              "2027-03-07\t사순절 4주일\t복음서\t요한복음 3:14-21\n"
+              "2027-05-23\t삼위일체 주일\t복음서\t요한복음 3:1-17\n");
+}
+
 TEST(CliErrors, ReportOneLineAndTheRightStatus) {
     struct Case {
         std::vector<std::string> args;
@@ -192,6 +203,11 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"day", "2026-04-05", "--lang", "fr"}, kExitUsage, "--lang takes ko or en, not 'fr'"},
         {{"day"}, kExitUsage, "day takes DATE"},
         {{"show", "2026-04-05", "2026-04-06", "2026-04-07"}, kExitUsage, "show takes FROM [TO]"},
+        {{"scripture", "요한", "3:16"}, kExitUsage, "unknown book \"요한\""},
+        {{"scripture", "John", "x"}, kExitUsage, "expected CHAPTER or CHAPTER:VERSE after John"},
+        {{"scripture"}, kExitUsage, "scripture takes REF"},
+        {{"scripture", "Ps 23", "--from", "2027", "--to", "2026"}, kExitUsage, "--to 2026 lies before --from 2027"},
+        {{"days", "2026-01-01", "2026-01-02", "--from", "2026"}, kExitUsage, "--from and --to do not apply to 'days'"},
         {{"--denom", "/nonexistent/denom.json", "keydates", "2026"}, kExitData, "/nonexistent/denom.json"},
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom", "keydates", "2026"}, kExitData, "denom"},
     };
@@ -211,7 +227,7 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
-                             "--lang ko|en", "Exit status"}) {
+                             "--lang ko|en", "scripture REF", "--from YEAR", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }

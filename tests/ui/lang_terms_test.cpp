@@ -52,11 +52,12 @@ TEST_F(LangTermsTest, TrReadingReplacesBookNamesOnlyInEnglish) {
 
 TEST_F(LangTermsTest, EveryBookNameRendersAsItsOwnEnglishName) {
     switch_to_english();
-    ASSERT_EQ(lang::kBibleBooks.size(), 66u);
-    for (std::size_t i = 0; i < lang::kBibleBooks.size(); ++i) {
-        const auto& [korean, english] = lang::kBibleBooks[i];
+    const lang::TextPairs& books = lang::bible_books_longest_first();
+    ASSERT_EQ(books.size(), 66u);
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        const auto& [korean, english] = books[i];
         if (i > 0) {
-            EXPECT_GE(lang::kBibleBooks[i - 1].first.size(), korean.size()) << "longest name first";
+            EXPECT_GE(books[i - 1].first.size(), korean.size()) << "longest name first";
         }
         EXPECT_FALSE(has_hangul(english)) << english.toStdString();
         EXPECT_EQ(lang::tr_reading(korean + u" 1:1"_s), english + u" 1:1"_s) << korean.toStdString();
