@@ -37,12 +37,20 @@ Commands:
                          three years before this year to three after unless given.
                          One tab-separated line per reading: date, the day's
                          name, the reading's kind, the reading.
+  ics FROM TO [--church-year] [--lang ko|en] [-o FILE]
+                         The Sundays and feasts from FROM to TO as an iCalendar
+                         file (RFC 5545) of all-day events, with their season,
+                         colour and readings; importing it again updates the
+                         same events. Written to FILE whole or not at all, or to
+                         standard output.
 
 Options:
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day`, `show` and `scripture` (default ko).
+  --lang ko|en           Language of `day`, `show`, `scripture` and `ics` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
+  --church-year          With `ics`: the Sundays and feasts (the default).
+  -o FILE                With `ics`: write to FILE instead of standard output.
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
@@ -53,6 +61,8 @@ struct Options {
     std::optional<std::string> denom_file;
     std::optional<std::string> lang;
     std::optional<int> from_year, to_year;
+    bool church_year = false;
+    std::optional<std::string> output;
     bool help = false;
     std::vector<std::string> words;
 };
@@ -75,6 +85,11 @@ Options parse_options(const std::vector<std::string>& args) {
             if (*options.lang != "ko" && *options.lang != "en") {
                 throw UsageError("--lang takes ko or en, not '" + *options.lang + "'");
             }
+        } else if (arg == "--church-year") {
+            options.church_year = true;
+        } else if (arg == "-o") {
+            options.output = value_of(args, i);
+            if (options.output->empty()) throw UsageError("-o: empty file name");
         } else if (arg == "--from") {
             options.from_year = parse_year(value_of(args, i));
         } else if (arg == "--to") {
@@ -106,8 +121,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if ((options.from_year || options.to_year) && !command.takes_years) {
             throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
         }
-        const Request request = command.parse(
-            operands, Flags{.lang = options.lang.value_or("ko"), .from_year = options.from_year, .to_year = options.to_year});
+        if ((options.church_year || options.output) && !command.takes_export) {
+            throw UsageError("--church-year and -o do not apply to '" + options.words.front() + "'");
+        }
+        const Request request = command.parse(operands, Flags{.lang = options.lang.value_or("ko"),
+                                                              .from_year = options.from_year,
+                                                              .to_year = options.to_year,
+                                                              .church_year = options.church_year,
+                                                              .output = options.output});
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
         command.run(request, out);

@@ -2,6 +2,8 @@
 
 #include "core/day_names.hpp"
 #include "core/denom.hpp"
+#include "core/file_write.hpp"
+#include "core/ics_export.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
 #include "core/scripture.hpp"
@@ -186,12 +188,31 @@ void run_scripture(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 5> kCommands{{
+Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) {
+    Request request = parse_range(operands, "ics", false);
+    request.lang = flags.lang;
+    request.output = flags.output;
+    return request;
+}
+
+void run_ics(const Request& request, std::ostream& out) {
+    const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
+    const std::string calendar =
+        ics::church_year_calendar(request.from, request.to, language, denom::current().use_rcl);
+    if (request.output) {
+        file_write::write_file_atomically(*request.output, calendar);
+    } else {
+        out << calendar;
+    }
+}
+
+const std::array<Command, 6> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"days", false, parse_days, run_days},
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},
     {"scripture", true, parse_scripture, run_scripture, true},
+    {"ics", true, parse_ics, run_ics, false, true},
 }};
 
 }  // namespace

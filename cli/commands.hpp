@@ -21,6 +21,8 @@ struct UsageError : std::runtime_error {
 struct Flags {
     std::string lang = "ko";
     std::optional<int> from_year, to_year;
+    bool church_year = false;
+    std::optional<std::string> output;
 };
 
 // The checked operands of one command.
@@ -31,6 +33,7 @@ struct Request {
     std::string lang = "ko";
     std::string text;
     int from_year = 0, to_year = 0;
+    std::optional<std::string> output;  // standard output when empty
 };
 
 struct Command {
@@ -39,6 +42,7 @@ struct Command {
     Request (*parse)(const std::vector<std::string>& operands, const Flags& flags);
     void (*run)(const Request& request, std::ostream& out);
     bool takes_years = false;
+    bool takes_export = false;  // --church-year, -o
 };
 
 // A year from 1 to 9999; throws UsageError otherwise.

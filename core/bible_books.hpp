@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace harnoly::bible {
@@ -84,5 +85,9 @@ inline constexpr std::array<Book, 66> kBooks{{
     {"유다서", "Jude", "유", {"Jud"}, false},
     {"요한계시록", "Revelation", "계", {"Rev", "Rv"}, false},
 }};
+
+// Every Korean book name replaced by its English one: "이사야 9:2-7" ->
+// "Isaiah 9:2-7"; the rest of the text is left as it is.
+std::string english_book_names(std::string_view text);
 
 }  // namespace harnoly::bible

@@ -141,6 +141,25 @@ std::vector<std::string> observance_texts(const liturgical::LiturgicalDay& day, 
     return texts;
 }
 
+std::string_view label_text(std::string_view field, Lang lang) {
+    struct Label {
+        std::string_view field;
+        Term term;
+    };
+    static constexpr std::array<Label, 6> kLabels{{
+        {"ot", {"구약", "OT"}},
+        {"psalm", {"시편", "Psalm"}},
+        {"epistle", {"서신서", "Epistle"}},
+        {"gospel", {"복음서", "Gospel"}},
+        {"season", {"절기", "Season"}},
+        {"color", {"색", "Colour"}},
+    }};
+    for (const Label& label : kLabels) {
+        if (label.field == field) return pick(label.term, lang);
+    }
+    return field;
+}
+
 std::string_view color_text(const liturgical::LiturgicalColor& color, Lang lang) {
     return lang == Lang::ko ? color.name : color.name_en;
 }

@@ -25,6 +25,11 @@ std::vector<std::string> observance_texts(const liturgical::LiturgicalDay& day, 
 // "흰색/금색" / "White/Gold".
 std::string_view color_text(const liturgical::LiturgicalColor& color, Lang lang);
 
+// "구약" / "OT", "시편" / "Psalm", "서신서" / "Epistle", "복음서" / "Gospel"
+// for the reading fields ot, psalm, epistle and gospel; "절기" / "Season" and
+// "색" / "Colour" for the season and the colour.
+std::string_view label_text(std::string_view field, Lang lang);
+
 // English ordinal: "1st" .. "12th" from the table, otherwise the digits and "th".
 std::string ordinal_en(long long n);
 

@@ -118,6 +118,8 @@ struct LiturgicalDay {
     std::vector<std::uint32_t> observances;
 
     const LiturgicalColor& liturgical_color() const { return COLORS[color]; }
+    // A Sunday, or a feast with readings of its own.
+    bool reads_its_own() const { return is_sunday || (special && special == readings); }
     std::string lectionary_key() const { return liturgical::lectionary_key(readings); }
     std::string lectionary_year() const { return std::string(1, year_letter); }
 };

@@ -127,10 +127,6 @@ Passage read_item(int book, std::string_view item, std::optional<int>& chapter, 
     return passage;
 }
 
-bool has_own_readings(const LiturgicalDay& day) {
-    return day.is_sunday || (day.special && day.special == day.readings);
-}
-
 }  // namespace
 
 Reference parse_reference(std::string_view text) {
@@ -213,7 +209,7 @@ std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year)
         const easter::YearDates dates = easter::get_year_dates(year);
         for (Date d = date::make(year, 1, 1); date::year_of(d) == year; d = date::add_days(d, 1)) {
             const LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
-            if (!has_own_readings(day)) continue;
+            if (!day.reads_its_own()) continue;
             const lectionary::ReadingSet* set = lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
             if (!set) continue;
             for (const auto& [field, member] : kFields) {

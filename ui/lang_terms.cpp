@@ -4,25 +4,10 @@
 #include "core/day_names.hpp"
 #include "ui/lang.hpp"
 
-#include <algorithm>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace harnoly::lang {
-
-const TextPairs& bible_books_longest_first() {
-    static const TextPairs books = [] {
-        TextPairs pairs;
-        for (const bible::Book& book : bible::kBooks) {
-            pairs.emplace_back(QString::fromUtf8(book.ko.data(), static_cast<qsizetype>(book.ko.size())),
-                               QString::fromUtf8(book.en.data(), static_cast<qsizetype>(book.en.size())));
-        }
-        std::ranges::stable_sort(pairs, std::greater<>{}, [](const auto& pair) { return pair.first.size(); });
-        return pairs;
-    }();
-    return books;
-}
 
 namespace {
 
@@ -34,9 +19,7 @@ QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_
 
 QString tr_reading(const QString& text) {
     if (!is_en() || text.isEmpty()) return text;
-    QString rendered = text;
-    for (const auto& [korean, english] : bible_books_longest_first()) rendered.replace(korean, english);
-    return rendered;
+    return QString::fromStdString(bible::english_book_names(text.toStdString()));
 }
 
 QString season_text(const liturgical::LiturgicalDay& day) { return text_of(names::season_text(day, current_lang())); }

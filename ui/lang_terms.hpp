@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-#include <vector>
 
 namespace harnoly::lang {
 
@@ -27,11 +25,5 @@ QString color_text(const liturgical::LiturgicalColor& color);
 QString readings_title(liturgical::DayName readings, const QString& file_title);
 // Replaces every Korean Bible book name: "이사야 9:2-7" -> "Isaiah 9:2-7".
 QString tr_reading(const QString& text);
-
-using TextPairs = std::vector<std::pair<QString, QString>>;
-
-// The Bible's book names, Korean and English, longest Korean name first so
-// that 예레미야애가 is replaced before 예레미야.
-const TextPairs& bible_books_longest_first();
 
 }  // namespace harnoly::lang

@@ -1,5 +1,6 @@
 #include "ui/lang_terms.hpp"
 
+#include "core/bible_books.hpp"
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
 #include "lang_fixture.hpp"
@@ -52,13 +53,9 @@ TEST_F(LangTermsTest, TrReadingReplacesBookNamesOnlyInEnglish) {
 
 TEST_F(LangTermsTest, EveryBookNameRendersAsItsOwnEnglishName) {
     switch_to_english();
-    const lang::TextPairs& books = lang::bible_books_longest_first();
-    ASSERT_EQ(books.size(), 66u);
-    for (std::size_t i = 0; i < books.size(); ++i) {
-        const auto& [korean, english] = books[i];
-        if (i > 0) {
-            EXPECT_GE(books[i - 1].first.size(), korean.size()) << "longest name first";
-        }
+    for (const harnoly::bible::Book& book : harnoly::bible::kBooks) {
+        const QString korean = QString::fromUtf8(book.ko.data(), static_cast<qsizetype>(book.ko.size()));
+        const QString english = QString::fromUtf8(book.en.data(), static_cast<qsizetype>(book.en.size()));
         EXPECT_FALSE(has_hangul(english)) << english.toStdString();
         EXPECT_EQ(lang::tr_reading(korean + u" 1:1"_s), english + u" 1:1"_s) << korean.toStdString();
     }

@@ -1,0 +1,14 @@
+// Writing an output file whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace harnoly::file_write {
+
+// Writes `content` to a temporary file beside `path` and renames it over
+// `path`, so a reader never sees half a file and a failure leaves nothing
+// behind. Throws std::runtime_error "<path>: <why>".
+void write_file_atomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace harnoly::file_write
