@@ -30,19 +30,31 @@ Commands:
                          year letter, lectionary key, lectionary title and the
                          readings ot, psalm, epistle, gospel ("-" when missing).
 
+  events FROM TO [--db FILE]
+                         One line per event from FROM to TO inclusive, repeating
+                         events expanded, by date and time, tab-separated: date,
+                         start, end (both HH:MM, empty all day), title, place,
+                         colour, series id (empty for a single event). Tabs and
+                         line breaks inside a field print as spaces.
+
 Options:
+  --db FILE              Read events from FILE instead of the records file the
+                         program uses. An older file is brought up to date as
+                         the program would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
   --lang ko|en           Language of `day` and `show` (default ko).
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
-Exit status: 0 success, 1 data error (configuration or lectionary file), 2 usage error.
+Exit status: 0 success, 1 data error (configuration, lectionary or records file),
+2 usage error.
 )";
 
 struct Options {
     std::optional<std::string> denom_file;
     std::optional<std::string> lang;
+    std::optional<std::string> db_file;
     bool help = false;
     std::vector<std::string> words;
 };
@@ -60,6 +72,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
+        } else if (arg == "--db") {
+            options.db_file = value_of(args, i);
         } else if (arg == "--lang") {
             options.lang = value_of(args, i);
             if (*options.lang != "ko" && *options.lang != "en") {
@@ -89,7 +103,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (options.lang && !command.takes_lang) {
             throw UsageError("--lang does not apply to '" + options.words.front() + "'");
         }
-        const Request request = command.parse(operands, options.lang.value_or("ko"));
+        if (options.db_file && !command.takes_db) {
+            throw UsageError("--db does not apply to '" + options.words.front() + "'");
+        }
+        Request request = command.parse(operands, options.lang.value_or("ko"));
+        if (options.db_file) request.db_file = *options.db_file;
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
         command.run(request, out);

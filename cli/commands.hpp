@@ -3,7 +3,9 @@
 
 #include "core/date.hpp"
 
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,11 +24,14 @@ struct Request {
     Date from{};
     Date to{};
     std::string lang = "ko";
+    // The records file named by --db; the program's own when absent.
+    std::optional<std::filesystem::path> db_file;
 };
 
 struct Command {
     std::string_view name;
     bool takes_lang;
+    bool takes_db;
     Request (*parse)(const std::vector<std::string>& operands, const std::string& lang);
     void (*run)(const Request& request, std::ostream& out);
 };
