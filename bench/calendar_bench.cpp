@@ -2,6 +2,7 @@
 // displayed month (only the old and the new selected cell change) and after
 // moving to the next or previous month. Each iteration includes the layout
 // and painting that the action leaves queued.
+#include "bench/large_records.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -22,22 +23,20 @@ using namespace harnoly;
 
 namespace {
 
-// A shown grid on August 2026 over a database with events on most days.
+// A shown grid on August 2026 over a database with events on most days, or
+// (`large`) over the 100,000 events and 500 series of large_records.hpp.
 class GridFixture {
 public:
-    GridFixture() {
-        database::setup(_dir.path());
-        database::init_db();
+    explicit GridFixture(bool large = false) {
+        if (large) {
+            _large = std::make_unique<bench::LargeRecords>();
+        } else {
+            database::setup(_dir.path());
+            database::init_db();
+            add_sample_events();
+        }
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
         ui::set_fixed_today(date::make(2026, 8, 12));
-        for (int month = 7; month <= 9; ++month) {
-            for (unsigned day = 1; day <= 28; day += 2) {
-                const Date d = date::make(2026, static_cast<unsigned>(month), day);
-                database::add_event(d, "구역 예배");
-                if (day % 3 == 0) database::add_event(d, "성가대 연습과 교사 회의");
-                if (day % 5 == 0) database::add_event(d, "심방");
-            }
-        }
         _grid = std::make_unique<ui::CalendarWidget>();
         _grid->resize(900, 800);
         _grid->show();
@@ -55,7 +54,19 @@ public:
     QPushButton* button(const QString& name) { return _grid->findChild<QPushButton*>(name); }
 
 private:
+    static void add_sample_events() {
+        for (int month = 7; month <= 9; ++month) {
+            for (unsigned day = 1; day <= 28; day += 2) {
+                const Date d = date::make(2026, static_cast<unsigned>(month), day);
+                database::add_event(d, "구역 예배");
+                if (day % 3 == 0) database::add_event(d, "성가대 연습과 교사 회의");
+                if (day % 5 == 0) database::add_event(d, "심방");
+            }
+        }
+    }
+
     test_support::TempDir _dir;
+    std::unique_ptr<bench::LargeRecords> _large;
     std::unique_ptr<ui::CalendarWidget> _grid;  // built once the database is set up
 };
 
@@ -71,8 +82,9 @@ void BM_click_in_month(benchmark::State& state) {
 }
 BENCHMARK(BM_click_in_month)->Unit(benchmark::kMillisecond);
 
+// range(0) = 1: over the large records file.
 void BM_navigate_month(benchmark::State& state) {
-    GridFixture fixture;
+    GridFixture fixture(state.range(0) == 1);
     QPushButton* next = fixture.button(u"next_btn"_s);
     QPushButton* prev = fixture.button(u"prev_btn"_s);
     bool forward = true;
@@ -82,7 +94,7 @@ void BM_navigate_month(benchmark::State& state) {
         forward = !forward;
     }
 }
-BENCHMARK(BM_navigate_month)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_navigate_month)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

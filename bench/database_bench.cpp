@@ -1,86 +1,78 @@
-// Month queries on a large events table, and note save/load round trips.
+// Month and day queries on a large events table with repeating series, and
+// note save/load round trips.
+#include "bench/large_records.hpp"
 #include "core/database.hpp"
+#include "core/recurrence.hpp"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using harnoly::Date;
 namespace database = harnoly::database;
 namespace date = harnoly::date;
 
-constexpr int kEventCount = 100000;
-constexpr int kFirstYear = 1997;
-constexpr int kYears = 30;
+using harnoly::bench::kFirstYear;
+using harnoly::bench::kYears;
 
-// A temporary database of kEventCount events spread over kYears years,
-// written in one transaction and removed at exit.
-class LargeDatabase {
-public:
-    LargeDatabase() {
-        std::string pattern = (fs::temp_directory_path() / "harnoly-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-        root_ = pattern;
-        database::setup(root_ / "data");
-        database::init_db();
+void use_large_database() { static const harnoly::bench::LargeRecords instance; }
 
-        const Date first = date::make(kFirstYear, 1, 1);
-        const long long span = date::days_between(first, date::make(kFirstYear + kYears, 1, 1));
-        SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
-        SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, "INSERT INTO events (date_key, title, color) VALUES (?, ?, ?)");
-        std::uint64_t state = 42;
-        for (int i = 0; i < kEventCount; ++i) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            const Date day = date::add_days(first, static_cast<long long>((state >> 33) % span));
-            insert.bind(1, date::date_key(day));
-            insert.bind(2, "구역 모임 " + std::to_string(i));
-            insert.bind(3, "#1565C0");
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
-    }
-    ~LargeDatabase() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+// The months the steady-state benchmarks ask for: two years, each month
+// looked at once before timing, as the grid shows a month before its days.
+constexpr int kFirstSeenYear = 2010;
+constexpr int kSeenMonths = 24;
 
-private:
-    fs::path root_;
-};
+int seen_year(int index) { return kFirstSeenYear + index / 12; }
+int seen_month(int index) { return index % 12 + 1; }
 
-void use_large_database() { static const LargeDatabase instance; }
+void look_at_seen_months() {
+    for (int i = 0; i < kSeenMonths; ++i) database::get_events_for_month(seen_year(i), seen_month(i));
+}
 
 void BM_GetEventsForMonth(benchmark::State& state) {
     use_large_database();
+    look_at_seen_months();
     int month_index = 0;
     std::size_t events = 0;
     for (auto _ : state) {
-        const auto month = database::get_events_for_month(kFirstYear + month_index / 12, month_index % 12 + 1);
+        const auto month = database::get_events_for_month(seen_year(month_index), seen_month(month_index));
         for (const auto& [key, list] : month) events += list.size();
         benchmark::DoNotOptimize(month);
-        month_index = (month_index + 1) % (kYears * 12);
+        month_index = (month_index + 1) % kSeenMonths;
     }
     state.counters["events_per_query"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
 }
 BENCHMARK(BM_GetEventsForMonth)->Unit(benchmark::kMillisecond);
 
+// The first look at a month: no series has its dates worked out yet.
+void BM_GetEventsForMonthFirstLook(benchmark::State& state) {
+    use_large_database();
+    int month_index = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        harnoly::recurrence::clear_cache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(database::get_events_for_month(kFirstYear + month_index / 12, month_index % 12 + 1));
+        month_index = (month_index + 7) % (kYears * 12);
+    }
+}
+BENCHMARK(BM_GetEventsForMonthFirstLook)->Unit(benchmark::kMillisecond);
+
 void BM_GetEventsForDay(benchmark::State& state) {
     use_large_database();
-    Date day = date::make(2010, 1, 1);
+    look_at_seen_months();
+    const Date first = date::make(kFirstSeenYear, 1, 1);
+    long long offset = 0;
+    std::size_t events = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(database::get_events(day));
-        day = date::add_days(day, 1);
+        const auto day = database::get_events(date::add_days(first, offset));
+        events += day.size();
+        benchmark::DoNotOptimize(day);
+        offset = (offset + 1) % 730;
     }
+    state.counters["events_per_query"] = benchmark::Counter(static_cast<double>(events) / state.iterations());
 }
 BENCHMARK(BM_GetEventsForDay)->Unit(benchmark::kMicrosecond);
 

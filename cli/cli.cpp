@@ -44,7 +44,17 @@ Commands:
                          same events. Written to FILE whole or not at all, or to
                          standard output.
 
+  events FROM TO [--db FILE]
+                         One line per event from FROM to TO inclusive, repeating
+                         events expanded, by date and time, tab-separated: date,
+                         start, end (both HH:MM, empty all day), title, place,
+                         colour, series id (empty for a single event). Tabs and
+                         line breaks inside a field print as spaces.
+
 Options:
+  --db FILE              Read events from FILE instead of the records file the
+                         program uses. An older file is brought up to date as
+                         the program would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
   --lang ko|en           Language of `day`, `show`, `scripture` and `ics` (default ko).
@@ -54,7 +64,8 @@ Options:
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
-Exit status: 0 success, 1 data error (configuration or lectionary file), 2 usage error.
+Exit status: 0 success, 1 data error (configuration, lectionary or records file),
+2 usage error.
 )";
 
 struct Options {
@@ -63,6 +74,7 @@ struct Options {
     std::optional<int> from_year, to_year;
     bool church_year = false;
     std::optional<std::string> output;
+    std::optional<std::string> db_file;
     bool help = false;
     std::vector<std::string> words;
 };
@@ -80,6 +92,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
+        } else if (arg == "--db") {
+            options.db_file = value_of(args, i);
         } else if (arg == "--lang") {
             options.lang = value_of(args, i);
             if (*options.lang != "ko" && *options.lang != "en") {
@@ -124,11 +138,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if ((options.church_year || options.output) && !command.takes_export) {
             throw UsageError("--church-year and -o do not apply to '" + options.words.front() + "'");
         }
-        const Request request = command.parse(operands, Flags{.lang = options.lang.value_or("ko"),
-                                                              .from_year = options.from_year,
-                                                              .to_year = options.to_year,
-                                                              .church_year = options.church_year,
-                                                              .output = options.output});
+        if (options.db_file && !command.takes_db) {
+            throw UsageError("--db does not apply to '" + options.words.front() + "'");
+        }
+        Request request = command.parse(operands, Flags{.lang = options.lang.value_or("ko"),
+                                                        .from_year = options.from_year,
+                                                        .to_year = options.to_year,
+                                                        .church_year = options.church_year,
+                                                        .output = options.output});
+        if (options.db_file) request.db_file = *options.db_file;
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
         command.run(request, out);

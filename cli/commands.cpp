@@ -1,12 +1,14 @@
 #include "cli/commands.hpp"
 
 #include "core/day_names.hpp"
+#include "core/database.hpp"
 #include "core/denom.hpp"
 #include "core/file_write.hpp"
 #include "core/ics_export.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
 #include "core/scripture.hpp"
+#include "ui/data_location.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
@@ -16,6 +18,8 @@
 #include <array>
 #include <charconv>
 #include <ostream>
+#include <stdexcept>
+#include <system_error>
 
 namespace harnoly::cli {
 namespace {
@@ -206,13 +210,56 @@ void run_ics(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 6> kCommands{{
+const std::array<Command, 7> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"days", false, parse_days, run_days},
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},
     {"scripture", true, parse_scripture, run_scripture, true},
     {"ics", true, parse_ics, run_ics, false, true},
+Request parse_events(const std::vector<std::string>& operands, const Flags&) {
+    return parse_range(operands, "events", false);
+}
+
+// The file --db names, or the program's own; it must exist, since reading
+// events should not leave an empty records file behind.
+void open_records(const std::optional<std::filesystem::path>& db_file) {
+    if (db_file) {
+        database::use_file(*db_file);
+    } else {
+        ui::set_application_names();
+        database::setup(ui::writable_data_dir());
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(database::db_path(), ec)) {
+        throw std::runtime_error("events: no records file at " + database::db_path().string());
+    }
+    database::init_db();
+}
+
+// A field as one tab-free line.
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+void run_events(const Request& request, std::ostream& out) {
+    open_records(request.db_file);
+    for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
+        out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t' << one_line(event.title)
+            << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
+            << (event.series_id != 0 ? std::to_string(event.series_id) : std::string()) << '\n';
+    }
+}
+
+const std::array<Command, 5> kCommands{{
+    {"keydates", false, false, parse_keydates, run_keydates},
+    {"days", false, false, parse_days, run_days},
+    {"day", true, false, parse_day, run_day},
+    {"show", true, false, parse_show, run_show},
+    {"events", false, true, parse_events, run_events},
 }};
 
 }  // namespace

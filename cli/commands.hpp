@@ -3,6 +3,7 @@
 
 #include "core/date.hpp"
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,8 @@ struct Request {
     std::string text;
     int from_year = 0, to_year = 0;
     std::optional<std::string> output;  // standard output when empty
+    // The records file named by --db; the program's own when absent.
+    std::optional<std::filesystem::path> db_file;
 };
 
 struct Command {
@@ -43,6 +46,7 @@ struct Command {
     void (*run)(const Request& request, std::ostream& out);
     bool takes_years = false;
     bool takes_export = false;  // --church-year, -o
+    bool takes_db = false;
 };
 
 // A year from 1 to 9999; throws UsageError otherwise.

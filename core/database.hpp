@@ -1,31 +1,46 @@
 // The records store: pastoral notes, sermon texts and church events, kept in
 // one SQLite file. Every operation opens its own connection and holds nothing
-// in memory afterwards; failures are thrown as std::runtime_error naming the
-// operation, the date key and the database file.
+// in memory afterwards (only parsed repeat rules are cached); failures are
+// thrown as std::runtime_error naming the operation, the date key and the
+// database file.
 #pragma once
 
 #include "core/date.hpp"
+#include "core/events.hpp"  // the store's events, declared apart
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace harnoly::database {
 
-inline constexpr std::string_view kDefaultEventColor = "#1565C0";
+// The layout version (PRAGMA user_version) this program writes; files of
+// version 0 are those of every earlier program.
+inline constexpr int kSchemaVersion = 2;
 
-// One stored church event. get_events and get_events_for_month both fill
-// date_key.
-struct EventRecord {
-    std::string date_key;
-    std::int64_t id = 0;
-    std::string title;
-    std::string color;
+// A records file this program cannot use: one of the original tables lacks a
+// column, or bringing the file up to date failed (and was undone).
+struct SchemaError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-    friend bool operator==(const EventRecord&, const EventRecord&) = default;
+// A write to a file from a newer program, which is only ever read.
+struct NewerFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What init_db found and did.
+struct OpenResult {
+    int found_version = 0;
+    int version = 0;
+    // The file is newer than this program: reads work, every write throws
+    // NewerFileError, and nothing has been written to it.
+    bool read_only = false;
+    // The copy kept by this call before migrating; empty when none was made.
+    std::filesystem::path backup;
+    // A sentence for the user when the file is read-only; empty otherwise.
+    std::string notice;
 };
 
 // Fixes the database file as `writable_dir`/church_calendar.db and creates
@@ -33,28 +48,33 @@ struct EventRecord {
 // replaces the path; on failure the previous path stays.
 void setup(const std::filesystem::path& writable_dir);
 
-// The database file fixed by setup; throws std::logic_error before setup.
+// Fixes `file` itself as the database file; its directory must exist.
+void use_file(const std::filesystem::path& file);
+
+// The database file fixed by setup or use_file; throws std::logic_error before either.
 const std::filesystem::path& db_path();
 
-// Creates the tables and the index where they are missing.
-void init_db();
+// Creates the file and its tables where missing and brings an older file up
+// to this program's layout, keeping a copy `<file>.v<N>.bak` beside it first
+// (never replaced once made). Throws SchemaError for a file it cannot use.
+OpenResult init_db();
 
 void save_note(Date d, std::string_view content);
 // Empty text when the date has no note.
 std::string load_note(Date d);
 
+struct Sermon {
+    std::string title;
+    std::string text;
+
+    friend bool operator==(const Sermon&, const Sermon&) = default;
+};
+
+void save_sermon(Date d, std::string_view title, std::string_view text);
+// Empty title and text when the date has none.
+Sermon load_sermon(Date d);
+// The text alone; saving it keeps the date's sermon title.
 void save_sermon_text(Date d, std::string_view text);
-// Empty text when the date has no sermon text.
 std::string load_sermon_text(Date d);
-
-void add_event(Date d, std::string_view title, std::string_view color = kDefaultEventColor);
-// The date's events in the order they were added.
-std::vector<EventRecord> get_events(Date d);
-// Does nothing when no event has that id.
-void delete_event(std::int64_t event_id);
-
-// The month's events by date key, each day's list in the order added; only
-// days that have events appear.
-std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month);
 
 }  // namespace harnoly::database

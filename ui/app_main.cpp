@@ -31,8 +31,7 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
     try {
         // The names go in before the application object exists: in an
         // installed build they name the per-user folder the database lives in.
-        QCoreApplication::setApplicationName(QStringLiteral("Harnoly"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Veskara Calendar"));
+        set_application_names();
         database::setup(writable_data_dir());
         denom::load();
 

@@ -2,12 +2,18 @@
 
 #include "core/paths.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <stdexcept>
 
 namespace harnoly::ui {
+
+void set_application_names() {
+    QCoreApplication::setApplicationName(QStringLiteral("Harnoly"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Veskara Calendar"));
+}
 
 std::filesystem::path writable_data_dir() {
     if (!paths::is_installed()) return paths::source_data_dir();

@@ -5,6 +5,10 @@
 
 namespace harnoly::ui {
 
+// Names the application and its organisation, which name the per-user folder
+// below; call it before anything asks for that folder.
+void set_application_names();
+
 // `data` at the source root when the program runs from its build tree; in an
 // installed build the user's application-data folder (created when missing),
 // since the install prefix is not writable by a normal user. Call it after

@@ -226,8 +226,9 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
 TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
-    for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
-                             "--lang ko|en", "scripture REF", "--from YEAR", "Exit status"}) {
+    for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "events FROM TO",
+                             "scripture REF", "ics FROM TO", "--denom FILE", "--db FILE", "--lang ko|en",
+                             "--from YEAR", "-o FILE", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/database.hpp"
+#include "tests/support/records_test.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
@@ -51,82 +52,10 @@ bool is_engine_time(const std::string& text) {
     return true;
 }
 
-std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string message_of(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no std::runtime_error thrown";
-    return "";
-}
-
-std::vector<std::string> titles_of(const std::vector<EventRecord>& events) {
-    std::vector<std::string> titles;
-    for (const EventRecord& event : events) titles.push_back(event.title);
-    return titles;
-}
-
-class DatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "harnoly-db-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        data_dir_ = root_ / "data";
-        setup(data_dir_);
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
-        fs::remove_all(root_, ignored);
-    }
-
-    fs::path db_file() const { return data_dir_ / "church_calendar.db"; }
-
-    // A connection of the test's own, to look at the file directly.
-    SQLite::Database raw() const { return SQLite::Database(db_file(), SQLite::OPEN_READWRITE); }
-
-    // Every row `sql` yields, one line per row with columns joined by '|'.
-    std::string rows_of(const std::string& sql) const {
-        SQLite::Database db = raw();
-        SQLite::Statement query(db, sql);
-        std::string out;
-        while (query.executeStep()) {
-            for (int i = 0; i < query.getColumnCount(); ++i) {
-                out += (i ? "|" : "");
-                out += query.getColumn(i).isNull() ? "NULL" : query.getColumn(i).getString();
-            }
-            out += "\n";
-        }
-        return out;
-    }
-
-    std::string all_rows() const {
-        return rows_of("SELECT * FROM notes ORDER BY date_key") + "--\n" +
-               rows_of("SELECT * FROM sermon_texts ORDER BY date_key") + "--\n" +
-               rows_of("SELECT * FROM events ORDER BY id");
-    }
-
-    std::string schema() const { return rows_of("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"); }
-
-    void insert_raw_event(const std::string& key, const std::string& title) const {
-        SQLite::Database db = raw();
-        SQLite::Statement insert(db, "INSERT INTO events (date_key, title) VALUES (?, ?)");
-        insert.bind(1, key);
-        insert.bind(2, title);
-        insert.exec();
-    }
-
-    fs::path root_;
-    fs::path data_dir_;
-};
+using DatabaseTest = test_support::RecordsTest;
+using test_support::message_of;
+using test_support::read_bytes;
+using test_support::titles_of;
 
 TEST_F(DatabaseTest, SetupCreatesOnlyTheDirectoryAndInitCreatesTheFile) {
     EXPECT_TRUE(fs::is_directory(data_dir_));
@@ -180,10 +109,17 @@ TEST_F(DatabaseTest, SetupReportsALackingPermission) {
 }
 
 TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
-    init_db();
+    const OpenResult opened = init_db();
+    EXPECT_EQ(opened.found_version, 0);
+    EXPECT_EQ(opened.version, kSchemaVersion);
+    EXPECT_FALSE(opened.read_only);
+    EXPECT_TRUE(opened.backup.empty()) << "a new file needs no copy";
+    EXPECT_FALSE(fs::exists(db_file().string() + ".v0.bak"));
 
     EXPECT_EQ(rows_of("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY rowid"),
-              "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n");
+              "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n"
+              "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n");
+    EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
         return rows_of("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')");
@@ -197,11 +133,22 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "date_key|TEXT|1|NULL|0\n"
               "title|TEXT|1|NULL|0\n"
               "color|TEXT|1|'#1565C0'|0\n"
-              "updated|TEXT|1|datetime('now')|0\n");
+              "updated|TEXT|1|datetime('now')|0\n"
+              "start_time|TEXT|1|''|0\n"
+              "end_time|TEXT|1|''|0\n"
+              "place|TEXT|1|''|0\n"
+              "details|TEXT|1|''|0\n"
+              "rrule|TEXT|1|''|0\n"
+              "series_id|INTEGER|0|NULL|0\n"
+              "original_date|TEXT|0|NULL|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
               "date_key|TEXT|0|NULL|1\n"
               "text|TEXT|1|''|0\n"
-              "updated|TEXT|1|datetime('now')|0\n");
+              "updated|TEXT|1|datetime('now')|0\n"
+              "title|TEXT|1|''|0\n");
+    EXPECT_EQ(columns_of("event_exceptions"),
+              "date_key|TEXT|1|NULL|1\n"
+              "series_id|INTEGER|1|NULL|2\n");
     EXPECT_THAT(rows_of("SELECT sql FROM sqlite_master WHERE name = 'events'"), HasSubstr("AUTOINCREMENT"));
     EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"), "0\n");
     EXPECT_EQ(rows_of("SELECT name FROM pragma_index_info('idx_events_date')"), "date_key\n");
@@ -210,28 +157,37 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
     add_event(kEaster, "부활절 연합 예배");
     const std::string schema_before = schema();
     const std::string rows_before = all_rows();
-    init_db();
+    const std::string bytes_before = read_bytes(db_file());
+    const OpenResult again = init_db();
+    EXPECT_EQ(again.found_version, kSchemaVersion);
     EXPECT_EQ(schema(), schema_before);
     EXPECT_EQ(all_rows(), rows_before);
+    EXPECT_EQ(read_bytes(db_file()), bytes_before);
 }
 
-TEST_F(DatabaseTest, InitLeavesAnOlderTableAloneAndItsMissingColumnFailsTheSave) {
-    {
-        SQLite::Database db(db_file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE notes (date_key TEXT PRIMARY KEY, body TEXT)");
+// A file whose original table lacks a column would fail later, on a save the
+// user believes made; it is refused when opened instead, and left as it is.
+TEST_F(DatabaseTest, InitRefusesAnOriginalTableLackingAColumn) {
+    struct Case { const char* create; const char* table; const char* column; };
+    const Case cases[] = {
+        {"CREATE TABLE notes (date_key TEXT PRIMARY KEY, body TEXT)", "notes", "content"},
+        {"CREATE TABLE events (id INTEGER PRIMARY KEY, date_key TEXT, title TEXT)", "events", "color"},
+        {"CREATE TABLE sermon_texts (date_key TEXT PRIMARY KEY, text TEXT)", "sermon_texts", "updated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        fs::remove(db_file());
+        {
+            SQLite::Database db(db_file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec(c.create);
+        }
+        const std::string bytes_before = read_bytes(db_file());
+        const std::string message = message_of([] { init_db(); });
+        EXPECT_THAT(message, HasSubstr(std::string("table '") + c.table + "' lacks its column '" + c.column + "'"));
+        EXPECT_THAT(message, HasSubstr("(" + db_file().string() + ")"));
+        EXPECT_EQ(read_bytes(db_file()), bytes_before);
+        EXPECT_FALSE(fs::exists(db_file().string() + ".v0.bak"));
     }
-    const std::string old_notes = rows_of("SELECT sql FROM sqlite_master WHERE name = 'notes'");
-    init_db();
-    EXPECT_EQ(rows_of("SELECT sql FROM sqlite_master WHERE name = 'notes'"), old_notes);
-
-    const std::string message = message_of([] { save_note(kEaster, "text"); });
-    EXPECT_THAT(message, HasSubstr("save_note 2026-04-05: "));
-    EXPECT_THAT(message, HasSubstr("content"));
-    EXPECT_THAT(message, HasSubstr("(" + db_file().string() + ")"));
-    EXPECT_EQ(rows_of("SELECT count(*) FROM notes"), "0\n");
-
-    add_event(kEaster, "still works");
-    EXPECT_THAT(titles_of(get_events(kEaster)), ElementsAre("still works"));
 }
 
 struct DailyText {
@@ -290,12 +246,17 @@ TEST_F(DatabaseTest, TextsRoundTripByteForByte) {
         SCOPED_TRACE(text.substr(0, 40));
         save_note(day, text);
         save_sermon_text(day, text + " (sermon)");
-        add_event(day, text, text);
+        // Blank titles are refused; every other title comes back as given.
+        const std::string title = text.empty() ? "x" : text;
+        EventFields fields{title, text, "", "", text, text, ""};
+        add_event(day, fields);
         EXPECT_EQ(load_note(day), text);
         EXPECT_EQ(load_sermon_text(day), text + " (sermon)");
         const std::vector<EventRecord> events = get_events(day);
         ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].title, text);
+        EXPECT_EQ(events[0].title, title);
+        EXPECT_EQ(events[0].place, text);
+        EXPECT_EQ(events[0].details, text);
         EXPECT_EQ(events[0].color, text);
         EXPECT_EQ(get_events_for_month(2026, 1).at(date::date_key(day)), events);
         day = date::add_days(day, 1);
@@ -312,17 +273,32 @@ TEST_F(DatabaseTest, NotesAndSermonTextsAreKeptApart) {
     EXPECT_EQ(load_sermon_text(kEaster), "요한복음 20:1-18");
 }
 
+TEST_F(DatabaseTest, ASermonKeepsItsTitleWhenOnlyTheTextIsSaved) {
+    init_db();
+    EXPECT_EQ(load_sermon(kEaster), Sermon{});
+    save_sermon(kEaster, "빈 무덤 앞에서", "요한복음 20:1-18");
+    EXPECT_EQ(load_sermon(kEaster), (Sermon{"빈 무덤 앞에서", "요한복음 20:1-18"}));
+
+    save_sermon_text(kEaster, "고쳐 쓴 원고");
+    EXPECT_EQ(load_sermon(kEaster), (Sermon{"빈 무덤 앞에서", "고쳐 쓴 원고"}));
+    EXPECT_EQ(load_sermon_text(kEaster), "고쳐 쓴 원고");
+
+    save_sermon(kEaster, "", "");
+    EXPECT_EQ(load_sermon(kEaster), Sermon{});
+    EXPECT_EQ(rows_of("SELECT count(*) FROM sermon_texts"), "1\n");
+}
+
 TEST_F(DatabaseTest, EventsComeBackInTheOrderAdded) {
     init_db();
     const Date next_day = make(2026, 4, 6);
     add_event(kEaster, "새벽 예배", "#ffd700");
     add_event(next_day, "다음 날");
-    add_event(kEaster, "");
+    add_event(kEaster, "성가대");
     add_event(kEaster, "애찬", "#C62828");
 
     const std::vector<EventRecord> events = get_events(kEaster);
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_THAT(titles_of(events), ElementsAre("새벽 예배", "", "애찬"));
+    EXPECT_THAT(titles_of(events), ElementsAre("새벽 예배", "성가대", "애찬"));
     EXPECT_LT(events[0].id, events[1].id);
     EXPECT_LT(events[1].id, events[2].id);
     EXPECT_EQ(events[0].color, "#ffd700");

@@ -39,7 +39,8 @@ TEST_F(PanelTest, EventRowsCarryTheirIdAndColourInTheOrderAdded) {
     EXPECT_FALSE(event_list()->item(2)->data(Qt::ForegroundRole).isValid());
 }
 
-TEST_F(PanelTest, AddingAnEventWithAnEmptyTitleStoresAndListsIt) {
+// The store refuses a title of spaces only; the panel reports it and lists nothing.
+TEST_F(PanelTest, AddingAnEventWithABlankTitleIsReportedAndStoresNothing) {
     panel->load_date(kDay);
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
     answer_modal<ui::EventDialog>([](ui::EventDialog* dialog) {
@@ -48,13 +49,12 @@ TEST_F(PanelTest, AddingAnEventWithAnEmptyTitleStoresAndListsIt) {
     });
     click(u"add_event_btn"_s);
 
-    const auto stored = database::get_events(kDate);
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].title, "");
-    EXPECT_EQ(stored[0].color, "#1565C0");
-    EXPECT_EQ(event_rows(), QStringList{u"● "_s});
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed[0][0].toDate(), kDay);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::add_event));
+    EXPECT_TRUE(reports[0].detail.contains(u"the title is empty"_s)) << reports[0].detail.toStdString();
+    EXPECT_TRUE(database::get_events(kDate).empty());
+    EXPECT_TRUE(event_rows().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(PanelTest, AddingStoresTheTitleAndPickedColour) {
@@ -122,7 +122,10 @@ TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing)
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
 
     refuse("events");
-    answer_modal<ui::EventDialog>([](ui::EventDialog* d) { d->findChild<QPushButton*>(u"add_btn"_s)->click(); });
+    answer_modal<ui::EventDialog>([](ui::EventDialog* d) {
+        d->findChild<QLineEdit*>(u"title_edit"_s)->setText(u"당회"_s);
+        d->findChild<QPushButton*>(u"add_btn"_s)->click();
+    });
     click(u"add_event_btn"_s);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::add_event));
