@@ -18,6 +18,11 @@ Prints the church year as the Harnoly calendar computes it.
 Commands:
   keydates YEAR          One line per key date of YEAR, in table order:
                          the key, a tab, the date (YYYY-MM-DD).
+  holidays YEAR          One line per public holiday of YEAR in date order, tab-separated:
+                         date, Korean name, English name, substitute (true/false).
+  lunar FROM TO          One line per date from FROM to TO inclusive, tab-separated:
+                         date, lunar year, lunar month, lunar day, leap month
+                         (true/false); the lunar fields are empty outside 1900-2100.
   days FROM TO           One line per date from FROM to TO inclusive, tab-separated:
                          date, season, season_kr, week, color_key, color_hex,
                          color_name, special_name (empty when none),
@@ -37,7 +42,7 @@ Options:
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
-Exit status: 0 success, 1 data error (configuration or lectionary file), 2 usage error.
+Exit status: 0 success, 1 data error (configuration, lectionary or holiday file), 2 usage error.
 )";
 
 struct Options {

@@ -2,6 +2,8 @@
 
 #include "core/denom.hpp"
 #include "core/easter.hpp"
+#include "core/holidays.hpp"
+#include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/lang.hpp"
@@ -81,6 +83,36 @@ void run_keydates(const Request& request, std::ostream& out) {
     }
 }
 
+Request parse_holidays(const std::vector<std::string>& operands, const std::string&) {
+    expect_count(operands, 1, 1, "holidays", "YEAR");
+    Request request;
+    request.year = parse_year(operands[0]);
+    return request;
+}
+
+void run_holidays(const Request& request, std::ostream& out) {
+    for (const holidays::Holiday& h : holidays::of_year(request.year)->all()) {
+        out << date::date_key(h.date) << '\t' << h.name_ko << '\t' << h.name_en << '\t'
+            << (h.substitute ? "true" : "false") << '\n';
+    }
+}
+
+Request parse_lunar(const std::vector<std::string>& operands, const std::string&) {
+    return parse_range(operands, "lunar", false);
+}
+
+// A date without a lunar date keeps its line, with the lunar fields empty.
+void run_lunar(const Request& request, std::ostream& out) {
+    for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
+        out << date::date_key(d);
+        if (const auto l = lunar::from_solar(d)) {
+            out << '\t' << l->year << '\t' << l->month << '\t' << l->day << '\t' << (l->leap ? "true" : "false") << '\n';
+        } else {
+            out << "\t\t\t\t\n";
+        }
+    }
+}
+
 Request parse_days(const std::vector<std::string>& operands, const std::string&) {
     return parse_range(operands, "days", false);
 }
@@ -144,8 +176,10 @@ void run_show(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 4> kCommands{{
+const std::array<Command, 6> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
+    {"holidays", false, parse_holidays, run_holidays},
+    {"lunar", false, parse_lunar, run_lunar},
     {"days", false, parse_days, run_days},
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},

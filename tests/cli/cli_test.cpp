@@ -2,7 +2,9 @@
 
 #include "core/date.hpp"
 #include "core/easter.hpp"
+#include "core/holidays.hpp"
 #include "core/liturgical.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "ui/today.hpp"
 
 #include <QString>
@@ -179,6 +181,9 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"day", "2026-04-05", "--lang", "fr"}, kExitUsage, "--lang takes ko or en, not 'fr'"},
         {{"day"}, kExitUsage, "day takes DATE"},
         {{"show", "2026-04-05", "2026-04-06", "2026-04-07"}, kExitUsage, "show takes FROM [TO]"},
+        {{"holidays"}, kExitUsage, "holidays takes YEAR, got 0 argument(s)"},
+        {{"holidays", "2026", "--lang", "en"}, kExitUsage, "--lang does not apply to 'holidays'"},
+        {{"lunar", "2026-01-01"}, kExitUsage, "lunar takes FROM TO, got 1 argument(s)"},
         {{"--denom", "/nonexistent/denom.json", "keydates", "2026"}, kExitData, "/nonexistent/denom.json"},
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom", "keydates", "2026"}, kExitData, "denom"},
     };
@@ -197,10 +202,59 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
 TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
-    for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
+    for (const char* word : {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
                              "--lang ko|en", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
+}
+
+TEST(CliHolidays, PrintsTheYearWithSubstitutesAndOneOffDays) {
+    const Result r = run_cli({"holidays", "2025"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out,
+              "2025-01-01\t신정\tNew Year's Day\tfalse\n"
+              "2025-01-27\t임시공휴일\tTemporary Holiday\tfalse\n"
+              "2025-01-28\t설날\tSeollal\tfalse\n"
+              "2025-01-29\t설날\tSeollal\tfalse\n"
+              "2025-01-30\t설날\tSeollal\tfalse\n"
+              "2025-03-01\t삼일절\tIndependence Movement Day\tfalse\n"
+              "2025-03-03\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-05-05\t어린이날\tChildren's Day\tfalse\n"
+              "2025-05-05\t부처님오신날\tBuddha's Birthday\tfalse\n"
+              "2025-05-06\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-06-03\t제21대 대통령선거일\tPresidential Election Day\tfalse\n"
+              "2025-06-06\t현충일\tMemorial Day\tfalse\n"
+              "2025-08-15\t광복절\tLiberation Day\tfalse\n"
+              "2025-10-03\t개천절\tNational Foundation Day\tfalse\n"
+              "2025-10-05\t추석\tChuseok\tfalse\n"
+              "2025-10-06\t추석\tChuseok\tfalse\n"
+              "2025-10-07\t추석\tChuseok\tfalse\n"
+              "2025-10-08\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-10-09\t한글날\tHangul Day\tfalse\n"
+              "2025-12-25\t기독탄신일\tChristmas Day\tfalse\n");
+}
+
+TEST(CliHolidays, ABrokenHolidayFileIsADataError) {
+    const test_support::TempDir dir;
+    holidays::set_file(dir.write("holidays_kr.json", "{\"holidays\": []}"));
+    const Result r = run_cli({"holidays", "2025"});
+    holidays::set_file(std::string(HARNOLY_DATA_DIR) + "/holidays_kr.json");
+    EXPECT_EQ(r.status, kExitData);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "harnoly-cli: " + (dir.path() / "holidays_kr.json").string() +
+                         ": missing required key \"substitute_name\"\n");
+}
+
+// A corrected month start, a leap month and a date beyond the lunar years,
+// which keeps its line with empty lunar fields.
+TEST(CliLunar, PrintsOneLinePerDate) {
+    const Result r = run_cli({"lunar", "2017-02-25", "2017-02-26"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "2017-02-25\t2017\t1\t29\tfalse\n2017-02-26\t2017\t2\t1\tfalse\n");
+    EXPECT_EQ(run_cli({"lunar", "2020-05-23", "2020-05-23"}).out, "2020-05-23\t2020\t4\t1\ttrue\n");
+    const Result edge = run_cli({"lunar", "2100-12-31", "2101-01-01"});
+    ASSERT_EQ(edge.status, kExitOk) << edge.err;
+    EXPECT_EQ(edge.out, "2100-12-31\t2100\t12\t1\tfalse\n2101-01-01\t\t\t\t\n");
 }
 
 }  // namespace
