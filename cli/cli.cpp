@@ -28,12 +28,14 @@ Commands:
                          color_name, special_name (empty when none),
                          lectionary_key, lectionary_year, is_sunday (true/false).
   day DATE [--lang ko|en]
-                         A short summary of DATE as the day panel shows it.
+                         A short summary of DATE as the day panel shows it,
+                         with its lunar date and public holidays.
   show FROM [TO] [--lang ko|en]
                          One tab-separated line per date as the day panel shows it:
                          date, season, colour name, special name (empty when none),
                          year letter, lectionary key, lectionary title and the
-                         readings ot, psalm, epistle, gospel ("-" when missing).
+                         readings ot, psalm, epistle, gospel ("-" when missing),
+                         the lunar date and the public holidays (empty when none).
 
 Options:
   --denom FILE           Read the denomination configuration from FILE instead of

@@ -134,6 +134,23 @@ void use_language(const std::string& lang) {
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
+// The lunar date and the holidays of a day in the panel's words; empty when none.
+std::string lunar_field(Date d, bool english) {
+    const auto lunar_date = lunar::from_solar(d);
+    return lunar_date ? korean_day::lunar_text(*lunar_date, english) : std::string();
+}
+
+std::string holiday_field(Date d, bool english) {
+    const auto year = holidays::of_year(date::year_of(d));
+    return korean_day::holiday_names(year->on(d), english);
+}
+
+void print_korean_day(Date d, bool english, std::ostream& out) {
+    for (const std::string& line : {lunar_field(d, english), holiday_field(d, english)}) {
+        if (!line.empty()) out << line << '\n';
+    }
+}
+
 Request parse_day(const std::vector<std::string>& operands, const std::string& lang) {
     expect_count(operands, 1, 1, "day", "DATE");
     Request request;
@@ -151,6 +168,7 @@ void run_day(const Request& request, std::ostream& out) {
         << lang::t(QStringLiteral("season_prefix")) << day.season << '\n'
         << "● " << day.color_name << '\n';
     if (!day.special.isEmpty()) out << "✦ " << day.special << '\n';
+    print_korean_day(request.from, request.lang == "en", out);
     if (!use_rcl) return;
     out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
         << day.lect_title << '\n';
@@ -172,7 +190,8 @@ void run_show(const Request& request, std::ostream& out) {
         const ui::DaySummary day = ui::summarize_day(d, use_rcl);
         out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << day.special << '\t'
             << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
-            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\n';
+            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
+            << lunar_field(d, request.lang == "en") << '\t' << holiday_field(d, request.lang == "en") << '\n';
     }
 }
 

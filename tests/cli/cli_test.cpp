@@ -104,20 +104,20 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
     };
     const std::vector<Case> cases = {
         {{"--denom", kFixtureDenom, "day", "2026-04-05"},
-         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n성서정과 A년도\n부활주일\n"
+         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n음력 2월 18일\n성서정과 A년도\n부활주일\n"
          "구약\t사도행전 10:34-43; 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
          "서신서\t골로새서 3:1-4; 사도행전 10:34-43\n복음서\t요한복음 20:1-18; 마태복음 28:1-10\n"},
         {{"--denom", kFixtureDenom, "day", "2026-04-05", "--lang", "en"},
-         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLectionary Year A\n"
+         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLunar 2/18\nLectionary Year A\n"
          "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
          "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
         // A weekday without a special name or readings of its own.
         {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
-         "Wed, January 7, 2026\nSeason: Ordinary Time\n● Green\nLectionary Year A\n(No lectionary data)\n"
+         "Wed, January 7, 2026\nSeason: Ordinary Time\n● Green\nLunar 11/19\nLectionary Year A\n(No lectionary data)\n"
          "OT\t-\nPsalm\t-\nEpistle\t-\nGospel\t-\n"},
         // Without the RCL the panel shows no lectionary lines.
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "day", "2026-12-25"},
-         "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n"},
+         "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n음력 11월 17일\n기독탄신일\n"},
     };
     for (const Case& c : cases) {
         const Result r = run_cli(c.args);
@@ -132,18 +132,18 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     ASSERT_EQ(ko.status, kExitOk) << ko.err;
     EXPECT_EQ(ko.out,
               "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_25\t성령강림절 후 고유 25\t신명기 34:1-12\t"
-              "시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n"
+              "시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\t음력 9월 14일\t\n"
               "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
-              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n");
+              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\t음력 9월 15일\t\n");
 
     const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-01-07", "--lang", "en"});
     ASSERT_EQ(en.status, kExitOk) << en.err;
-    EXPECT_EQ(en.out, "2026-01-07\tOrdinary Time\tGreen\t\tA\tot_misc\t(No lectionary data)\t-\t-\t-\t-\n");
+    EXPECT_EQ(en.out, "2026-01-07\tOrdinary Time\tGreen\t\tA\tot_misc\t(No lectionary data)\t-\t-\t-\t-\tLunar 11/19\t\n");
 
     const Result no_rcl =
         run_cli({"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "show", "2026-12-25"});
     ASSERT_EQ(no_rcl.status, kExitOk) << no_rcl.err;
-    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\n");
+    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\t음력 11월 17일\t기독탄신일\n");
 }
 
 // With the shipped configuration and lectionary, English output must not leak
@@ -205,6 +205,24 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
     for (const char* word : {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
                              "--lang ko|en", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+// The day's lunar date (윤 for a leap month) and holidays; none beyond the lunar years.
+TEST(CliDay, ShowsTheLunarDateAndHolidays) {
+    const std::string minimal = std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json";
+    struct Case { std::vector<std::string> args; std::string expected; };
+    const std::vector<Case> cases = {
+        {{"--denom", minimal, "day", "2025-05-05", "--lang", "en"},
+         "Mon, May 5, 2025\nSeason: Easter Week 3\n● White/Gold\nLunar 4/8\nChildren's Day, Buddha's Birthday\n"},
+        {{"--denom", minimal, "day", "2023-03-22"}, "2023년 3월 22일 (수)\n절기: 사순절 5주\n● 짙은 보라\n음력 윤2월 1일\n"},
+        {{"--denom", minimal, "day", "2150-03-01"},
+         "2150년 3월 1일 (일)\n절기: 사순절 1주\n● 짙은 보라\n✦ 사순절 1주일\n삼일절\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run_cli(c.args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(r.out, c.expected);
     }
 }
 
