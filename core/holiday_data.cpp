@@ -12,9 +12,6 @@ namespace {
 using nlohmann::json;
 using json_file::ObjectReader;
 
-// Offsets reach at most this far from a rule's date.
-constexpr int kMaxOffset = 7;
-
 std::string element(std::string_view list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }

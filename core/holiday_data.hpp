@@ -20,6 +20,9 @@ bool in_years(const std::vector<YearRange>& years, int year);
 
 enum class Calendar { solar, lunar };
 
+// Holiday days lie at most this many days from their rule's date.
+inline constexpr int kMaxOffset = 7;
+
 struct HolidayRule {
     std::string key;
     std::string name_ko;

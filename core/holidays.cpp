@@ -25,12 +25,15 @@ std::optional<Date> rule_date(const HolidayRule& rule, int year) {
 }
 
 // Rules of the years around `year` as well, so that a holiday or substitute
-// crossing the turn of the year is found.
+// crossing the turn of the year is found. A lunar year begins on 21 January
+// at the earliest and offsets reach kMaxOffset days, so the next year's lunar rules
+// never reach back into `year` (and substitutes only move forward); skipping
+// them spares working out another lunar year.
 std::vector<Occurrence> occurrences_around(const HolidayData& data, int year) {
     std::vector<Occurrence> found;
     for (int y = year - 1; y <= year + 1; ++y) {
         for (const HolidayRule& rule : data.rules) {
-            if (!in_years(rule.years, y)) continue;
+            if (!in_years(rule.years, y) || (y > year && rule.calendar == Calendar::lunar)) continue;
             const auto base = rule_date(rule, y);
             if (!base) continue;
             for (const int offset : rule.offsets) found.push_back({date::add_days(*base, offset), &rule, nullptr});
