@@ -70,11 +70,15 @@ void for_each_day(Date from, Date to, Each each) {
     }
 }
 
-Request parse_keydates(const std::vector<std::string>& operands, const std::string&) {
-    expect_count(operands, 1, 1, "keydates", "YEAR");
+Request parse_one_year(const std::vector<std::string>& operands, std::string_view command) {
+    expect_count(operands, 1, 1, command, "YEAR");
     Request request;
     request.year = parse_year(operands[0]);
     return request;
+}
+
+Request parse_keydates(const std::vector<std::string>& operands, const std::string&) {
+    return parse_one_year(operands, "keydates");
 }
 
 void run_keydates(const Request& request, std::ostream& out) {
@@ -84,10 +88,7 @@ void run_keydates(const Request& request, std::ostream& out) {
 }
 
 Request parse_holidays(const std::vector<std::string>& operands, const std::string&) {
-    expect_count(operands, 1, 1, "holidays", "YEAR");
-    Request request;
-    request.year = parse_year(operands[0]);
-    return request;
+    return parse_one_year(operands, "holidays");
 }
 
 void run_holidays(const Request& request, std::ostream& out) {
