@@ -135,19 +135,8 @@ void use_language(const std::string& lang) {
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
-// The lunar date and the holidays of a day in the panel's words; empty when none.
-std::string lunar_field(Date d, bool english) {
-    const auto lunar_date = lunar::from_solar(d);
-    return lunar_date ? korean_day::lunar_text(*lunar_date, english) : std::string();
-}
-
-std::string holiday_field(Date d, bool english) {
-    const auto year = holidays::of_year(date::year_of(d));
-    return korean_day::holiday_names(year->on(d), english);
-}
-
 void print_korean_day(Date d, bool english, std::ostream& out) {
-    for (const std::string& line : {lunar_field(d, english), holiday_field(d, english)}) {
+    for (const std::string& line : {korean_day::lunar_text_of(d, english), korean_day::holiday_names_of(d, english)}) {
         if (!line.empty()) out << line << '\n';
     }
 }
@@ -192,7 +181,8 @@ void run_show(const Request& request, std::ostream& out) {
         out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << day.special << '\t'
             << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
             << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
-            << lunar_field(d, request.lang == "en") << '\t' << holiday_field(d, request.lang == "en") << '\n';
+            << korean_day::lunar_text_of(d, request.lang == "en") << '\t'
+            << korean_day::holiday_names_of(d, request.lang == "en") << '\n';
     }
 }
 

@@ -18,4 +18,14 @@ std::string holiday_names(std::span<const holidays::Holiday> holidays, bool engl
     return names;
 }
 
+std::string lunar_text_of(Date d, bool english) {
+    const auto lunar_date = lunar::from_solar(d);
+    return lunar_date ? lunar_text(*lunar_date, english) : std::string();
+}
+
+std::string holiday_names_of(Date d, bool english) {
+    const auto year = holidays::of_year(date::year_of(d));
+    return holiday_names(year->on(d), english);
+}
+
 }  // namespace harnoly::korean_day

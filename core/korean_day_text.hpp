@@ -16,4 +16,11 @@ std::string lunar_text(const lunar::LunarDate& d, bool english);
 // The names in order, joined by ", "; empty when there are none.
 std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english);
 
+// The lunar date of `d` in lunar_text's words; empty outside the lunar years.
+std::string lunar_text_of(Date d, bool english);
+
+// The holidays on `d` in holiday_names' words. Throws what holidays::of_year
+// throws.
+std::string holiday_names_of(Date d, bool english);
+
 }  // namespace harnoly::korean_day
