@@ -18,18 +18,25 @@ Prints the church year as the Harnoly calendar computes it.
 Commands:
   keydates YEAR          One line per key date of YEAR, in table order:
                          the key, a tab, the date (YYYY-MM-DD).
+  holidays YEAR          One line per public holiday of YEAR in date order, tab-separated:
+                         date, Korean name, English name, substitute (true/false).
+  lunar FROM TO          One line per date from FROM to TO inclusive, tab-separated:
+                         date, lunar year, lunar month, lunar day, leap month
+                         (true/false); the lunar fields are empty outside 1900-2100.
   days FROM TO           One line per date from FROM to TO inclusive, tab-separated:
                          date, season, season_kr, week, color_key, color_hex,
                          color_name, special_name (empty when none),
                          lectionary_key, lectionary_year, is_sunday (true/false).
   day DATE [--lang ko|en]
-                         A short summary of DATE as the day panel shows it.
+                         A short summary of DATE as the day panel shows it,
+                         with its lunar date and public holidays.
   show FROM [TO] [--lang ko|en]
                          One tab-separated line per date as the day panel shows it:
                          date, season, colour name, special name and the special
                          Sundays kept on that day, joined by " · " (empty when none),
                          year letter, lectionary key, lectionary title and the
-                         readings ot, psalm, epistle, gospel ("-" when missing).
+                         readings ot, psalm, epistle, gospel ("-" when missing),
+                         the lunar date and the public holidays (empty when none).
   scripture REF [--from YEAR] [--to YEAR] [--lang ko|en]
                          The Sundays and feasts whose readings hold REF, a book in
                          Korean or English (full or short: 요한복음, 요, John, Jn,
@@ -64,8 +71,8 @@ Options:
   -h, --help             Show this help.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
-Exit status: 0 success, 1 data error (configuration, lectionary or records file),
-2 usage error.
+Exit status: 0 success, 1 data error (configuration, lectionary, holiday or records
+file), 2 usage error.
 )";
 
 struct Options {

@@ -6,6 +6,8 @@
 #include "core/file_write.hpp"
 #include "core/ics_export.hpp"
 #include "core/easter.hpp"
+#include "core/holidays.hpp"
+#include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
 #include "core/scripture.hpp"
 #include "ui/data_location.hpp"
@@ -79,16 +81,47 @@ void for_each_day(Date from, Date to, Each each) {
     }
 }
 
-Request parse_keydates(const std::vector<std::string>& operands, const Flags&) {
-    expect_count(operands, 1, 1, "keydates", "YEAR");
+Request parse_one_year(const std::vector<std::string>& operands, std::string_view command) {
+    expect_count(operands, 1, 1, command, "YEAR");
     Request request;
     request.year = parse_year(operands[0]);
     return request;
 }
 
+Request parse_keydates(const std::vector<std::string>& operands, const Flags&) {
+    return parse_one_year(operands, "keydates");
+}
+
 void run_keydates(const Request& request, std::ostream& out) {
     for (const auto& [key, d] : easter::key_date_list(easter::get_year_dates(request.year))) {
         out << key << '\t' << date::date_key(d) << '\n';
+    }
+}
+
+Request parse_holidays(const std::vector<std::string>& operands, const Flags&) {
+    return parse_one_year(operands, "holidays");
+}
+
+void run_holidays(const Request& request, std::ostream& out) {
+    for (const holidays::Holiday& h : holidays::of_year(request.year)->all()) {
+        out << date::date_key(h.date) << '\t' << h.name_ko << '\t' << h.name_en << '\t'
+            << (h.substitute ? "true" : "false") << '\n';
+    }
+}
+
+Request parse_lunar(const std::vector<std::string>& operands, const Flags&) {
+    return parse_range(operands, "lunar", false);
+}
+
+// A date without a lunar date keeps its line, with the lunar fields empty.
+void run_lunar(const Request& request, std::ostream& out) {
+    for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
+        out << date::date_key(d);
+        if (const auto l = lunar::from_solar(d)) {
+            out << '\t' << l->year << '\t' << l->month << '\t' << l->day << '\t' << (l->leap ? "true" : "false") << '\n';
+        } else {
+            out << "\t\t\t\t\n";
+        }
     }
 }
 
@@ -109,11 +142,17 @@ void run_days(const Request& request, std::ostream& out) {
 }
 
 // The language is process-wide state; the command line sets it once.
-void use_language(const std::string& lang) {
+void use_language(const Flags& flags) {
     if (lang::current() != QString::fromStdString(lang)) lang::toggle();
 }
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
+
+void print_korean_day(Date d, bool english, std::ostream& out) {
+    for (const std::string& line : {korean_day::lunar_text_of(d, english), korean_day::holiday_names_of(d, english)}) {
+        if (!line.empty()) out << line << '\n';
+    }
+}
 
 Request parse_day(const std::vector<std::string>& operands, const Flags& flags) {
     expect_count(operands, 1, 1, "day", "DATE");
@@ -133,6 +172,7 @@ void run_day(const Request& request, std::ostream& out) {
         << "● " << day.color_name << '\n';
     if (!day.special.isEmpty()) out << "✦ " << day.special << '\n';
     for (const QString& observance : day.observances) out << "✦ " << observance << '\n';
+    print_korean_day(request.from, request.lang == "en", out);
     if (!use_rcl) return;
     out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
         << day.lect_title << '\n';
@@ -156,7 +196,9 @@ void run_show(const Request& request, std::ostream& out) {
         if (!day.special.isEmpty()) names.prepend(day.special);
         out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ") << '\t'
             << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
-            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\n';
+            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
+            << korean_day::lunar_text_of(d, request.lang == "en") << '\t'
+            << korean_day::holiday_names_of(d, request.lang == "en") << '\n';
     }
 }
 
@@ -210,13 +252,6 @@ void run_ics(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 7> kCommands{{
-    {"keydates", false, parse_keydates, run_keydates},
-    {"days", false, parse_days, run_days},
-    {"day", true, parse_day, run_day},
-    {"show", true, parse_show, run_show},
-    {"scripture", true, parse_scripture, run_scripture, true},
-    {"ics", true, parse_ics, run_ics, false, true},
 Request parse_events(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "events", false);
 }
@@ -254,12 +289,16 @@ void run_events(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 5> kCommands{{
-    {"keydates", false, false, parse_keydates, run_keydates},
-    {"days", false, false, parse_days, run_days},
-    {"day", true, false, parse_day, run_day},
-    {"show", true, false, parse_show, run_show},
-    {"events", false, true, parse_events, run_events},
+const std::array<Command, 9> kCommands{{
+    {"keydates", false, parse_keydates, run_keydates},
+    {"holidays", false, parse_holidays, run_holidays},
+    {"lunar", false, parse_lunar, run_lunar},
+    {"days", false, parse_days, run_days},
+    {"day", true, parse_day, run_day},
+    {"show", true, parse_show, run_show},
+    {"scripture", true, parse_scripture, run_scripture, true},
+    {"ics", true, parse_ics, run_ics, false, true},
+    {"events", false, parse_events, run_events, false, false, true},
 }};
 
 }  // namespace

@@ -2,7 +2,7 @@
 # and the Debian package.
 include(GNUInstallDirs)
 
-install(FILES data/denom.json data/lectionary.json
+install(FILES data/denom.json data/lectionary.json data/holidays_kr.json
   DESTINATION ${CMAKE_INSTALL_DATADIR}/harnoly/data)
 install(FILES packaging/com.veskara.harnoly.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -2,6 +2,7 @@
 
 #include "core/easter.hpp"
 #include "core/json_file.hpp"
+#include "core/json_object_reader.hpp"
 #include "core/liturgical.hpp"
 #include "core/paths.hpp"
 
@@ -17,87 +18,13 @@ namespace harnoly::denom {
 namespace {
 
 using nlohmann::json;
+using json_file::describe;
+using json_file::fail;
+using json_file::ObjectReader;
 
 std::optional<DenomConfig> _config;
 
 std::filesystem::path _data_path(std::string_view file_name) { return paths::resource_file(file_name); }
-
-[[noreturn]] void fail(const std::filesystem::path& path, std::string_view what) {
-    throw std::runtime_error(path.string() + ": " + std::string(what));
-}
-
-// A JSON value as it would read in the file; containers by their kind.
-std::string describe(const json& value) {
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "an array";
-    return value.dump();
-}
-
-// Reads the members of one JSON object, naming it as `where` in errors.
-class ObjectReader {
-public:
-    ObjectReader(const std::filesystem::path& path, const json& object, std::string where)
-        : path_(path), object_(object), where_(std::move(where)) {}
-
-    const json* find(std::string_view key) const {
-        const auto it = object_.find(key);
-        return it == object_.end() ? nullptr : &*it;
-    }
-
-    const json& required(std::string_view key) const {
-        const json* value = find(key);
-        if (!value) {
-            const std::string what = "missing required key \"" + std::string(key) + "\"";
-            fail(path_, where_.empty() ? what : where_ + ": " + what);
-        }
-        return *value;
-    }
-
-    std::string string(const json& value, std::string_view key) const {
-        if (!value.is_string()) expected(key, "a string", value);
-        return value.get<std::string>();
-    }
-    std::string required_string(std::string_view key) const { return string(required(key), key); }
-    std::string optional_string(std::string_view key, std::string fallback) const {
-        const json* value = find(key);
-        return value ? string(*value, key) : std::move(fallback);
-    }
-
-    bool required_bool(std::string_view key) const {
-        const json& value = required(key);
-        if (!value.is_boolean()) expected(key, "a boolean", value);
-        return value.get<bool>();
-    }
-
-    // An integer in [low, high]; `expectation` says so in words.
-    int integer(const json& value, std::string_view key, long long low, long long high,
-                std::string_view expectation) const {
-        bool in_range = false;
-        if (value.is_number_unsigned()) {
-            const auto n = value.get<unsigned long long>();
-            in_range = n <= static_cast<unsigned long long>(high) && static_cast<long long>(n) >= low;
-        } else if (value.is_number_integer()) {
-            const auto n = value.get<long long>();
-            in_range = n >= low && n <= high;
-        }
-        if (!in_range) expected(key, expectation, value);
-        return static_cast<int>(value.get<long long>());
-    }
-
-    [[noreturn]] void expected(std::string_view key, std::string_view expectation, const json& got) const {
-        fail(path_, member(key) + ": expected " + std::string(expectation) + ", got " + describe(got));
-    }
-
-private:
-    // "month" at the top level, "special_sundays[2].month" inside a list element.
-    std::string member(std::string_view key) const {
-        return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
-    }
-
-    const std::filesystem::path& path_;
-    const json& object_;
-    std::string where_;
-};
 
 std::string color_key_list() {
     std::string list;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev
+  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
 )

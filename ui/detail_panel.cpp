@@ -1,6 +1,7 @@
 #include "ui/detail_panel.hpp"
 
 #include "core/denom.hpp"
+#include "core/korean_day_text.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
@@ -145,6 +146,12 @@ void DetailPanel::_build() {
     special_label->setFixedHeight(26);
     layout->addWidget(special_label);
 
+    lunar_label = plain_label(u"lunar_label"_s, this);
+    layout->addWidget(lunar_label);
+    holiday_label = plain_label(u"holiday_label"_s, this);
+    holiday_label->setWordWrap(true);
+    layout->addWidget(holiday_label);
+
     _lect_section_title = _section(u"sec_lectionary"_s);
     layout->addWidget(_lect_section_title);
     year_letter_label = plain_label(u"year_letter_label"_s, this);
@@ -240,6 +247,8 @@ void DetailPanel::load_date(const QDate& qd) {
 
     // Everything that can fail comes first, so a failure leaves the panel as it was.
     const DaySummary summary = summarize_day(d, _use_rcl);
+    const QString lunar = text_of(korean_day::lunar_text_of(d, lang::is_en()));
+    const QString holidays = text_of(korean_day::holiday_names_of(d, lang::is_en()));
     const std::vector<database::EventRecord> events = database::get_events(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     std::optional<QString> note;
@@ -252,6 +261,9 @@ void DetailPanel::load_date(const QDate& qd) {
     date_label->setText(summary.heading);
     season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
     _show_color_and_special(summary);
+    lunar_label->setText(lunar);
+    holiday_label->setText(holidays);
+    holiday_label->setVisible(!holidays.isEmpty());
     if (_use_rcl) {
         year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
         lect_title->setText(summary.lect_title);
@@ -383,6 +395,9 @@ void DetailPanel::_apply_theme_styles() {
     set_style(date_label, u"color: %1; background: transparent;"_s.arg(p.text));
     set_style(season_label, u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
     set_style(year_letter_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
+    set_style(lunar_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text2));
+    set_style(holiday_label,
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.sun_color));
     set_style(lect_title,
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
     set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(

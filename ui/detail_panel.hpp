@@ -122,6 +122,8 @@ private:
     QLabel* season_label = nullptr;
     QLabel* color_label = nullptr;
     QLabel* special_label = nullptr;
+    QLabel* lunar_label = nullptr;
+    QLabel* holiday_label = nullptr;  // hidden on a day without a public holiday
     QLabel* year_letter_label = nullptr;
     QLabel* lect_title = nullptr;
     QWidget* lect_box = nullptr;

@@ -3,7 +3,9 @@
 #include "core/date.hpp"
 #include "core/day_names.hpp"
 #include "core/easter.hpp"
+#include "core/holidays.hpp"
 #include "core/liturgical.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "ui/today.hpp"
 
 #include <QString>
@@ -101,25 +103,25 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
     };
     const std::vector<Case> cases = {
         {{"--denom", kFixtureDenom, "day", "2026-04-05"},
-         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n성서정과 A년도\n부활주일\n"
+         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n음력 2월 18일\n성서정과 A년도\n부활주일\n"
          "구약\t사도행전 10:34-43; 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
          "서신서\t골로새서 3:1-4; 사도행전 10:34-43\n복음서\t요한복음 20:1-18; 마태복음 28:1-10\n"},
         {{"--denom", kFixtureDenom, "day", "2026-04-05", "--lang", "en"},
-         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLectionary Year A\n"
+         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLunar 2/18\nLectionary Year A\n"
          "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
          "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
         // A weekday of the Epiphany reads its feast.
         {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
-         "Wed, January 7, 2026\nSeason: Epiphany\n● White\nLectionary Year A\nEpiphany\n"
+         "Wed, January 7, 2026\nSeason: Epiphany\n● White\nLunar 11/19\nLectionary Year A\nEpiphany\n"
          "OT\tIsaiah 60:1-6\nPsalm\tPsalm 72:1-7, 10-14\nEpistle\tEphesians 3:1-12\nGospel\tMatthew 2:1-12\n"},
         // A special Sunday on Christ the King is kept beside the feast's name.
         {{"--denom", kFixtureDenom, "day", "2026-11-22"},
-         "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n성서정과 A년도\n"
+         "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n음력 10월 14일\n성서정과 A년도\n"
          "왕이신 그리스도 주일\n구약\t에스겔 34:11-16, 20-24\n시편\t시편 100\n서신서\t에베소서 1:15-23\n"
          "복음서\t마태복음 25:31-46\n"},
         // Without the RCL the panel shows no lectionary lines.
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "day", "2026-12-25"},
-         "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n"},
+         "2026년 12월 25일 (금)\n절기: 성탄절기\n● 흰색/금색\n✦ 성탄절\n음력 11월 17일\n기독탄신일\n"},
     };
     for (const Case& c : cases) {
         const Result r = run_cli(c.args);
@@ -134,17 +136,17 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     ASSERT_EQ(ko.status, kExitOk) << ko.err;
     EXPECT_EQ(ko.out,
               "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_24\t성령강림절 후 고유 24\t출애굽기 33:12-23\t"
-              "시편 99\t데살로니가전서 1:1-10\t마태복음 22:15-22\n"
+              "시편 99\t데살로니가전서 1:1-10\t마태복음 22:15-22\t음력 9월 14일\t\n"
               "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
-              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\n");
+              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\t음력 9월 15일\t\n");
 
     const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-03-31", "2026-04-01", "--lang", "en"});
     ASSERT_EQ(en.status, kExitOk) << en.err;
     EXPECT_EQ(en.out,
               "2026-03-31\tHoly Week\tDark Purple\tTuesday of Holy Week\tA\tholy_tuesday\tTuesday of Holy Week\t"
-              "Isaiah 49:1-7\tPsalm 71:1-14\t1 Corinthians 1:18-31\tJohn 12:20-36\n"
+              "Isaiah 49:1-7\tPsalm 71:1-14\t1 Corinthians 1:18-31\tJohn 12:20-36\tLunar 2/13\t\n"
               "2026-04-01\tHoly Week\tDark Purple\tWednesday of Holy Week\tA\tholy_wednesday\t"
-              "Wednesday of Holy Week\tIsaiah 50:4-9a\tPsalm 70\tHebrews 12:1-3\tJohn 13:21-32\n");
+              "Wednesday of Holy Week\tIsaiah 50:4-9a\tPsalm 70\tHebrews 12:1-3\tJohn 13:21-32\tLunar 2/14\t\n");
 
     // The special Sundays kept on a feast follow its name.
     const Result kept = run_cli({"--denom", kFixtureDenom, "show", "2026-12-06", "--lang", "en"});
@@ -154,7 +156,7 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     const Result no_rcl =
         run_cli({"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "show", "2026-12-25"});
     ASSERT_EQ(no_rcl.status, kExitOk) << no_rcl.err;
-    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\n");
+    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\t음력 11월 17일\t기독탄신일\n");
 }
 
 // With the shipped configuration and lectionary, English output must not leak
@@ -208,6 +210,9 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"scripture"}, kExitUsage, "scripture takes REF"},
         {{"scripture", "Ps 23", "--from", "2027", "--to", "2026"}, kExitUsage, "--to 2026 lies before --from 2027"},
         {{"days", "2026-01-01", "2026-01-02", "--from", "2026"}, kExitUsage, "--from and --to do not apply to 'days'"},
+        {{"holidays"}, kExitUsage, "holidays takes YEAR, got 0 argument(s)"},
+        {{"holidays", "2026", "--lang", "en"}, kExitUsage, "--lang does not apply to 'holidays'"},
+        {{"lunar", "2026-01-01"}, kExitUsage, "lunar takes FROM TO, got 1 argument(s)"},
         {{"--denom", "/nonexistent/denom.json", "keydates", "2026"}, kExitData, "/nonexistent/denom.json"},
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom", "keydates", "2026"}, kExitData, "denom"},
     };
@@ -226,11 +231,78 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
 TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
-    for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "events FROM TO",
-                             "scripture REF", "ics FROM TO", "--denom FILE", "--db FILE", "--lang ko|en",
-                             "--from YEAR", "-o FILE", "Exit status"}) {
+    for (const char* word : {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE",
+                             "show FROM [TO]", "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE",
+                             "--db FILE", "--lang ko|en", "--from YEAR", "-o FILE", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
+}
+
+// The day's lunar date (윤 for a leap month) and holidays; none beyond the lunar years.
+TEST(CliDay, ShowsTheLunarDateAndHolidays) {
+    const std::string minimal = std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json";
+    struct Case { std::vector<std::string> args; std::string expected; };
+    const std::vector<Case> cases = {
+        {{"--denom", minimal, "day", "2025-05-05", "--lang", "en"},
+         "Mon, May 5, 2025\nSeason: Easter Week 3\n● White/Gold\nLunar 4/8\nChildren's Day, Buddha's Birthday\n"},
+        {{"--denom", minimal, "day", "2023-03-22"}, "2023년 3월 22일 (수)\n절기: 사순절 5주\n● 짙은 보라\n음력 윤2월 1일\n"},
+        {{"--denom", minimal, "day", "2150-03-01"},
+         "2150년 3월 1일 (일)\n절기: 사순절 1주\n● 짙은 보라\n✦ 사순절 1주일\n삼일절\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run_cli(c.args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(r.out, c.expected);
+    }
+}
+
+TEST(CliHolidays, PrintsTheYearWithSubstitutesAndOneOffDays) {
+    const Result r = run_cli({"holidays", "2025"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out,
+              "2025-01-01\t신정\tNew Year's Day\tfalse\n"
+              "2025-01-27\t임시공휴일\tTemporary Holiday\tfalse\n"
+              "2025-01-28\t설날\tSeollal\tfalse\n"
+              "2025-01-29\t설날\tSeollal\tfalse\n"
+              "2025-01-30\t설날\tSeollal\tfalse\n"
+              "2025-03-01\t삼일절\tIndependence Movement Day\tfalse\n"
+              "2025-03-03\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-05-05\t어린이날\tChildren's Day\tfalse\n"
+              "2025-05-05\t부처님오신날\tBuddha's Birthday\tfalse\n"
+              "2025-05-06\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-06-03\t제21대 대통령선거일\tPresidential Election Day\tfalse\n"
+              "2025-06-06\t현충일\tMemorial Day\tfalse\n"
+              "2025-08-15\t광복절\tLiberation Day\tfalse\n"
+              "2025-10-03\t개천절\tNational Foundation Day\tfalse\n"
+              "2025-10-05\t추석\tChuseok\tfalse\n"
+              "2025-10-06\t추석\tChuseok\tfalse\n"
+              "2025-10-07\t추석\tChuseok\tfalse\n"
+              "2025-10-08\t대체공휴일\tSubstitute Holiday\ttrue\n"
+              "2025-10-09\t한글날\tHangul Day\tfalse\n"
+              "2025-12-25\t기독탄신일\tChristmas Day\tfalse\n");
+}
+
+TEST(CliHolidays, ABrokenHolidayFileIsADataError) {
+    const test_support::TempDir dir;
+    holidays::set_file(dir.write("holidays_kr.json", "{\"holidays\": []}"));
+    const Result r = run_cli({"holidays", "2025"});
+    holidays::set_file(std::string(HARNOLY_DATA_DIR) + "/holidays_kr.json");
+    EXPECT_EQ(r.status, kExitData);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "harnoly-cli: " + (dir.path() / "holidays_kr.json").string() +
+                         ": missing required key \"substitute_name\"\n");
+}
+
+// A corrected month start, a leap month and a date beyond the lunar years,
+// which keeps its line with empty lunar fields.
+TEST(CliLunar, PrintsOneLinePerDate) {
+    const Result r = run_cli({"lunar", "2017-02-25", "2017-02-26"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "2017-02-25\t2017\t1\t29\tfalse\n2017-02-26\t2017\t2\t1\tfalse\n");
+    EXPECT_EQ(run_cli({"lunar", "2020-05-23", "2020-05-23"}).out, "2020-05-23\t2020\t4\t1\ttrue\n");
+    const Result edge = run_cli({"lunar", "2100-12-31", "2101-01-01"});
+    ASSERT_EQ(edge.status, kExitOk) << edge.err;
+    EXPECT_EQ(edge.out, "2100-12-31\t2100\t12\t1\tfalse\n2101-01-01\t\t\t\t\n");
 }
 
 }  // namespace

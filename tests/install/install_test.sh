@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 mv "$work/prefix" "$work/moved"
 prefix="$work/moved"
 
-for f in bin/harnoly bin/harnoly-cli share/harnoly/data/denom.json share/harnoly/data/lectionary.json \
+for f in bin/harnoly bin/harnoly-cli share/harnoly/data/denom.json share/harnoly/data/lectionary.json share/harnoly/data/holidays_kr.json \
          share/applications/com.veskara.harnoly.desktop share/metainfo/com.veskara.harnoly.metainfo.xml \
          share/icons/hicolor/scalable/apps/com.veskara.harnoly.svg; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
@@ -25,6 +25,10 @@ out="$("$prefix/bin/harnoly-cli" keydates 2026)"
 grep -q $'^easter\t2026-04-05$' <<<"$out" || fail "harnoly-cli keydates printed: $out"
 grep -q '^installed_copy_marker' <<<"$out" || fail "harnoly-cli did not read the installed denom.json"
 "$prefix/bin/harnoly-cli" show 2026-11-29 | grep -q '대림절 첫째 주일' || fail "harnoly-cli show found no readings"
+sed -i 's/"Hangul Day"/"Installed Hangul Day"/' "$prefix/share/harnoly/data/holidays_kr.json"
+out="$("$prefix/bin/harnoly-cli" holidays 2025)"
+grep -q $'^2025-10-08\t대체공휴일' <<<"$out" || fail "harnoly-cli holidays printed: $out"
+grep -q $'^2025-10-09\t한글날\tInstalled Hangul Day' <<<"$out" || fail "harnoly-cli did not read the installed holidays_kr.json"
 
 # Start the installed program offscreen with a fresh home; the database must
 # appear in the per-user data folder once the window is built.

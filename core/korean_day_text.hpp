@@ -1,0 +1,26 @@
+// The lunar date and holiday names of a day as the calendar shows them, in
+// Korean or English.
+#pragma once
+
+#include "core/holidays.hpp"
+#include "core/lunar.hpp"
+
+#include <span>
+#include <string>
+
+namespace harnoly::korean_day {
+
+// "음력 3월 15일", "음력 윤4월 1일"; "Lunar 3/15", "Lunar leap 4/1".
+std::string lunar_text(const lunar::LunarDate& d, bool english);
+
+// The names in order, joined by ", "; empty when there are none.
+std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english);
+
+// The lunar date of `d` in lunar_text's words; empty outside the lunar years.
+std::string lunar_text_of(Date d, bool english);
+
+// The holidays on `d` in holiday_names' words. Throws what holidays::of_year
+// throws.
+std::string holiday_names_of(Date d, bool english);
+
+}  // namespace harnoly::korean_day
