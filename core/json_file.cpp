@@ -86,40 +86,55 @@ std::string read_file(const std::filesystem::path& path) {
     return bytes;
 }
 
-// Where the parser is, as a member path like "special_sundays[2].month",
-// followed through the parser's events so an error can name it.
-class MemberPath {
+// Builds the document like the library's own parser while following where
+// it is, as a member path like "special_sundays[2].month", so an error can
+// name it. (The library's callback parser rescans a container at the end of
+// each member, which is quadratic in big objects and arrays.)
+class TrackingParser : public nlohmann::json_sax<json> {
 public:
-    explicit MemberPath(std::vector<std::string>* top_level_keys) : top_level_keys_(top_level_keys) {}
+    TrackingParser(json& root, std::vector<std::string>* top_level_keys)
+        : dom_(root), top_level_keys_(top_level_keys) {}
 
-    bool on_event(json::parse_event_t event, const json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start: frames_.push_back({false, 0, {}}); break;
-        case json::parse_event_t::array_start: frames_.push_back({true, 0, {}}); break;
-        case json::parse_event_t::key:
-            frames_.back().key = parsed.get_ref<const std::string&>();
-            if (frames_.size() == 1 && top_level_keys_ && seen_.insert(frames_.back().key).second) {
-                top_level_keys_->push_back(frames_.back().key);
-            }
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            frames_.pop_back();
-            element_done();
-            break;
-        case json::parse_event_t::value: element_done(); break;
-        }
-        return true;
+    bool null() override { return value_done(dom_.null()); }
+    bool boolean(bool value) override { return value_done(dom_.boolean(value)); }
+    bool number_integer(number_integer_t value) override { return value_done(dom_.number_integer(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return value_done(dom_.number_unsigned(value)); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return value_done(dom_.number_float(value, text));
+    }
+    bool string(string_t& value) override { return value_done(dom_.string(value)); }
+    bool binary(binary_t& value) override { return value_done(dom_.binary(value)); }
+
+    bool start_object(std::size_t size) override {
+        frames_.push_back(Frame{false, 0, false, {}});
+        return dom_.start_object(size);
+    }
+    bool key(string_t& name) override {
+        frames_.back().key = name;
+        frames_.back().has_key = true;
+        if (frames_.size() == 1 && top_level_keys_ && seen_.insert(name).second) top_level_keys_->push_back(name);
+        return dom_.key(name);
+    }
+    bool end_object() override { return container_done(dom_.end_object()); }
+    bool start_array(std::size_t size) override {
+        frames_.push_back(Frame{true, 0, false, {}});
+        return dom_.start_array(size);
+    }
+    bool end_array() override { return container_done(dom_.end_array()); }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        return dom_.parse_error(position, token, e);
     }
 
-    std::string to_string() const {
+    std::string member_path() const {
         std::string text;
-        for (const Frame& frame : frames_) {
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& frame = frames_[i];
             if (frame.in_array) {
                 text += '[' + std::to_string(frame.index) + ']';
-            } else if (!frame.key.empty() || &frame != &frames_.front()) {
-                if (!text.empty()) text += '.';
-                text += frame.key;
+            } else if (frame.has_key) {
+                if (i > 0) text += '.';
+                text += frame.key.empty() ? std::string("\"\"") : frame.key;
             }
         }
         return text;
@@ -129,13 +144,20 @@ private:
     struct Frame {
         bool in_array;
         std::size_t index;
+        bool has_key;
         std::string key;
     };
 
-    void element_done() {
+    bool value_done(bool keep_going) {
         if (!frames_.empty() && frames_.back().in_array) ++frames_.back().index;
+        return keep_going;
+    }
+    bool container_done(bool keep_going) {
+        frames_.pop_back();
+        return value_done(keep_going);
     }
 
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
     std::vector<Frame> frames_;
     std::vector<std::string>* top_level_keys_;
     std::unordered_set<std::string> seen_;
@@ -159,16 +181,16 @@ json parse(const std::filesystem::path& path, std::vector<std::string>* top_leve
     if (const auto offset = utf8::first_invalid_byte(bytes)) {
         fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
     }
-    MemberPath where(top_level_keys);
+    json root;
+    TrackingParser parser(root, top_level_keys);
     try {
-        return json::parse(bytes, [&where](int, json::parse_event_t event, json& parsed) {
-            return where.on_event(event, parsed);
-        });
+        json::sax_parse(bytes, &parser);
     } catch (const json::exception& e) {
-        const std::string member = where.to_string();
+        const std::string member = parser.member_path();
         fail(path, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
                        reason_of(e));
     }
+    return root;
 }
 
 }  // namespace

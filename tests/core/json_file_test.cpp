@@ -97,6 +97,8 @@ TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
         {"missing value", R"({"A": {"advent_1": {"ot": }}})", "invalid JSON at A.advent_1.ot: parse error"},
         {"trailing comma after a member", R"({"id": "t",})", "invalid JSON at id: parse error at line 1, column 12"},
         {"unclosed document", "[", "invalid JSON at [0]: parse error"},
+        {"member name expected", R"({"a": {"": 1, "b": {)", "invalid JSON at a.b: parse error"},
+        {"empty member name", R"({"": [tru]})", R"(invalid JSON at ""[0]: parse error)"},
         {"empty file", "", "invalid JSON: parse error at line 1, column 1"},
     };
     const test_support::TempDir dir;
