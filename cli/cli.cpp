@@ -72,7 +72,7 @@ Options:
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
 Exit status: 0 success, 1 data error (configuration, lectionary, holiday or records
-file), 2 usage error.
+file) or output that could not be written, 2 usage error.
 )";
 
 struct Options {
@@ -99,6 +99,7 @@ Options parse_options(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
+            if (options.denom_file->empty()) throw UsageError("--denom: empty file name");
         } else if (arg == "--db") {
             options.db_file = value_of(args, i);
         } else if (arg == "--lang") {
@@ -124,9 +125,8 @@ Options parse_options(const std::vector<std::string>& args) {
     return options;
 }
 
-}  // namespace
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The command's status; what it wrote is checked by the caller.
+int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const Options options = parse_options(args);
         if (options.help) {
@@ -157,7 +157,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
         command.run(request, out);
-        out.flush();
         return kExitOk;
     } catch (const UsageError& e) {
         err << "harnoly-cli: " << e.what() << '\n';
@@ -166,6 +165,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "harnoly-cli: " << e.what() << '\n';
         return kExitData;
     }
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const int status = run_command(args, out, err);
+    // Output lost to a full disk or a closed pipe is a failure, not a success.
+    out.flush();
+    if (!out) {
+        err << "harnoly-cli: cannot write to standard output" << std::endl;
+        return kExitData;
+    }
+    return status;
 }
 
 }  // namespace harnoly::cli

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -50,9 +51,26 @@ int parse_year(const std::string& text) {
 
 namespace {
 
+// Why text of the form YYYY-MM-DD names no date, or nothing when it does.
+std::optional<std::string> why_no_such_date(const std::string& text) {
+    const auto fields = date::parse_date_fields(text);
+    if (!fields) return std::nullopt;
+    if (fields->month < 1 || fields->month > 12) return "there is no month " + std::to_string(fields->month);
+    if (fields->day < 1) return "there is no day 0";
+    const int last = date::day_of(date::last_day_of_month(fields->year, fields->month));
+    if (fields->day <= last) return std::nullopt;
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+    return std::string(kMonths[fields->month - 1]) + " " + text.substr(0, 4) + " has " + std::to_string(last) +
+           " days";
+}
+
 Date parse_date(const std::string& text) {
     const auto d = date::parse_date_key(text);
-    if (!d) throw UsageError("'" + text + "' is not a date of the form YYYY-MM-DD");
+    if (!d) {
+        if (const auto why = why_no_such_date(text)) throw UsageError(text + ": " + *why);
+        throw UsageError("'" + text + "' is not a date of the form YYYY-MM-DD");
+    }
     if (!date::year_supported(date::year_of(*d))) {
         throw UsageError("date " + text + " is outside the supported years 1 to 9999");
     }

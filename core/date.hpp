@@ -93,9 +93,13 @@ inline std::string date_key(Date d) {
     return buf;
 }
 
-// Parses exactly "YYYY-MM-DD" (four-digit year); no value for any other text
-// or for a date that does not exist.
-inline std::optional<Date> parse_date_key(std::string_view text) {
+// The numbers of text of exactly the form "YYYY-MM-DD" (digits only,
+// four-digit year), whether or not they name a date that exists.
+struct DateFields {
+    int year, month, day;
+};
+
+inline std::optional<DateFields> parse_date_fields(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     auto number = [&](std::size_t pos, std::size_t len) -> std::optional<int> {
         int value = 0;
@@ -106,8 +110,16 @@ inline std::optional<Date> parse_date_key(std::string_view text) {
         return value;
     };
     const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
-    const Date result = make(*y, static_cast<unsigned>(*m), static_cast<unsigned>(*d));
+    if (!y || !m || !d) return std::nullopt;
+    return DateFields{*y, *m, *d};
+}
+
+// Parses exactly "YYYY-MM-DD" (four-digit year); no value for any other text
+// or for a date that does not exist.
+inline std::optional<Date> parse_date_key(std::string_view text) {
+    const auto fields = parse_date_fields(text);
+    if (!fields || fields->month < 1 || fields->month > 12 || fields->day < 1) return std::nullopt;
+    const Date result = make(fields->year, static_cast<unsigned>(fields->month), static_cast<unsigned>(fields->day));
     if (!result.ok()) return std::nullopt;
     return result;
 }

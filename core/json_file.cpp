@@ -4,55 +4,203 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace harnoly::json_file {
 
 namespace {
 
+using nlohmann::json;
+
 [[noreturn]] void fail(const std::filesystem::path& path, std::string_view what) {
     throw std::runtime_error(path.string() + ": " + std::string(what));
 }
 
-// The whole file as bytes; the file is closed when this returns.
+std::string errno_text() { return std::strerror(errno); }
+
+std::string too_large(unsigned long long bytes) {
+    return "the file holds " + std::to_string(bytes) + " bytes or more; a data file may hold at most 16 MiB (" +
+           std::to_string(kMaxBytes) + " bytes)";
+}
+
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { ::close(fd_); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file as bytes. Opening without blocking and checking the kind
+// before the first read keeps a FIFO or device from stalling or flooding us.
 std::string read_file(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) fail(path, std::string("cannot open file: ") + std::strerror(errno));
-    std::string bytes;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) fail(path, std::string("cannot read file: ") + std::strerror(errno));
+    if (path.empty()) throw std::runtime_error("empty file name");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fail(path, "cannot open file: " + errno_text());
+    const FileDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) fail(path, "cannot read file: " + errno_text());
+    if (!S_ISREG(info.st_mode)) fail(path, std::string("not a regular file but ") + kind_of(info.st_mode));
+    if (static_cast<unsigned long long>(info.st_size) > kMaxBytes) fail(path, too_large(info.st_size));
+
+    // One spare byte shows a file that grew since fstat; it may grow to the cap.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > kMaxBytes) fail(path, too_large(size));
+            bytes.resize(std::min(2 * size, kMaxBytes + 1));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail(path, "cannot read file: " + errno_text());
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
     return bytes;
 }
 
-template <class Json>
-Json parse(const std::filesystem::path& path) {
+// Builds the document like the library's own parser while following where
+// it is, as a member path like "special_sundays[2].month", so an error can
+// name it. (The library's callback parser rescans a container at the end of
+// each member, which is quadratic in big objects and arrays.)
+class TrackingParser : public nlohmann::json_sax<json> {
+public:
+    TrackingParser(json& root, std::vector<std::string>* top_level_keys)
+        : dom_(root), top_level_keys_(top_level_keys) {}
+
+    bool null() override { return value_done(dom_.null()); }
+    bool boolean(bool value) override { return value_done(dom_.boolean(value)); }
+    bool number_integer(number_integer_t value) override { return value_done(dom_.number_integer(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return value_done(dom_.number_unsigned(value)); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return value_done(dom_.number_float(value, text));
+    }
+    bool string(string_t& value) override { return value_done(dom_.string(value)); }
+    bool binary(binary_t& value) override { return value_done(dom_.binary(value)); }
+
+    bool start_object(std::size_t size) override {
+        frames_.push_back(Frame{false, 0, false, {}});
+        return dom_.start_object(size);
+    }
+    bool key(string_t& name) override {
+        frames_.back().key = name;
+        frames_.back().has_key = true;
+        if (frames_.size() == 1 && top_level_keys_ && seen_.insert(name).second) top_level_keys_->push_back(name);
+        return dom_.key(name);
+    }
+    bool end_object() override { return container_done(dom_.end_object()); }
+    bool start_array(std::size_t size) override {
+        frames_.push_back(Frame{true, 0, false, {}});
+        return dom_.start_array(size);
+    }
+    bool end_array() override { return container_done(dom_.end_array()); }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        return dom_.parse_error(position, token, e);
+    }
+
+    std::string member_path() const {
+        std::string text;
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& frame = frames_[i];
+            if (frame.in_array) {
+                text += '[' + std::to_string(frame.index) + ']';
+            } else if (frame.has_key) {
+                if (i > 0) text += '.';
+                text += frame.key.empty() ? std::string("\"\"") : frame.key;
+            }
+        }
+        return text;
+    }
+
+private:
+    struct Frame {
+        bool in_array;
+        std::size_t index;
+        bool has_key;
+        std::string key;
+    };
+
+    bool value_done(bool keep_going) {
+        if (!frames_.empty() && frames_.back().in_array) ++frames_.back().index;
+        return keep_going;
+    }
+    bool container_done(bool keep_going) {
+        frames_.pop_back();
+        return value_done(keep_going);
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    std::vector<Frame> frames_;
+    std::vector<std::string>* top_level_keys_;
+    std::unordered_set<std::string> seen_;
+};
+
+// The library's message without its "[json.exception...] " tag, cut to a
+// readable length on a UTF-8 boundary (a token can be megabytes long).
+std::string reason_of(const json::exception& e) {
+    std::string_view reason = e.what();
+    if (const auto tag_end = reason.find("] "); tag_end != std::string_view::npos) reason.remove_prefix(tag_end + 2);
+    constexpr std::size_t kMaxReason = 160;
+    if (reason.size() <= kMaxReason) return std::string(reason);
+    std::size_t cut = kMaxReason;
+    while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(reason.substr(0, cut)) + "…";
+}
+
+json parse(const std::filesystem::path& path, std::vector<std::string>* top_level_keys) {
     const std::string bytes = read_file(path);
     if (bytes.starts_with("\xEF\xBB\xBF")) fail(path, "byte-order mark at the start; expected UTF-8 without one");
     if (const auto offset = utf8::first_invalid_byte(bytes)) {
         fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
     }
+    json root;
+    TrackingParser parser(root, top_level_keys);
     try {
-        return Json::parse(bytes);
-    } catch (const typename Json::parse_error& e) {
-        // Drop the library's "[json.exception...] " tag; keep line, column and reason.
-        std::string_view reason = e.what();
-        if (const auto tag_end = reason.find("] "); tag_end != std::string_view::npos) reason.remove_prefix(tag_end + 2);
-        fail(path, "invalid JSON: " + std::string(reason));
+        json::sax_parse(bytes, &parser);
+    } catch (const json::exception& e) {
+        const std::string member = parser.member_path();
+        fail(path, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
+                       reason_of(e));
     }
+    return root;
 }
 
 }  // namespace
 
-nlohmann::json read(const std::filesystem::path& file) { return parse<nlohmann::json>(file); }
+json read(const std::filesystem::path& file) { return parse(file, nullptr); }
 
-nlohmann::ordered_json read_ordered(const std::filesystem::path& file) { return parse<nlohmann::ordered_json>(file); }
+Document read_keeping_order(const std::filesystem::path& file) {
+    Document document;
+    document.root = parse(file, &document.top_level_keys);
+    return document;
+}
 
 }  // namespace harnoly::json_file

@@ -14,7 +14,7 @@
 namespace harnoly::lectionary {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 // Lets string_view keys find entries without building a std::string.
 struct StringHash {
@@ -49,34 +49,46 @@ std::runtime_error wrong_type(const std::filesystem::path& file, const std::stri
                               got.type_name());
 }
 
-ReadingSet to_reading_set(const Json& entry, const std::filesystem::path& file, const Json::json_pointer& where) {
-    if (!entry.is_object()) throw wrong_type(file, where.to_string(), "an object", entry);
+// "/A/advent_1/title" from its parts; built only for an error message.
+template <class... Parts>
+std::string member_path(const Parts&... parts) {
+    Json::json_pointer where;
+    ((where /= std::string(parts)), ...);
+    return where.to_string();
+}
+
+ReadingSet to_reading_set(const Json& entry, const std::filesystem::path& file, const std::string& letter,
+                          const std::string& key) {
+    if (!entry.is_object()) throw wrong_type(file, member_path(letter, key), "an object", entry);
     ReadingSet set;
     for (const auto& [name, member] : kMembers) {
         const auto found = entry.find(name);
         if (found == entry.end()) continue;
-        if (!found->is_string()) throw wrong_type(file, (where / name).to_string(), "a string", *found);
+        if (!found->is_string()) throw wrong_type(file, member_path(letter, key, name), "a string", *found);
         set.*member = found->get<std::string>();
     }
     return set;
 }
 
 std::vector<Year> read_years(const std::filesystem::path& file) {
-    const Json root = json_file::read_ordered(file);
+    const json_file::Document document = json_file::read_keeping_order(file);
+    const Json& root = document.root;
     if (!root.is_object()) throw wrong_type(file, "top level", "a JSON object", root);
+    if (root.empty()) throw std::runtime_error(file.string() + ": top level: no years; expected members like \"A\"");
     std::vector<Year> years;
-    for (const auto& [letter, year] : root.items()) {
-        const Json::json_pointer year_path = Json::json_pointer() / letter;
-        if (!year.is_object()) throw wrong_type(file, year_path.to_string(), "an object", year);
+    years.reserve(document.top_level_keys.size());
+    for (const std::string& letter : document.top_level_keys) {
+        const Json& year = root.at(letter);
+        if (!year.is_object()) throw wrong_type(file, member_path(letter), "an object", year);
         YearEntries entries;
-        for (const auto& [key, entry] : year.items()) entries.emplace(key, to_reading_set(entry, file, year_path / key));
+        entries.reserve(year.size());
+        for (const auto& [key, entry] : year.items()) entries.emplace(key, to_reading_set(entry, file, letter, key));
         years.push_back({letter, std::move(entries)});
     }
     return years;
 }
 
-// Reads the file while nothing is held, so an empty top-level object is read
-// again at every lookup and a failed read is retried.
+// A failed read leaves nothing held, so the next lookup tries again.
 void _load() {
     if (_data.empty()) _data = read_years(_file());
 }

@@ -22,8 +22,9 @@ struct ReadingSet {
 // The entry under `lectionary_key` (matched exactly) in the year `year_letter`
 // (ASCII upper-cased first), or nullptr. Reads the file on first use; the entry
 // stays valid until set_file. Throws std::runtime_error naming the file when it
-// is missing, unreadable, not UTF-8 without a byte-order mark, not JSON, not an
-// object at the top, or holds a value of the wrong JSON type (with its path).
+// cannot be read as a data file (see json_file::read), is not an object with at
+// least one year at the top, or holds a value of the wrong JSON type (with its
+// path); a failed read is tried again at the next lookup.
 const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view year_letter);
 
 // The year letters of the file, in the file's order. Loads like get_readings.

@@ -8,8 +8,12 @@
 
 namespace harnoly::paths {
 
-// True when the running executable sits in an installed tree (its resource
-// directory exists beside it); decided once per process.
+// True unless the running executable sits in the build directory it was
+// compiled in (the program, the command line, tests and benchmarks there)
+// without an installed resource directory beside it. An installed program
+// whose data files are missing therefore reports them missing in its own
+// tree and never falls back to the source tree. Decided once per process;
+// throws std::runtime_error when the executable's own location is unknown.
 bool is_installed();
 
 // The read-only directory holding denom.json and lectionary.json.
@@ -21,5 +25,9 @@ std::filesystem::path resource_file(std::string_view file_name);
 // `data` at the root of the source tree: resources and the database when the
 // program runs from its build tree.
 std::filesystem::path source_data_dir();
+
+// True when `dir` is `root` or lies below it, compared by whole path
+// components (so /build/test2 is not inside /build/test).
+bool is_within(const std::filesystem::path& dir, const std::filesystem::path& root);
 
 }  // namespace harnoly::paths

@@ -17,3 +17,6 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# The JSON loaders under libFuzzer, bounded in time (a separate clang build).
+"$root/scripts/fuzz.sh" "${HARNOLY_FUZZ_SECONDS:-60}"

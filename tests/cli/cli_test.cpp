@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -195,13 +200,22 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"keydates", "20x6"}, kExitUsage, "'20x6' is not a year"},
         {{"keydates", "0"}, kExitUsage, "year 0 is outside the supported range 1 to 9999"},
         {{"keydates", "10000"}, kExitUsage, "year 10000 is outside the supported range 1 to 9999"},
-        {{"days", "2026-02-30", "2026-03-01"}, kExitUsage, "'2026-02-30' is not a date of the form YYYY-MM-DD"},
-        {{"days", "2026-1-1", "2026-03-01"}, kExitUsage, "'2026-1-1' is not a date"},
+        {{"days", "2026-02-29", "2026-03-01"}, kExitUsage, "2026-02-29: February 2026 has 28 days"},
+        {{"days", "2026-02-30", "2026-03-01"}, kExitUsage, "2026-02-30: February 2026 has 28 days"},
+        {{"day", "2024-02-30"}, kExitUsage, "2024-02-30: February 2024 has 29 days"},
+        {{"day", "2026-04-31"}, kExitUsage, "2026-04-31: April 2026 has 30 days"},
+        {{"day", "2026-13-01"}, kExitUsage, "2026-13-01: there is no month 13"},
+        {{"day", "2026-00-10"}, kExitUsage, "2026-00-10: there is no month 0"},
+        {{"day", "2026-01-00"}, kExitUsage, "2026-01-00: there is no day 0"},
+        {{"day", "2026-01-32"}, kExitUsage, "2026-01-32: January 2026 has 31 days"},
+        {{"days", "2026-1-1", "2026-03-01"}, kExitUsage, "'2026-1-1' is not a date of the form YYYY-MM-DD"},
+        {{"day", "2026-+1-01"}, kExitUsage, "'2026-+1-01' is not a date of the form YYYY-MM-DD"},
         {{"days", "0000-12-31", "2026-03-01"}, kExitUsage, "outside the supported years 1 to 9999"},
         {{"days", "2026-03-02", "2026-03-01"}, kExitUsage, "TO 2026-03-01 lies before FROM 2026-03-02"},
         {{"days", "2026-03-01"}, kExitUsage, "days takes FROM TO"},
         {{"keydates", "2026", "--lang", "en"}, kExitUsage, "--lang does not apply to 'keydates'"},
         {{"--denom"}, kExitUsage, "--denom needs a value"},
+        {{"--denom", "", "keydates", "2026"}, kExitUsage, "--denom: empty file name"},
         {{"day", "2026-04-05", "--lang", "fr"}, kExitUsage, "--lang takes ko or en, not 'fr'"},
         {{"day"}, kExitUsage, "day takes DATE"},
         {{"show", "2026-04-05", "2026-04-06", "2026-04-07"}, kExitUsage, "show takes FROM [TO]"},
@@ -226,6 +240,33 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty()) << joined;
     }
+}
+
+// A stream whose every write fails, like standard output on a full disk.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliOutput, AWriteErrorFailsWithAMessage) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--denom", kFixtureDenom, "days", "2026-01-01", "2026-01-02"}, {"--help"}}) {
+        FailingBuffer buffer;
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(run(args, out, err), kExitData) << args.back();
+        EXPECT_EQ(err.str(), "harnoly-cli: cannot write to standard output\n");
+    }
+}
+
+TEST(CliOutput, TheProgramFailsOnAFullDisk) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string command = "'" + std::string(HARNOLY_CLI) + "' --denom '" + kFixtureDenom +
+                                "' days 2026-01-01 2026-12-31 >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), kExitData);
 }
 
 TEST(CliHelp, DocumentsEveryCommandAndOption) {

@@ -83,7 +83,8 @@ TEST(DenomLoad, AbsentOrEmptySpecialSundaysGiveAnEmptyList) {
 TEST(DenomLoad, RejectsUnreadableFiles) {
     const test_support::TempDir dir;
     EXPECT_THAT(load_error(dir.path() / "absent.json"), HasSubstr("absent.json: cannot open file"));
-    EXPECT_THAT(load_error(dir.path()), HasSubstr(dir.path().string() + ": cannot read file"));
+    EXPECT_THAT(load_error(dir.path()), HasSubstr(dir.path().string() + ": not a regular file but a directory"));
+    EXPECT_THAT(load_error("/dev/zero"), HasSubstr("/dev/zero: not a regular file but a character device"));
 }
 
 TEST(DenomLoad, RejectsBadBytesAndBadJson) {
@@ -98,7 +99,9 @@ TEST(DenomLoad, RejectsBadBytesAndBadJson) {
         {"cut sequence at end", body + "\xEA\xB0", "invalid UTF-8 at byte offset " + std::to_string(body.size())},
         {"empty file", "", "invalid JSON"},
         {"unclosed object", R"({"id": "t")", "invalid JSON"},
-        {"trailing comma", R"({"id": "t",})", "invalid JSON: parse error at line 1, column 12"},
+        {"trailing comma", R"({"id": "t",})", "invalid JSON at id: parse error at line 1, column 12"},
+        {"400-digit number", R"({"special_sundays": [{"key": "k", "month": )" + std::string(400, '1') + "}]}",
+         "invalid JSON at special_sundays[0].month: number overflow parsing '1111"},
         {"top-level array", "[]", "top level: expected a JSON object, got an array"},
         {"top-level string", R"("denom")", R"(top level: expected a JSON object, got "denom")"},
     };

@@ -61,11 +61,13 @@ TEST(GetAllYears, ListsEveryLetterInFileOrderLowerCaseIncluded) {
     EXPECT_THAT(get_all_years(), ElementsAre("A", "b", "C"));
 }
 
-TEST(Loading, EmptyTopLevelObjectIsReadAgainAtEveryLookup) {
+// A file without years is refused when read, not taken as an empty table to
+// be read again at every lookup; once mended it loads and is held.
+TEST(Loading, EmptyTopLevelObjectIsAnError) {
     const test_support::TempDir dir;
-    set_file(dir.write("lectionary.json", "{}"));
-    EXPECT_EQ(get_readings("advent_1", "A"), nullptr);
-    EXPECT_TRUE(get_all_years().empty());
+    const auto file = dir.write("lectionary.json", "{}");
+    EXPECT_EQ(load_error(file), file.string() + ": top level: no years; expected members like \"A\"");
+    EXPECT_THROW(get_all_years(), std::runtime_error);
 
     dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "이사야 2:1-5"}}})");
     const ReadingSet* advent = get_readings("advent_1", "A");
@@ -99,7 +101,7 @@ TEST(Loading, EveryFailureNamesTheFileAndWhy) {
     struct Case { const char* file; const char* why; };
     for (const Case& c : {
              Case{"missing.json", "cannot open file"},
-             Case{"", "cannot read file"},
+             Case{"", "not a regular file but a directory"},
              Case{"bom.json", "byte-order mark"},
              Case{"invalid_utf8.json", "invalid UTF-8 at byte offset 27"},
              Case{"invalid_json.json", "invalid JSON"},

@@ -5,6 +5,7 @@
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
+src="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,6 +30,30 @@ sed -i 's/"Hangul Day"/"Installed Hangul Day"/' "$prefix/share/harnoly/data/holi
 out="$("$prefix/bin/harnoly-cli" holidays 2025)"
 grep -q $'^2025-10-08\t대체공휴일' <<<"$out" || fail "harnoly-cli holidays printed: $out"
 grep -q $'^2025-10-09\t한글날\tInstalled Hangul Day' <<<"$out" || fail "harnoly-cli did not read the installed holidays_kr.json"
+
+# With a data file missing, the installed tree reports it missing in its own
+# tree; the source tree compiled into the build is neither named nor used.
+# Where strace works, every file the program looks at is listed and checked too
+# (LeakSanitizer cannot run under ptrace).
+trace=()
+if command -v strace >/dev/null && strace -f -qq -o /dev/null true 2>/dev/null; then
+  trace=(env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" strace -f -qq -e trace=%file -o "$work/trace.log")
+fi
+src_data_before="$(ls -la "$src/data")"
+for file in denom.json lectionary.json; do
+  mv "$prefix/share/harnoly/data/$file" "$work/$file.saved"
+  set +e
+  "${trace[@]}" "$prefix/bin/harnoly-cli" show 2026-11-29 >"$work/out.log" 2>"$work/err.log"
+  rc=$?
+  set -e
+  if [ ${#trace[@]} -gt 0 ] && grep -F "\"$src/" "$work/trace.log"; then fail "a missing $file led to the source tree"; fi
+  [ "$rc" -eq 1 ] || { cat "$work/err.log" >&2; fail "a missing $file gave status $rc"; }
+  grep -qxF "harnoly-cli: $prefix/share/harnoly/data/$file: cannot open file: No such file or directory" "$work/err.log" \
+    || { cat "$work/err.log" >&2; fail "the error does not name the installed $file"; }
+  if grep -qF "$src" "$work/err.log" "$work/out.log"; then fail "a missing $file led to the source tree"; fi
+  mv "$work/$file.saved" "$prefix/share/harnoly/data/$file"
+done
+[ "$(ls -la "$src/data")" = "$src_data_before" ] || fail "the source tree's data folder changed"
 
 # Start the installed program offscreen with a fresh home; the database must
 # appear in the per-user data folder once the window is built.

@@ -1,0 +1,18 @@
+// Any bytes as lectionary.json: the loader indexes it or throws
+// std::runtime_error naming the file; a crash, sanitizer report or other
+// exception is a finding.
+#include "core/lectionary.hpp"
+#include "fuzz/input_file.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path file = harnoly::fuzz::write_input(data, size, "lectionary.json");
+    harnoly::lectionary::set_file(file);
+    try {
+        for (const std::string& letter : harnoly::lectionary::get_all_years()) {
+            harnoly::lectionary::get_readings("advent_1", letter);
+        }
+    } catch (const std::runtime_error& e) {
+        harnoly::fuzz::expect_named(e, file);
+    }
+    return 0;
+}
