@@ -160,7 +160,7 @@ void run_days(const Request& request, std::ostream& out) {
 }
 
 // The language is process-wide state; the command line sets it once.
-void use_language(const Flags& flags) {
+void use_language(const std::string& lang) {
     if (lang::current() != QString::fromStdString(lang)) lang::toggle();
 }
 
