@@ -2,6 +2,7 @@
 
 #include "cli/commands.hpp"
 #include "core/denom.hpp"
+#include "core/version.hpp"
 
 #include <exception>
 #include <optional>
@@ -35,6 +36,7 @@ Options:
                          the program's denom.json.
   --lang ko|en           Language of `day` and `show` (default ko).
   -h, --help             Show this help.
+  --version              Show the version and licence.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
 Exit status: 0 success, 1 data error (configuration or lectionary file), 2 usage error.
@@ -44,6 +46,7 @@ struct Options {
     std::optional<std::string> denom_file;
     std::optional<std::string> lang;
     bool help = false;
+    bool version = false;
     std::vector<std::string> words;
 };
 
@@ -58,6 +61,8 @@ Options parse_options(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
         } else if (arg == "--lang") {
@@ -81,6 +86,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const Options options = parse_options(args);
         if (options.help) {
             out << kHelp;
+            return kExitOk;
+        }
+        if (options.version) {
+            out << version_text("harnoly-cli");
             return kExitOk;
         }
         if (options.words.empty()) throw UsageError("no command given (try --help)");

@@ -17,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 std::optional<DenomConfig> _config;
+std::filesystem::path _config_file;
 
 std::filesystem::path _data_path(std::string_view file_name) { return paths::resource_file(file_name); }
 
@@ -160,6 +161,7 @@ const DenomConfig& load(const std::optional<std::filesystem::path>& path) {
     const std::filesystem::path file = path ? *path : _data_path("denom.json");
     DenomConfig config = build_config(file, json_file::read(file));
     _config = std::move(config);
+    _config_file = file;
     return *_config;
 }
 
@@ -167,5 +169,7 @@ const DenomConfig& current() {
     if (!_config) return load();
     return *_config;
 }
+
+std::filesystem::path current_file() { return _config ? _config_file : _data_path("denom.json"); }
 
 }  // namespace harnoly::denom

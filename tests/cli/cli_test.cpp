@@ -198,8 +198,20 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     for (const char* word : {"keydates YEAR", "days FROM TO", "day DATE", "show FROM [TO]", "--denom FILE",
-                             "--lang ko|en", "Exit status"}) {
+                             "--lang ko|en", "--version", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+}
+
+// The version needs no configuration: a missing --denom file is not read.
+TEST(CliVersion, PrintsTheBuildVersionWithoutReadingData) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--denom", "/nonexistent/denom.json", "--version", "keydates"}}) {
+        const Result r = run_cli(args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        ASSERT_FALSE(lines_of(r.out).empty());
+        EXPECT_EQ(lines_of(r.out).front(), "harnoly-cli " HARNOLY_EXPECTED_VERSION);
     }
 }
 
