@@ -1,4 +1,15 @@
-// Harnoly: the church-year calendar. It takes no options of its own.
+// Harnoly: the church-year calendar. Help and version are answered before
+// anything starts, so they work without a display or a database.
 #include "ui/app_main.hpp"
+#include "ui/app_options.hpp"
 
-int main(int argc, char** argv) { return harnoly::ui::run_app(argc, argv); }
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (const auto status = harnoly::ui::answer_info_option(std::vector<std::string>(argv + 1, argv + argc), std::cout)) {
+        return *status;
+    }
+    return harnoly::ui::run_app(argc, argv);
+}

@@ -2,6 +2,7 @@
 
 #include "cli/commands.hpp"
 #include "core/denom.hpp"
+#include "core/version.hpp"
 
 #include <exception>
 #include <optional>
@@ -69,6 +70,7 @@ Options:
   --church-year          With `ics`: the Sundays and feasts (the default).
   -o FILE                With `ics`: write to FILE instead of standard output.
   -h, --help             Show this help.
+  --version              Show the version and licence.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
 Exit status: 0 success, 1 data error (configuration, lectionary, holiday or records
@@ -83,6 +85,7 @@ struct Options {
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     bool help = false;
+    bool version = false;
     std::vector<std::string> words;
 };
 
@@ -97,6 +100,8 @@ Options parse_options(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
             if (options.denom_file->empty()) throw UsageError("--denom: empty file name");
@@ -131,6 +136,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         const Options options = parse_options(args);
         if (options.help) {
             out << kHelp;
+            return kExitOk;
+        }
+        if (options.version) {
+            out << version_text("harnoly-cli");
             return kExitOk;
         }
         if (options.words.empty()) throw UsageError("no command given (try --help)");

@@ -23,6 +23,7 @@ using json_file::fail;
 using json_file::ObjectReader;
 
 std::optional<DenomConfig> _config;
+std::filesystem::path _config_file;
 
 std::filesystem::path _data_path(std::string_view file_name) { return paths::resource_file(file_name); }
 
@@ -105,6 +106,7 @@ const DenomConfig& load(const std::optional<std::filesystem::path>& path) {
     const std::filesystem::path file = path ? *path : _data_path("denom.json");
     DenomConfig config = build_config(file, json_file::read(file));
     _config = std::move(config);
+    _config_file = file;
     return *_config;
 }
 
@@ -112,5 +114,7 @@ const DenomConfig& current() {
     if (!_config) return load();
     return *_config;
 }
+
+std::filesystem::path current_file() { return _config ? _config_file : _data_path("denom.json"); }
 
 }  // namespace harnoly::denom

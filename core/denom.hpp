@@ -47,4 +47,8 @@ const DenomConfig& load(const std::optional<std::filesystem::path>& path = std::
 // The reference stays valid until the next successful load.
 const DenomConfig& current();
 
+// The file the configuration in force was read from; before any load, the
+// file current() would read.
+std::filesystem::path current_file();
+
 }  // namespace harnoly::denom

@@ -125,6 +125,8 @@ std::vector<std::string> get_all_years() {
     return letters;
 }
 
+std::filesystem::path file() { return _file(); }
+
 void set_file(std::filesystem::path file) {
     _file_override = std::move(file);
     _data.clear();

@@ -30,6 +30,10 @@ const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view
 // The year letters of the file, in the file's order. Loads like get_readings.
 std::vector<std::string> get_all_years();
 
+// The file lookups read: lectionary.json of the resource data directory
+// unless set_file named another.
+std::filesystem::path file();
+
 // Reads `file` instead of lectionary.json of the resource data directory from
 // the next lookup on, and drops whatever was loaded.
 void set_file(std::filesystem::path file);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config help2man
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

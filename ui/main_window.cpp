@@ -7,6 +7,7 @@
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
+#include "ui/help_menu.hpp"
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
 #include "ui/qt_date.hpp"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -93,6 +95,7 @@ void MainWindow::_build_ui() {
     theme_btn->setStyleSheet(_theme_btn_style());
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
+    menuBar()->addMenu(new HelpMenu(this));
 
     // Every widget is created inside its final parent: moving a styled tree
     // under a new parent repolishes all of it.

@@ -274,7 +274,7 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
     EXPECT_EQ(r.status, kExitOk);
     for (const char* word : {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE",
                              "show FROM [TO]", "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE",
-                             "--db FILE", "--lang ko|en", "--from YEAR", "-o FILE", "Exit status"}) {
+                             "--db FILE", "--lang ko|en", "--from YEAR", "-o FILE", "--version", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }
@@ -344,6 +344,18 @@ TEST(CliLunar, PrintsOneLinePerDate) {
     const Result edge = run_cli({"lunar", "2100-12-31", "2101-01-01"});
     ASSERT_EQ(edge.status, kExitOk) << edge.err;
     EXPECT_EQ(edge.out, "2100-12-31\t2100\t12\t1\tfalse\n2101-01-01\t\t\t\t\n");
+}
+
+// The version needs no configuration: a missing --denom file is not read.
+TEST(CliVersion, PrintsTheBuildVersionWithoutReadingData) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--denom", "/nonexistent/denom.json", "--version", "keydates"}}) {
+        const Result r = run_cli(args);
+        EXPECT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        ASSERT_FALSE(lines_of(r.out).empty());
+        EXPECT_EQ(lines_of(r.out).front(), "harnoly-cli " HARNOLY_EXPECTED_VERSION);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, moves the prefix, and checks that
 # both programs run from the moved tree against its own resources, with the
-# database in the user's data folder and never inside the prefix.
-# Usage: install_test.sh BUILD_DIR
+# database in the user's data folder and never inside the prefix; that both
+# report the build's version and that their man pages render.
+# Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build="$1"
 src="$(cd "$(dirname "$0")/../.." && pwd)"
+version="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,7 +18,8 @@ prefix="$work/moved"
 
 for f in bin/harnoly bin/harnoly-cli share/harnoly/data/denom.json share/harnoly/data/lectionary.json share/harnoly/data/holidays_kr.json \
          share/applications/com.veskara.harnoly.desktop share/metainfo/com.veskara.harnoly.metainfo.xml \
-         share/icons/hicolor/scalable/apps/com.veskara.harnoly.svg; do
+         share/icons/hicolor/scalable/apps/com.veskara.harnoly.svg share/doc/harnoly/copyright \
+         share/doc/harnoly/changelog.gz share/man/man1/harnoly.1.gz share/man/man1/harnoly-cli.1.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 
@@ -55,11 +58,33 @@ for file in denom.json lectionary.json; do
 done
 [ "$(ls -la "$src/data")" = "$src_data_before" ] || fail "the source tree's data folder changed"
 
+for program in harnoly harnoly-cli; do
+  first="$("$prefix/bin/$program" --version)"
+  first="${first%%$'\n'*}"
+  [ "$first" = "$program $version" ] || fail "$program --version printed '$first', not '$program $version'"
+  # man warns on standard error about anything it cannot typeset.
+  page="$prefix/share/man/man1/$program.1.gz"
+  rendered="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$work/man.err")" || fail "man -l $page failed"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "man warns about $page"; }
+  grep -q "^SYNOPSIS" <<<"$rendered" || fail "the man page of $program has no synopsis"
+  grep -q -- "--version" <<<"$rendered" || fail "the man page of $program lists no options"
+  grep -q "$version" <<<"$rendered" || fail "the man page of $program does not name version $version"
+done
+grep -q "keydates YEAR" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man1/harnoly-cli.1.gz")" \
+  || fail "the man page of harnoly-cli lists no commands"
+# The changelog's newest entry is this version.
+changelog="$(zcat "$prefix/share/doc/harnoly/changelog.gz")"
+[[ "$changelog" == "harnoly ($version) "* ]] || fail "the changelog does not start with $version"
+
 # Start the installed program offscreen with a fresh home; the database must
 # appear in the per-user data folder once the window is built.
 export HOME="$work/home" XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 db="$XDG_DATA_HOME/Veskara Calendar/Harnoly/church_calendar.db"
+# Help needs neither a display nor a database.
+help="$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/harnoly" --help)"
+[[ "$help" == "Usage: harnoly "* ]] || fail "harnoly --help printed: $help"
+[ ! -e "$XDG_DATA_HOME" ] || fail "harnoly --help created $XDG_DATA_HOME"
 "$prefix/bin/harnoly" >"$work/harnoly.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 300); do
@@ -87,6 +112,8 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/com.veskara.harnoly.metainfo.xml" >/dev/null \
     || fail "metainfo does not validate"
 fi
+grep -q "<release version=\"$version\" " "$prefix/share/metainfo/com.veskara.harnoly.metainfo.xml" \
+  || fail "the metainfo has no release $version"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/com.veskara.harnoly.desktop" || fail "desktop entry does not validate"
 fi
