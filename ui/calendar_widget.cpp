@@ -55,20 +55,6 @@ QLabel* plain_label(const QString& name, QWidget* parent) {
     return label;
 }
 
-QString rgba(const QString& hex, int alpha) {
-    const QColor c(hex);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
-}
-
-// Channels scaled by `factor`, truncated toward zero and kept within 0..255.
-QString scale_channels(const QString& hex_str, double factor) {
-    const QColor c(hex_str);
-    const auto scale = [factor](int channel) {
-        return std::clamp(static_cast<int>(static_cast<double>(channel) * factor), 0, 255);
-    };
-    return QColor(scale(c.red()), scale(c.green()), scale(c.blue())).name();
-}
-
 QString limit_special(const QString& name) {
     const qsizetype limit = lang::is_en() ? kSpecialLimitEn : kSpecialLimitKo;
     if (code_point_count(name) <= limit) return name;
@@ -88,37 +74,19 @@ QString event_lines(const std::vector<database::EventRecord>& events) {
 const QString kCellSelector = u"harnoly--ui--DayCell"_s;
 const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
 
-QString cell_frame_style(const theme::Palette& p, const QString& colour, bool off, bool today, bool selected) {
-    QString body;
-    if (off) {
-        body = u"background: %1; border: 1px solid %2;"_s.arg(p.cell_off, p.border);
-    } else if (!theme::is_dark()) {
-        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 80), p.accent);
-        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 50), p.selected_border);
-        else body = u"background: %1; border: 1px solid #DDDDDD;"_s.arg(rgba(colour, 50));
-    } else {
-        // The left border comes after the general one and replaces its left side.
-        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(_darken(colour, 0.35), p.accent);
-        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(p.surface, p.selected_border);
-        else body = u"background: %1; border: 1px solid %2;"_s.arg(p.surface, p.border);
-        body += u" border-left: 3px solid %1;"_s.arg(colour);
-    }
-    return kCellSelector + u" { "_s + body + u" border-radius: 4px; }"_s;
+QString cell_frame_style(const theme::CellColours& c, theme::CellState state) {
+    const int border_px = state == theme::CellState::selected || state == theme::CellState::today ? 2 : 1;
+    return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
+                               c.background.name(), QString::number(border_px), c.border.name());
 }
 
-QString weekday_colour(const theme::Palette& p, int column) {
-    if (column == 0) return p.sun_color;
-    if (column == 6) return p.sat_color;
-    return p.text;
-}
-
-QString day_number_style(const theme::Palette& p, int column, bool off, bool today) {
-    if (off) return u"color: %1;"_s.arg(p.cell_text_off);
-    if (today) {
-        return u"color: white; font-weight: bold; background: %1; border-radius: 14px; padding: 2px 7px;"_s.arg(
-            p.accent);
+QString day_number_style(const theme::CellColours& c, theme::CellState state) {
+    if (state == theme::CellState::off) return u"color: %1;"_s.arg(c.day_number.name());
+    if (state == theme::CellState::today) {
+        return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
+            c.day_number.name(), c.badge.name());
     }
-    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(weekday_colour(p, column));
+    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
 }
 
 // What one cell shows, gathered before any widget is touched so that a
@@ -163,10 +131,6 @@ QPushButton* nav_button(const QString& name, const QString& text, QWidget* paren
 }
 
 }  // namespace
-
-QString _darken(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
-
-QString _brighten(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
 
 // ---- DayCell ----
 
@@ -227,22 +191,23 @@ void DayCell::mousePressEvent(QMouseEvent* event) {
 }
 
 void DayCell::_update_style() {
-    const theme::Palette& p = theme::palette();
-    const bool off = !_date || !_is_current_month;
-    const bool today = !off && _is_today;
-    const bool selected = !off && !today && _is_selected;
+    using theme::CellState;
+    CellState state = CellState::plain;
+    if (!_date || !_is_current_month) state = CellState::off;
+    else if (_is_today) state = CellState::today;
+    else if (_is_selected) state = CellState::selected;
 
-    set_style(this, cell_frame_style(p, _liturgical_color, off, today, selected));
-    const int column = _date ? date::sunday_first_index(*_date) : 0;
-    set_style(day_label, day_number_style(p, column, off, today));
-    if (off) {
+    const int weekday = _date ? date::sunday_first_index(*_date) : 0;
+    const theme::CellColours colours = theme::cell_colours(QColor(_liturgical_color), state, weekday);
+    set_style(this, cell_frame_style(colours, state));
+    set_style(day_label, day_number_style(colours, state));
+    if (state == CellState::off) {
         set_style(special_label, u"color: transparent;"_s);
         set_style(event_label, u"color: transparent;"_s);
         return;
     }
-    const QString name_colour = theme::is_dark() ? _brighten(_liturgical_color, 1.5) : _liturgical_color;
-    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(name_colour));
-    set_style(event_label, u"color: %1;"_s.arg(p.text2));
+    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(colours.special.name()));
+    set_style(event_label, u"color: %1;"_s.arg(colours.events.name()));
 }
 
 // ---- CalendarWidget ----
@@ -293,7 +258,6 @@ void CalendarWidget::_build() {
         const QString hex = text_of(colour.hex);
         auto* label = new QLabel(u"● "_s + name_ko, this);
         label->setObjectName(u"legend_"_s + text_of(colour.key));
-        label->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(hex));
         legend_layout->addWidget(label);
         _legend_dots.push_back({label, hex, name_ko});
     }
@@ -424,7 +388,11 @@ void CalendarWidget::_apply_header_colors() {
     for (const auto& [label, column] : header_labels) {
         set_text(label, names.at(column));
         set_style(label, u"font-weight: bold; font-size: 15px; background: transparent; color: %1;"_s.arg(
-                             weekday_colour(p, column)));
+                             theme::weekday_colour(column).name()));
+    }
+    for (const LegendDot& dot : _legend_dots) {
+        set_style(dot.label, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
+                                 theme::mark_colour(QColor(dot.hex)).name()));
     }
     set_style(month_label, u"color: %1;"_s.arg(p.text));
 }

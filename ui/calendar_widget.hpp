@@ -108,9 +108,4 @@ private:
     QPushButton* today_btn = nullptr;
 };
 
-// Each channel times `factor`, truncated toward zero, as "#rrggbb". Channels
-// stay within 0..255 (_brighten caps at 255), so the result is always a colour.
-QString _darken(const QString& hex_str, double factor);
-QString _brighten(const QString& hex_str, double factor);
-
 }  // namespace harnoly::ui

@@ -57,9 +57,9 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 
 bool edited(const QTextEdit* box) { return box->document()->isModified(); }
 
-QString button_style(const QString& background, const QString& padding, int font_px) {
-    return u"QPushButton { background: %1; color: white; border-radius: 4px; padding: %2; font-size: %3px; }"_s.arg(
-        background, padding, QString::number(font_px));
+QString button_style(const QString& background, const QString& text, const QString& padding, int font_px) {
+    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s.arg(
+        background, text, padding, QString::number(font_px));
 }
 
 }  // namespace
@@ -287,8 +287,9 @@ void DetailPanel::_write_boxes(bool edited_only) {
 
 void DetailPanel::_show_color_and_special(const QString& color_hex, const QString& color_name,
                                           const QString& special) {
+    const QString mark = theme::mark_colour(QColor::fromString(color_hex)).name();
     set_style(color_label, u"background: transparent;"_s);
-    color_label->setText(u"<span style='color:"_s + color_hex.toHtmlEscaped() +
+    color_label->setText(u"<span style='color:"_s + mark +
                           u"; font-size:18px;'>●</span> "_s + color_name.toHtmlEscaped());
     if (special.isEmpty()) {
         special_label->clear();
@@ -296,7 +297,7 @@ void DetailPanel::_show_color_and_special(const QString& color_hex, const QStrin
     }
     special_label->setText(u"✦ "_s + special);
     set_style(special_label,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(color_hex));
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(mark));
 }
 
 void DetailPanel::_refresh_dynamic_labels() {
@@ -312,7 +313,7 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(event.id));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(text_of(event.color));
-        if (colour.isValid()) item->setForeground(colour);
+        if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
     }
 }
 
@@ -375,7 +376,6 @@ void DetailPanel::_refresh_reading_labels() {
 
 void DetailPanel::_apply_theme_styles() {
     const theme::Palette& p = theme::palette();
-    const bool dark = theme::is_dark();
     for (SectionTitle* title : _section_titles) title->refresh();
 
     set_style(date_label, u"color: %1; background: transparent;"_s.arg(p.text));
@@ -383,8 +383,7 @@ void DetailPanel::_apply_theme_styles() {
     set_style(year_letter_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
     set_style(lect_title,
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
-    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
-        dark ? u"#66BB6A"_s : u"#2E7D32"_s));
+    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.saved_text));
     set_style(lect_box, u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
         p.section_bg, p.section_border));
     const std::array<QLabel*, 4> values = _reading_values();
@@ -395,10 +394,10 @@ void DetailPanel::_apply_theme_styles() {
         }
         set_style(values[i], u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
     }
-    set_style(add_event_btn, button_style(p.accent, u"5px 12px"_s, 13));
-    set_style(del_event_btn, button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
-    set_style(save_btn, button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
-                             u" QPushButton:hover { background: %1; }"_s.arg(dark ? u"#43A047"_s : u"#388E3C"_s));
+    set_style(add_event_btn, button_style(p.accent, p.on_accent, u"5px 12px"_s, 13));
+    set_style(del_event_btn, button_style(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13));
+    set_style(save_btn, button_style(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
+                             u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover));
     set_style(sermon_edit,
         u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
             p.surface, p.text, p.border));

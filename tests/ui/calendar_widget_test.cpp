@@ -4,6 +4,7 @@
 #include "core/date.hpp"
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/contrast.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
@@ -78,8 +79,12 @@ protected:
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
 
+    static QString off_number_style() {
+        return u"color: %1;"_s.arg(theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
+    }
+
     static bool is_off(DayCell* c) {
-        return c->styleSheet().contains(u"background: "_s + theme::palette().cell_off + u';');
+        return c->styleSheet().contains(u"background: "_s + QColor(theme::palette().cell_off).name() + u';');
     }
 
     test_support::TempDir _dir;
@@ -110,7 +115,7 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
             EXPECT_EQ(label(cell(i), "special_label")->styleSheet(), u"color: transparent;"_s);
-            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), off_number_style());
         }
     }
 }
@@ -134,11 +139,11 @@ TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     }
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
-    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2E7D32; font-size: 13px; background: transparent;"_s);
+    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2e7d32; font-size: 13px; background: transparent;"_s);
     EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
-    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #C62828"));
-    EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565C0"));
+    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #c62828"));
+    EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565c0"));
     EXPECT_THAT(grid_label(u"header_label_3"_s)->styleSheet().toStdString(), HasSubstr("color: #212121"));
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #FAFAFA"));
 }
@@ -240,14 +245,14 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 20));
     EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565C0"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565c0"));
 
     QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toDate(), QDate(2026, 8, 21));
     EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 21));
     // The mark moved: the previous selection is a plain day again.
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #DDDDDD"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #dddddd"));
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 
@@ -326,11 +331,18 @@ TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
 
 // ---- styles ----
 
+// The "#rrggbb" after "<property>: " in a style sheet; invalid when there is none.
+QColor colour_in(const QString& sheet, const QString& property) {
+    const qsizetype at = sheet.indexOf(property + u": #"_s);
+    if (at < 0) return {};
+    return QColor(sheet.mid(at + property.size() + 2, 7));
+}
+
 struct StyleCase {
     bool dark;
     Date d;
-    const char* cell_style;  // the whole frame declaration list
-    const char* day_style;
+    theme::CellState state;
+    int border_px;
 };
 
 class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
@@ -343,53 +355,80 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     grid().select_date(QDate(2026, 8, 13));
 
     DayCell* target = cell_for(c.d);
-    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { "_s + QString::fromUtf8(c.cell_style) +
-                                        u" border-radius: 4px; }"_s);
-    EXPECT_EQ(label(target, "day_label")->styleSheet(), QString::fromUtf8(c.day_style));
+    const theme::CellColours want =
+        theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d));
+    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s
+                                        .arg(want.background.name(), QString::number(c.border_px), want.border.name()));
+    const QString number = label(target, "day_label")->styleSheet();
+    EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
+    EXPECT_EQ(number.contains(u"border-radius: 14px"_s), c.state == theme::CellState::today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothThemes, CellStyleTest,
-    ::testing::Values(
-        StyleCase{false, kToday, "background: rgba(46,125,50,80); border: 2px solid #1565C0;",
-                  "color: white; font-weight: bold; background: #1565C0; border-radius: 14px; padding: 2px 7px;"},
-        StyleCase{false, date::make(2026, 8, 13), "background: rgba(46,125,50,50); border: 2px solid #1565C0;",
-                  "color: #212121; font-weight: normal; background: transparent;"},
-        StyleCase{false, date::make(2026, 8, 15), "background: rgba(46,125,50,50); border: 1px solid #DDDDDD;",
-                  "color: #1565C0; font-weight: normal; background: transparent;"},
-        StyleCase{false, date::make(2026, 9, 1), "background: #F0F0F0; border: 1px solid #E0E0E0;",
-                  "color: #CCCCCC;"},
-        StyleCase{true, kToday, "background: #102b11; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
-                  "color: white; font-weight: bold; background: #5B9BD5; border-radius: 14px; padding: 2px 7px;"},
-        StyleCase{true, date::make(2026, 8, 13),
-                  "background: #1E1E2E; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
-                  "color: #E0E0E0; font-weight: normal; background: transparent;"},
-        StyleCase{true, date::make(2026, 8, 16),
-                  "background: #1E1E2E; border: 1px solid #333355; border-left: 3px solid #2E7D32;",
-                  "color: #FF6B6B; font-weight: normal; background: transparent;"},
-        StyleCase{true, date::make(2026, 9, 1), "background: #1A1A1A; border: 1px solid #333355;",
-                  "color: #3A3A3A;"}));
+    ::testing::Values(StyleCase{false, kToday, theme::CellState::today, 2},
+                      StyleCase{false, date::make(2026, 8, 13), theme::CellState::selected, 2},
+                      StyleCase{false, date::make(2026, 8, 15), theme::CellState::plain, 1},
+                      StyleCase{false, date::make(2026, 9, 1), theme::CellState::off, 1},
+                      StyleCase{true, kToday, theme::CellState::today, 2},
+                      StyleCase{true, date::make(2026, 8, 13), theme::CellState::selected, 2},
+                      StyleCase{true, date::make(2026, 8, 16), theme::CellState::plain, 1},
+                      StyleCase{true, date::make(2026, 9, 1), theme::CellState::off, 1}));
+
+// What the widgets draw, read back from them: January 2027 holds the
+// Epiphany and the Baptism (white) beside green and plain days.
+TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
+    database::add_event(date::make(2027, 1, 6), "주현절 예배");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark != theme::is_dark()) theme::toggle();
+        grid().select_date(QDate(2027, 1, 10));
+        const QColor ground(theme::palette().bg);
+        for (int i = 0; i < 42; ++i) {
+            SCOPED_TRACE(i);
+            const QColor cell_bg = colour_in(cell(i)->styleSheet(), u"background"_s);
+            const QString number = label(cell(i), "day_label")->styleSheet();
+            const QColor badge = colour_in(number, u"background"_s);
+            EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
+                      theme::kLargeTextContrast);
+            if (is_off(cell(i))) continue;
+            for (const char* name : {"special_label", "event_label"}) {
+                EXPECT_GE(theme::contrast_ratio(colour_in(label(cell(i), name)->styleSheet(), u"color"_s), cell_bg),
+                          theme::kTextContrast) << name;
+            }
+        }
+        for (QLabel* l : grid().findChildren<QLabel*>()) {
+            if (!l->objectName().startsWith(u"legend_"_s) && !l->objectName().startsWith(u"header_label_"_s)) continue;
+            EXPECT_GE(theme::contrast_ratio(colour_in(l->styleSheet(), u"color"_s), ground), theme::kTextContrast)
+                << l->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(label(cell_for(date::make(2027, 1, 6)), "special_label")->text().isEmpty(), false);
+}
 
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #2E7D32; font-weight: bold;"_s);
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #555555;"_s);
+    const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(light.special.name()));
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(light.events.name()));
 
     theme::toggle();
     grid().refresh();
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #45bb4b; font-weight: bold;"_s);
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #AAAAAA;"_s);
+    const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
+    EXPECT_NE(dark.special, light.special);
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(dark.special.name()));
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(dark.events.name()));
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
-    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #FF6B6B"));
-    // The legend keeps the liturgical colours in both themes.
-    EXPECT_THAT(grid_label(u"legend_white"_s)->styleSheet().toStdString(), HasSubstr("color: #F5F5F5"));
+    EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
+    // The legend follows the theme: white is a grey on light, near white on dark.
+    EXPECT_EQ(colour_in(grid_label(u"legend_white"_s)->styleSheet(), u"color"_s), theme::mark_colour(QColor(u"#F5F5F5"_s)));
 }
 
 TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     theme::toggle();  // only the dark theme tells the two borders apart by background
     grid().refresh();
     DayCell* today_cell = cell_for(kToday);
-    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("background: #102b11; border: 2px solid #5B9BD5"));
+    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("border: 2px solid #5b9bd5"));
     EXPECT_THAT(label(today_cell, "day_label")->styleSheet().toStdString(), HasSubstr("border-radius: 14px"));
 }
 
@@ -398,7 +437,7 @@ TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
     grid().select_date(QDate(2026, 8, 5));
     DayCell* today_cell = cell_for(date::make(2026, 7, 30));
     EXPECT_TRUE(is_off(today_cell));
-    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), off_number_style());
 }
 
 TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
@@ -406,25 +445,6 @@ TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
     QTest::mouseClick(button(u"next_btn"_s), Qt::LeftButton);
     EXPECT_TRUE(is_off(cell_for(date::make(2026, 7, 30))));
     EXPECT_EQ(grid().selected_date(), QDate(2026, 7, 30));
-}
-
-struct ColourCase {
-    QString (*fn)(const QString&, double);
-    const char* in;
-    double factor;
-    const char* out;
-};
-
-TEST(ColourFunctions, ScaleEachChannelAndTruncate) {
-    const ColourCase cases[] = {
-        {_darken, "#F5F5F5", 0.35, "#555555"},   {_brighten, "#6A1B9A", 1.5, "#9f28e7"},
-        {_brighten, "#F5F5F5", 1.5, "#ffffff"},  // every channel capped
-        {_darken, "#2E7D32", 0.35, "#102b11"},   {_brighten, "#2E7D32", 1.5, "#45bb4b"},
-        {_darken, "#000000", 0.35, "#000000"},
-    };
-    for (const ColourCase& c : cases) {
-        EXPECT_EQ(c.fn(QString::fromLatin1(c.in), c.factor), QString::fromLatin1(c.out)) << c.in << " " << c.factor;
-    }
 }
 
 // ---- texts ----

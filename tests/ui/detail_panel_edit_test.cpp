@@ -34,7 +34,11 @@ TEST_F(PanelTest, EventRowsCarryTheirIdAndColourInTheOrderAdded) {
         EXPECT_EQ(event_list()->item(i)->data(Qt::UserRole).toLongLong(), stored[static_cast<std::size_t>(i)].id);
     }
     EXPECT_EQ(event_list()->item(0)->foreground().color(), QColor(0xAA, 0, 0));
-    EXPECT_EQ(event_list()->item(1)->foreground().color(), QColor(0, 0xAA, 0));
+    // Too light to read on the list: the same green, darker.
+    const QColor green = event_list()->item(1)->foreground().color();
+    EXPECT_EQ(green, harnoly::theme::list_text_colour(QColor(0, 0xAA, 0)));
+    EXPECT_LT(green.lightness(), QColor(0, 0xAA, 0).lightness());
+    EXPECT_EQ(green.hslHue(), QColor(0, 0xAA, 0).hslHue());
     // A colour that does not parse draws in the list's own text colour.
     EXPECT_FALSE(event_list()->item(2)->data(Qt::ForegroundRole).isValid());
 }
