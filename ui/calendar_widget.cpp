@@ -38,6 +38,8 @@ constexpr int kSpecialLimitEn = 22;
 constexpr int kTitleLimitKo = 8;
 constexpr int kTitleLimitEn = 14;
 constexpr int kShownEvents = 2;
+constexpr int kCellMinWidth = 60;
+constexpr int kCellMinHeight = 56;
 
 QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -137,7 +139,9 @@ QPushButton* nav_button(const QString& name, const QString& text, QWidget* paren
 DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     // A plain QWidget subclass paints its style-sheet background only with this.
     setAttribute(Qt::WA_StyledBackground);
-    setMinimumSize(100, 100);
+    // Small enough for six weeks beside the panel on a 1366x768 screen; the
+    // cells grow with the window.
+    setMinimumSize(kCellMinWidth, kCellMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
 

@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -27,8 +29,17 @@ namespace {
 
 constexpr int kPanelMinWidth = 420;
 constexpr int kPanelMaxWidth = 560;
+// Wanted at first start; a smaller screen gets most of its free area instead.
+constexpr QSize kPreferredSize(1680, 1000);
+constexpr double kScreenShare = 0.9;
 
 QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
+
+QSize preferred_size(const QScreen* screen) {
+    if (screen == nullptr) return kPreferredSize;
+    const QSize free = screen->availableGeometry().size() * kScreenShare;
+    return kPreferredSize.boundedTo(free);
+}
 
 QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode")); }
 
@@ -37,8 +48,7 @@ QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("lig
 MainWindow::MainWindow() {
     database::init_db();
     setWindowTitle(lang::app_title());
-    setMinimumSize(1400, 900);
-    resize(1680, 1000);
+    resize(preferred_size(screen()));
     _current_date = today();
     _build_ui();
     _apply_theme();
@@ -105,12 +115,19 @@ void MainWindow::_build_ui() {
     splitter->setObjectName(QStringLiteral("splitter"));
     calendar = new CalendarWidget(splitter);
     calendar->setObjectName(QStringLiteral("calendar"));
-    detail = new DetailPanel(splitter);
+    // The panel scrolls when the window is too short for all of it.
+    auto* panel_scroll = new QScrollArea(splitter);
+    panel_scroll->setObjectName(QStringLiteral("panel_scroll"));
+    panel_scroll->setWidgetResizable(true);
+    panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_scroll->setFrameShape(QFrame::NoFrame);
+    panel_scroll->setMinimumWidth(kPanelMinWidth);
+    panel_scroll->setMaximumWidth(kPanelMaxWidth);
+    detail = new DetailPanel(panel_scroll);
     detail->setObjectName(QStringLiteral("detail"));
-    detail->setMinimumWidth(kPanelMinWidth);
-    detail->setMaximumWidth(kPanelMaxWidth);
+    panel_scroll->setWidget(detail);
     splitter->addWidget(calendar);
-    splitter->addWidget(detail);
+    splitter->addWidget(panel_scroll);
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({1160, 480});
     layout->addWidget(splitter);

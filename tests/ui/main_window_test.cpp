@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
@@ -100,8 +102,10 @@ protected:
 TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  하르놀리 교회력"));
     EXPECT_EQ(child<QLabel>("title_lbl")->text(), QStringLiteral("  ✝  하르놀리 교회력  "));
-    EXPECT_EQ(window->minimumSize(), QSize(1400, 900));
-    EXPECT_EQ(window->size(), QSize(1680, 1000));
+    // Opened within the screen's free area (unless that is below the minimum).
+    const QSize free = window->screen()->availableGeometry().size().expandedTo(window->minimumSizeHint());
+    EXPECT_LE(window->width(), free.width());
+    EXPECT_LE(window->height(), free.height());
 
     auto* theme_btn = child<QPushButton>("theme_btn");
     EXPECT_TRUE(theme_btn->isCheckable());
@@ -125,13 +129,69 @@ TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
 TEST_F(MainWindowTest, PanelKeepsItsWidthLimitsAndNeitherSideCollapses) {
     auto* splitter = child<QSplitter>("splitter");
     EXPECT_FALSE(splitter->childrenCollapsible());
-    EXPECT_EQ(panel()->minimumWidth(), 420);
-    EXPECT_EQ(panel()->maximumWidth(), 560);
+    auto* panel_side = child<QScrollArea>("panel_scroll");
+    EXPECT_EQ(panel_side->minimumWidth(), 420);
+    EXPECT_EQ(panel_side->maximumWidth(), 560);
     splitter->setSizes({2000, 10});
     EXPECT_GE(splitter->sizes()[1], 420);
     splitter->setSizes({10, 2000});
     EXPECT_LE(splitter->sizes()[1], 560);
     EXPECT_GT(splitter->sizes()[0], 0);
+}
+
+// Lays the window out at `size` the way showing it would.
+void lay_out(QWidget& window, QSize size) {
+    window.resize(size);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, FitsA1366x768ScreenWithNothingOutsideOrOverlapping) {
+    // 1366x768 less a 40-pixel taskbar and a 30-pixel title bar.
+    const QSize room(1366, 768 - 40 - 30);
+    EXPECT_LE(window->minimumSizeHint().width(), room.width());
+    EXPECT_LE(window->minimumSizeHint().height(), room.height());
+    EXPECT_LE(window->minimumSize().width(), room.width());
+    EXPECT_LE(window->minimumSize().height(), room.height());
+
+    for (const bool english : {false, true}) {
+        if (english != lang::is_en()) click("lang_btn");
+        for (const QSize size : {room, window->minimumSizeHint()}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + (english ? " en" : " ko"));
+            lay_out(*window, size);
+            ASSERT_LE(window->width(), room.width());
+            ASSERT_LE(window->height(), room.height());
+            const QRect frame = window->rect();
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow()) continue;
+                const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+                if (w == panel() || panel()->isAncestorOf(w)) {
+                    // The panel scrolls up and down, never sideways.
+                    auto* scroll = child<QScrollArea>("panel_scroll");
+                    EXPECT_LE(w->mapTo(scroll->widget(), QPoint(0, 0)).x() + w->width(), scroll->viewport()->width())
+                        << w->objectName().toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(frame.contains(at)) << w->metaObject()->className() << " "
+                                                << w->objectName().toStdString();
+            }
+            // The grid's cells shrink without running into each other.
+            const QList<DayCell*> cells = calendar()->findChildren<DayCell*>();
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                for (qsizetype j = i + 1; j < cells.size(); ++j) {
+                    EXPECT_FALSE(cells[i]->geometry().intersects(cells[j]->geometry())) << i << " " << j;
+                }
+            }
+            // The save button is in reach by scrolling the panel.
+            auto* scroll = child<QScrollArea>("panel_scroll");
+            auto* save = child<QPushButton>("save_btn");
+            scroll->ensureWidgetVisible(save);
+            const QRect save_at(save->mapTo(scroll->viewport(), QPoint(0, 0)), save->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(save_at));
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
