@@ -16,11 +16,13 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -125,12 +127,40 @@ std::vector<CellFill> gather_month(int year, int month) {
     return fills;
 }
 
+// The keyboard stays with the grid: the buttons are for the mouse.
 QPushButton* nav_button(const QString& name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setFixedSize(60, 34);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// `d` moved by `months`, its day kept or cut to the last of the new month.
+Date shift_months(Date d, int months) {
+    const int index = date::year_of(d) * 12 + date::month_of(d) - 1 + months;
+    const int year = static_cast<int>(date::floor_div(index, 12));
+    const int month = static_cast<int>(date::floor_mod(index, 12)) + 1;
+    const int day = std::min(date::day_of(d), date::day_of(date::last_day_of_month(year, month)));
+    return date::make(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+// The date a key moves `from` to; none for a key the grid does not take.
+std::optional<Date> date_for_key(const QKeyEvent& event, Date from) {
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+    case Qt::Key_Left: return date::add_days(from, -1);
+    case Qt::Key_Right: return date::add_days(from, 1);
+    case Qt::Key_Up: return date::add_days(from, -7);
+    case Qt::Key_Down: return date::add_days(from, 7);
+    case Qt::Key_PageUp: return shift_months(from, ctrl ? -12 : -1);
+    case Qt::Key_PageDown: return shift_months(from, ctrl ? 12 : 1);
+    case Qt::Key_Home: return today();
+    default: return std::nullopt;
+    }
+}
+
+constexpr int kWheelStep = 120;  // one notch of a common wheel
 
 }  // namespace
 
@@ -190,7 +220,7 @@ void DayCell::set_selected(bool selected) {
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {
-    if (_date && _is_current_month) emit clicked(to_qdate(*_date));
+    if (_date && date::year_supported(date::year_of(*_date))) emit clicked(to_qdate(*_date));
     event->accept();
 }
 
@@ -223,8 +253,10 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     _selected_date = now;
 
     setAttribute(Qt::WA_StyledBackground);
+    setFocusPolicy(Qt::StrongFocus);
     _build();
     _connect();
+    _relabel_buttons();
     refresh();
 }
 
@@ -238,7 +270,7 @@ void CalendarWidget::_build() {
     prev_btn = nav_button(u"prev_btn"_s, u"◀"_s, this);
     next_btn = nav_button(u"next_btn"_s, u"▶"_s, this);
     next_year_btn = nav_button(u"next_year_btn"_s, u"▶▶"_s, this);
-    today_btn = nav_button(u"today_btn"_s, lang::t(u"today_btn"_s), this);
+    today_btn = nav_button(u"today_btn"_s, QString(), this);
     month_label = new QLabel(this);
     month_label->setObjectName(u"month_label"_s);
     month_label->setAlignment(Qt::AlignCenter);
@@ -292,7 +324,7 @@ void CalendarWidget::_connect() {
     connect(prev_btn, &QPushButton::clicked, this, [this] { _navigate(-1, 0); });
     connect(next_btn, &QPushButton::clicked, this, [this] { _navigate(1, 0); });
     connect(next_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, 1); });
-    connect(today_btn, &QPushButton::clicked, this, [this] { _go_today(); });
+    connect(today_btn, &QPushButton::clicked, this, [this] { _choose(today()); });
     for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_on_cell_clicked);
 }
 
@@ -316,8 +348,17 @@ void CalendarWidget::refresh() {
     }
 }
 
-void CalendarWidget::refresh_lang() {
+void CalendarWidget::_relabel_buttons() {
     today_btn->setText(lang::t(u"today_btn"_s));
+    today_btn->setToolTip(lang::t(u"tip_today"_s));
+    prev_year_btn->setToolTip(lang::t(u"tip_prev_year"_s));
+    prev_btn->setToolTip(lang::t(u"tip_prev_month"_s));
+    next_btn->setToolTip(lang::t(u"tip_next_month"_s));
+    next_year_btn->setToolTip(lang::t(u"tip_next_year"_s));
+}
+
+void CalendarWidget::refresh_lang() {
+    _relabel_buttons();
     for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::tr_color(dot.name_ko));
     refresh();
 }
@@ -365,25 +406,40 @@ void CalendarWidget::_navigate(int month_delta, int year_delta) {
     }
 }
 
-void CalendarWidget::_go_today() {
-    const Date now = today();
+void CalendarWidget::_choose(Date d) {
+    if (!date::year_supported(date::year_of(d))) return;
     try {
-        _show(date::year_of(now), date::month_of(now), now);
+        _show(date::year_of(d), date::month_of(d), d);
     } catch (const std::exception& e) {
         _report_failure(e);
         return;
     }
-    emit date_selected(to_qdate(now));
+    emit date_selected(to_qdate(d));
 }
 
-void CalendarWidget::_on_cell_clicked(const QDate& d) {
-    try {
-        _show(_current_year, _current_month, from_qdate(d));
-    } catch (const std::exception& e) {
-        _report_failure(e);
+void CalendarWidget::_on_cell_clicked(const QDate& d) { _choose(from_qdate(d)); }
+
+void CalendarWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Date> target = date_for_key(*event, _selected_date);
+    if (!target) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    emit date_selected(d);
+    _choose(*target);
+    event->accept();
+}
+
+void CalendarWidget::wheelEvent(QWheelEvent* event) {
+    _wheel_rest += event->angleDelta().y();
+    while (_wheel_rest >= kWheelStep) {
+        _wheel_rest -= kWheelStep;
+        _navigate(-1, 0);  // away from the user: back in time, like scrolling up a page
+    }
+    while (_wheel_rest <= -kWheelStep) {
+        _wheel_rest += kWheelStep;
+        _navigate(1, 0);
+    }
+    event->accept();
 }
 
 void CalendarWidget::_apply_header_colors() {

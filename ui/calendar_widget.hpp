@@ -14,9 +14,11 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
+class QWheelEvent;
 
 namespace harnoly::ui {
 
@@ -55,6 +57,8 @@ private:
 
 // The whole grid. Owns the displayed month and the selected date; redraws
 // only when asked (refresh, refresh_lang) or after one of its own actions.
+// Keys: arrows move by a day or a week, Page Up/Down by a month (with Ctrl
+// by a year), Home goes to today; the wheel moves the month.
 class CalendarWidget : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +78,10 @@ public:
 signals:
     void date_selected(const QDate& d);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     struct LegendDot {
         QLabel* label;
@@ -87,8 +95,11 @@ private:
     // previous state and rethrows when the redraw fails.
     void _show(int year, int month, Date selected);
     void _navigate(int month_delta, int year_delta);
-    void _go_today();
+    // Shows d's month with `d` selected and announces it; a date outside the
+    // supported years is ignored, a failure reported.
+    void _choose(Date d);
     void _on_cell_clicked(const QDate& d);
+    void _relabel_buttons();
     void _apply_header_colors();
     void _update_nav_buttons();
     void _report_failure(const std::exception& e);
@@ -99,6 +110,7 @@ private:
     std::array<DayCell*, 42> _cells{};
     std::vector<std::pair<QLabel*, int>> header_labels;
     std::vector<LegendDot> _legend_dots;
+    int _wheel_rest = 0;  // eighths of a degree not yet turned into a month
 
     QPushButton* prev_year_btn = nullptr;
     QPushButton* prev_btn = nullptr;

@@ -230,7 +230,7 @@ void DetailPanel::_update_rcl_visibility() {
 void DetailPanel::_connect() {
     connect(add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
     connect(del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
-    connect(save_btn, &QPushButton::clicked, this, &DetailPanel::_save_note);
+    connect(save_btn, &QPushButton::clicked, this, &DetailPanel::save_note);
 }
 
 void DetailPanel::load_date(const QDate& qd) {
@@ -353,7 +353,7 @@ void DetailPanel::_delete_event() {
     if (deleted) emit events_changed(day);
 }
 
-void DetailPanel::_save_note() {
+void DetailPanel::save_note() {
     if (!_current_date) return;
     try {
         _write_boxes(false);

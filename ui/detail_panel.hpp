@@ -82,6 +82,9 @@ public:
     // Throws on failure; the text stays in its box.
     void save_pending_edits();
     std::optional<QDate> current_date() const;
+    // What the save button does: stores both boxes and marks them saved; a
+    // failure is reported and the text stays.
+    void save_note();
 
 signals:
     // An event of `d` was added or deleted.
@@ -107,7 +110,6 @@ private:
     void _refresh_events();
     void _add_event();
     void _delete_event();
-    void _save_note();
     void _write_boxes(bool edited_only);
     void _remove_listeners();
 

@@ -53,6 +53,11 @@ const std::map<QString, StringMap> _S{
          {u"status_season"_s, u"현재 절기: {season}"_s},
          {u"status_lect"_s, u"성서정과 {y}년도"_s},
          {u"status_color"_s, u"예전 색상: {color}"_s},
+         {u"tip_prev_year"_s, u"이전 해 (Ctrl+PgUp)"_s},
+         {u"tip_prev_month"_s, u"이전 달 (PgUp)"_s},
+         {u"tip_next_month"_s, u"다음 달 (PgDn)"_s},
+         {u"tip_next_year"_s, u"다음 해 (Ctrl+PgDn)"_s},
+         {u"tip_today"_s, u"오늘로 가기 (Home)"_s},
      }},
     {u"en"_s,
      {
@@ -94,6 +99,11 @@ const std::map<QString, StringMap> _S{
          {u"status_season"_s, u"Season: {season}"_s},
          {u"status_lect"_s, u"Lectionary Year {y}"_s},
          {u"status_color"_s, u"Color: {color}"_s},
+         {u"tip_prev_year"_s, u"Previous year (Ctrl+PgUp)"_s},
+         {u"tip_prev_month"_s, u"Previous month (PgUp)"_s},
+         {u"tip_next_month"_s, u"Next month (PgDn)"_s},
+         {u"tip_next_year"_s, u"Next year (Ctrl+PgDn)"_s},
+         {u"tip_today"_s, u"Go to today (Home)"_s},
      }},
 };
 

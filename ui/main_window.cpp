@@ -9,6 +9,7 @@
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
+#include "ui/preferences.hpp"
 #include "ui/qt_date.hpp"
 #include "ui/theme.hpp"
 #include "ui/today.hpp"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -47,10 +49,12 @@ QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("lig
 
 MainWindow::MainWindow() {
     database::init_db();
+    preferences::apply_switches();
     setWindowTitle(lang::app_title());
-    resize(preferred_size(screen()));
     _current_date = today();
     _build_ui();
+    if (!restoreGeometry(preferences::window_geometry())) resize(preferred_size(screen()));
+    splitter->restoreState(preferences::splitter_state());
     _apply_theme();
     theme::add_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
     lang::add_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
@@ -111,7 +115,7 @@ void MainWindow::_build_ui() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("splitter"));
     calendar = new CalendarWidget(splitter);
     calendar->setObjectName(QStringLiteral("calendar"));
@@ -137,6 +141,13 @@ void MainWindow::_build_ui() {
     status_label->setObjectName(QStringLiteral("status_label"));
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
+
+    auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
+    // The grid takes the keys from the start; the switches are for the mouse.
+    lang_btn->setFocusPolicy(Qt::NoFocus);
+    theme_btn->setFocusPolicy(Qt::NoFocus);
+    calendar->setFocus();
 
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
@@ -189,6 +200,7 @@ void MainWindow::_toggle_lang() {
 }
 
 void MainWindow::_on_theme_changed(const QString&) {
+    preferences::store_switches();
     _apply_theme();
     theme_btn->setChecked(theme::is_dark());
     theme_btn->setText(theme_btn_text());
@@ -199,6 +211,7 @@ void MainWindow::_on_theme_changed(const QString&) {
 }
 
 void MainWindow::_on_lang_changed(const QString&) {
+    preferences::store_switches();
     setWindowTitle(lang::app_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
@@ -264,6 +277,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    preferences::store_layout(saveGeometry(), splitter->saveState());
     _remove_listeners();
     QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QToolBar;
 
 namespace harnoly::ui {
@@ -19,7 +20,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the database tables first; throws when they cannot be created
-    // or the first month or day cannot be drawn.
+    // or the first month or day cannot be drawn. Takes the stored language,
+    // theme, geometry and split (see preferences.hpp) and stores them again
+    // as they change and when the window closes.
     MainWindow();
     ~MainWindow() override;
 
@@ -44,6 +47,7 @@ private:
     CalendarWidget* calendar = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
+    QSplitter* splitter = nullptr;
     QLabel* title_lbl = nullptr;
     QPushButton* lang_btn = nullptr;
     QPushButton* theme_btn = nullptr;

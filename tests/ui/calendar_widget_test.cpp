@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -232,8 +233,9 @@ TEST_F(CalendarWidgetTest, FirstAndLastMonthsShowOffCellsOutsideTheRange) {
     EXPECT_EQ(cell(41)->date(), date::make(10000, 1, 8));
     EXPECT_TRUE(is_off(cell(41)));
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
-    QTest::mousePress(cell(41), Qt::LeftButton);
+    QTest::mousePress(cell(41), Qt::LeftButton);  // a day of year 10000
     EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(grid().displayed_year(), 9999);
 }
 
 // ---- clicks ----
@@ -256,15 +258,95 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 
-TEST_F(CalendarWidgetTest, PressOnAnOffCellDoesNothing) {
+TEST_F(CalendarWidgetTest, AClickOnANeighbouringMonthsDayGoesToThatDay) {
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
-    for (const Date d : {date::make(2026, 7, 28), date::make(2026, 9, 2)}) {
-        QTest::mouseClick(cell_for(d), Qt::LeftButton);
-        QTest::mousePress(cell_for(d), Qt::RightButton);
-    }
-    EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    QTest::mouseClick(cell_for(date::make(2026, 9, 2)), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 9, 2));
+    EXPECT_EQ(grid().displayed_month(), 9);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 9, 2));
+    EXPECT_FALSE(is_off(cell_for(date::make(2026, 9, 2))));
+
+    QTest::mouseClick(cell_for(date::make(2026, 8, 31)), Qt::LeftButton);
     EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 31));
+    EXPECT_EQ(spy.count(), 2);
+}
+
+// ---- keyboard and wheel ----
+
+struct KeyCase {
+    Date from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Date to;
+};
+
+TEST_F(CalendarWidgetTest, KeysMoveTheSelectionAcrossMonthsAndYears) {
+    const std::vector<KeyCase> cases{
+        {date::make(2026, 8, 31), Qt::Key_Right, Qt::NoModifier, date::make(2026, 9, 1)},
+        {date::make(2026, 8, 1), Qt::Key_Left, Qt::NoModifier, date::make(2026, 7, 31)},
+        {date::make(2026, 12, 28), Qt::Key_Down, Qt::NoModifier, date::make(2027, 1, 4)},
+        {date::make(2026, 8, 3), Qt::Key_Up, Qt::NoModifier, date::make(2026, 7, 27)},
+        {date::make(2026, 1, 31), Qt::Key_PageDown, Qt::NoModifier, date::make(2026, 2, 28)},
+        {date::make(2026, 3, 31), Qt::Key_PageUp, Qt::NoModifier, date::make(2026, 2, 28)},
+        {date::make(2026, 1, 15), Qt::Key_PageUp, Qt::NoModifier, date::make(2025, 12, 15)},
+        {date::make(2024, 2, 29), Qt::Key_PageDown, Qt::ControlModifier, date::make(2025, 2, 28)},
+        {date::make(2026, 8, 20), Qt::Key_PageUp, Qt::ControlModifier, date::make(2025, 8, 20)},
+        {date::make(2020, 5, 5), Qt::Key_Home, Qt::NoModifier, kToday},
+        // At the ends of the range the selection stays.
+        {date::make(1, 1, 1), Qt::Key_Left, Qt::NoModifier, date::make(1, 1, 1)},
+        {date::make(9999, 12, 31), Qt::Key_Right, Qt::NoModifier, date::make(9999, 12, 31)},
+        {date::make(9999, 6, 1), Qt::Key_PageDown, Qt::ControlModifier, date::make(9999, 6, 1)},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(date::date_key(c.from) + " key " + std::to_string(c.key));
+        grid().select_date(to_qdate(c.from));
+        QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+        QTest::keyClick(&grid(), c.key, c.modifiers);
+        EXPECT_EQ(grid().selected_date(), to_qdate(c.to));
+        EXPECT_EQ(grid().displayed_year(), date::year_of(c.to));
+        EXPECT_EQ(grid().displayed_month(), date::month_of(c.to));
+        EXPECT_EQ(spy.count(), c.to == c.from ? 0 : 1);
+    }
+    EXPECT_TRUE(_reports.empty());
+}
+
+TEST_F(CalendarWidgetTest, TheWheelMovesTheMonthByWholeNotches) {
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+    const QPoint at = cell(10)->geometry().center();
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(at, grid().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(grid().displayed_month(), 9);
+    turn(240);
+    EXPECT_EQ(grid().displayed_month(), 7);
+    turn(60);  // half a notch waits for the other half
+    EXPECT_EQ(grid().displayed_month(), 7);
+    turn(60);
+    EXPECT_EQ(grid().displayed_month(), 6);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(CalendarWidgetTest, TheArrowButtonsCarryTooltipsInTheLanguageAndLeaveTheKeysToTheGrid) {
+    const char* names[] = {"prev_year_btn", "prev_btn", "next_btn", "next_year_btn", "today_btn"};
+    std::vector<QString> korean;
+    for (const char* name : names) {
+        EXPECT_FALSE(button(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+        EXPECT_EQ(button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus) << name;
+        korean.push_back(button(QString::fromLatin1(name))->toolTip());
+    }
+    EXPECT_EQ(button(u"prev_btn"_s)->toolTip(), lang::t(u"tip_prev_month"_s));
+    lang::toggle();
+    grid().refresh_lang();
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_NE(button(QString::fromLatin1(names[i]))->toolTip(), korean[i]) << names[i];
+    }
+    EXPECT_EQ(button(u"next_year_btn"_s)->toolTip(), u"Next year (Ctrl+PgDn)"_s);
 }
 
 TEST_F(CalendarWidgetTest, TodayButtonShowsTodaysMonthAndAnnouncesToday) {

@@ -159,9 +159,10 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "note_placeholder", "sec_sermon",  "sermon_placeholder", "save_sermon", "dlg_title", "dlg_event_lbl",
         "dlg_event_ph",   "dlg_color_lbl", "dlg_color_btn", "dlg_add",     "dlg_cancel",     "weekdays",
         "ot",             "psalm",         "epistle",       "gospel",      "status_easter",  "status_season",
-        "status_lect",    "status_color",
+        "status_lect",    "status_color",  "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year",
+        "tip_today",
     };
-    ASSERT_EQ(expected_keys.size(), 38);
+    ASSERT_EQ(expected_keys.size(), 43);
     ASSERT_EQ(lang::_S.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::_S.at(code);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextEdit>
@@ -47,6 +48,9 @@ struct Report {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test starts from no stored preferences and keeps its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_dir.path().string()));
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
         database::setup(dir.path());
         set_fixed_today(kToday);
@@ -95,6 +99,7 @@ protected:
     }
 
     TempDir dir;
+    TempDir settings_dir;
     std::vector<Report> reports;
     std::unique_ptr<MainWindow> window;
 };
@@ -103,7 +108,7 @@ TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  하르놀리 교회력"));
     EXPECT_EQ(child<QLabel>("title_lbl")->text(), QStringLiteral("  ✝  하르놀리 교회력  "));
     // Opened within the screen's free area (unless that is below the minimum).
-    const QSize free = window->screen()->availableGeometry().size().expandedTo(window->minimumSizeHint());
+    const QSize free = window->screen()->availableGeometry().size().expandedTo(window->minimumSize());
     EXPECT_LE(window->width(), free.width());
     EXPECT_LE(window->height(), free.height());
 
@@ -192,6 +197,70 @@ TEST_F(MainWindowTest, FitsA1366x768ScreenWithNothingOutsideOrOverlapping) {
             EXPECT_TRUE(scroll->viewport()->rect().contains(save_at));
         }
     }
+}
+
+TEST_F(MainWindowTest, TheKeyboardStartsInTheGridAndMovesThePanelAlong) {
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(window->focusWidget(), calendar());
+    QTest::keyClick(calendar(), Qt::Key_Right);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 16));
+    QTest::keyClick(calendar(), Qt::Key_PageDown);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 4, 16));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절")));
+    QTest::keyClick(calendar(), Qt::Key_Home);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, CtrlSSavesTheNoteFromWhereverTheFocusIs) {
+    QApplication::setActiveWindow(window.get());
+    note()->setFocus();
+    QTest::keyClicks(note(), QStringLiteral("Psalm 23"));
+    QTest::keyClick(note(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(database::load_note(kToday), "Psalm 23");
+    EXPECT_EQ(child<QLabel>("save_status")->text(), lang::t(QStringLiteral("saved")));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Psalm 23"));
+}
+
+TEST_F(MainWindowTest, LanguageThemeGeometryAndSplitAreRememberedForTheNextWindow) {
+    click("lang_btn");
+    click("theme_btn");
+    window->resize(1100, 650);
+    child<QSplitter>("splitter")->setSizes({600, 470});
+    const QList<int> sizes = child<QSplitter>("splitter")->sizes();
+    window->close();
+    window.reset();
+
+    // A new start: back to the defaults, then a new window object.
+    lang::toggle();
+    theme::toggle();
+    ASSERT_FALSE(lang::is_en());
+    ASSERT_FALSE(theme::is_dark());
+    window = std::make_unique<MainWindow>();
+    window->show();
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_TRUE(theme::is_dark());
+    EXPECT_TRUE(heading().startsWith(QStringLiteral("Sun, March 15, 2026")));
+    EXPECT_TRUE(child<QPushButton>("theme_btn")->isChecked());
+    EXPECT_EQ(window->size(), QSize(1100, 650));
+    EXPECT_EQ(child<QSplitter>("splitter")->sizes(), sizes);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
+    window.reset();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("language"), QStringLiteral("fr"));
+        settings.setValue(QStringLiteral("theme"), QStringLiteral("sepia"));
+        settings.setValue(QStringLiteral("window/geometry"), QByteArray("not a geometry"));
+    }
+    window = std::make_unique<MainWindow>();
+    window->show();
+    EXPECT_FALSE(lang::is_en());
+    EXPECT_FALSE(theme::is_dark());
+    EXPECT_GE(window->width(), window->minimumSize().width());
+    EXPECT_GT(window->width(), 0);
 }
 
 TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
