@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -197,23 +198,38 @@ void delete_event(std::int64_t event_id) {
     });
 }
 
-std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month) {
-    // Only digits and '-' (a minus sign at most), so nothing in it needs escaping for LIKE.
+namespace {
+
+// The keys of one month: "YYYY-MM-" and the first key past the month ("YYYY-MM.").
+// Only digits and '-', so nothing in them needs escaping for LIKE.
+struct MonthKeys {
+    std::string start;
+    std::string end;
+    std::string year_month;  // "YYYY-MM", to name the month in errors
+};
+
+MonthKeys month_keys(int year, int month) {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "%04d-%02d-", year, month);
-    const std::string_view year_month(prefix, std::char_traits<char>::length(prefix) - 1);
+    std::string start(prefix);
+    std::string end = start.substr(0, start.size() - 1) + static_cast<char>('-' + 1);
+    return {start, end, start.substr(0, start.size() - 1)};
+}
 
-    std::vector<EventRecord> rows = _run("get_events_for_month", year_month, [&](SQLite::Database& db) {
+}  // namespace
+
+std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month) {
+    const MonthKeys keys = month_keys(year, month);
+    std::vector<EventRecord> rows = _run("get_events_for_month", keys.year_month, [&](SQLite::Database& db) {
         // LIKE is case-insensitive, so SQLite cannot search the index with it alone; the
         // range below selects the same rows (keys that start with the prefix) through the index.
         SQLite::Statement select(db,
                                  "SELECT date_key, id, title, color FROM events"
                                  " WHERE date_key LIKE ? AND date_key >= ? AND date_key < ?"
                                  " ORDER BY date_key, id");
-        const std::string start(prefix);
-        select.bind(1, start + "%");
-        select.bind(2, start);
-        select.bind(3, start.substr(0, start.size() - 1) + static_cast<char>('-' + 1));
+        select.bind(1, keys.start + "%");
+        select.bind(2, keys.start);
+        select.bind(3, keys.end);
         std::vector<EventRecord> found;
         while (select.executeStep()) found.push_back(_event_row(select, select.getColumn("date_key").getString()));
         return found;
@@ -222,6 +238,23 @@ std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, i
     std::map<std::string, std::vector<EventRecord>> by_day;
     for (EventRecord& event : rows) by_day[event.date_key].push_back(std::move(event));
     return by_day;
+}
+
+std::set<std::string> get_written_days(int year, int month) {
+    const MonthKeys keys = month_keys(year, month);
+    return _run("get_written_days", keys.year_month, [&](SQLite::Database& db) {
+        // A text of white space only counts as empty: there is nothing to read.
+        SQLite::Statement select(db,
+                                 "SELECT date_key FROM notes WHERE date_key >= ?1 AND date_key < ?2"
+                                 " AND trim(content, ' ' || char(9, 10, 13)) <> ''"
+                                 " UNION SELECT date_key FROM sermon_texts WHERE date_key >= ?1 AND date_key < ?2"
+                                 " AND trim(text, ' ' || char(9, 10, 13)) <> ''");
+        select.bind(1, keys.start);
+        select.bind(2, keys.end);
+        std::set<std::string> days;
+        while (select.executeStep()) days.insert(select.getColumn(0).getString());
+        return days;
+    });
 }
 
 }  // namespace harnoly::database

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +57,8 @@ void delete_event(std::int64_t event_id);
 // The month's events by date key, each day's list in the order added; only
 // days that have events appear.
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month);
+
+// The date keys of the month whose note or sermon text holds more than white space.
+std::set<std::string> get_written_days(int year, int month);
 
 }  // namespace harnoly::database

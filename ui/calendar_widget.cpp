@@ -2,7 +2,7 @@
 
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
-#include "ui/code_points.hpp"
+#include "ui/elide.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
@@ -20,11 +20,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -35,11 +38,8 @@ namespace harnoly::ui {
 namespace {
 
 constexpr int kCells = 42;
-constexpr int kSpecialLimitKo = 11;
-constexpr int kSpecialLimitEn = 22;
-constexpr int kTitleLimitKo = 8;
-constexpr int kTitleLimitEn = 14;
 constexpr int kShownEvents = 2;
+constexpr int kCellMargin = 6;
 constexpr int kCellMinWidth = 60;
 constexpr int kCellMinHeight = 56;
 
@@ -59,19 +59,12 @@ QLabel* plain_label(const QString& name, QWidget* parent) {
     return label;
 }
 
-QString limit_special(const QString& name) {
-    const qsizetype limit = lang::is_en() ? kSpecialLimitEn : kSpecialLimitKo;
-    if (code_point_count(name) <= limit) return name;
-    return left_code_points(name, limit - 1) + u'…';
-}
-
-QString event_lines(const std::vector<database::EventRecord>& events) {
-    const qsizetype limit = lang::is_en() ? kTitleLimitEn : kTitleLimitKo;
+QStringList event_lines(const std::vector<database::EventRecord>& events) {
     QStringList lines;
     const auto shown = std::min<std::size_t>(events.size(), kShownEvents);
-    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + left_code_points(text_of(events[i].title), limit);
+    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + text_of(events[i].title);
     if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
-    return lines.join(u'\n');
+    return lines;
 }
 
 // Qt style sheets name a class inside a namespace with "--" for "::".
@@ -101,6 +94,7 @@ struct CellFill {
     std::optional<QString> special;
     bool in_month = false;
     bool is_today = false;
+    bool has_text = false;
     std::vector<database::EventRecord> events;
 };
 
@@ -108,6 +102,7 @@ std::vector<CellFill> gather_month(int year, int month) {
     const easter::KeyDates key_dates = easter::get_key_dates(year);
     const Date today_date = today();
     auto events = database::get_events_for_month(year, month);
+    const std::set<std::string> written = database::get_written_days(year, month);
 
     std::vector<CellFill> fills(kCells);
     const Date first = date::sunday_on_or_before(date::make(year, static_cast<unsigned>(month), 1));
@@ -120,6 +115,7 @@ std::vector<CellFill> gather_month(int year, int month) {
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, key_dates);
         fill.colour = text_of(day.color_hex);
         if (day.special_name) fill.special = lang::tr_special(text_of(*day.special_name));
+        fill.has_text = written.contains(date::date_key(fill.date));
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
             fill.events = std::move(found->second);
         }
@@ -179,21 +175,31 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     day_label->setFont(point_font(15));
 
+    text_mark = plain_label(u"text_mark"_s, this);
+    text_mark->setText(u"✎"_s);
+    text_mark->setFont(point_font(10));
+    text_mark->hide();
+
+    // Single lines cut to the width: a label must not ask for more than the cell has.
     special_label = plain_label(u"special_label"_s, this);
     special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     special_label->setFont(point_font(10));
-    special_label->setWordWrap(true);
+    special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     event_label = plain_label(u"event_label"_s, this);
     event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     event_label->setFont(point_font(10));
-    event_label->setWordWrap(true);
+    event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
     layout->setSpacing(2);
     // Kept at its own width so that today's badge hugs the number.
-    layout->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    auto* top_row = new QHBoxLayout;
+    top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    top_row->addStretch();
+    top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(top_row);
     layout->addWidget(special_label);
     layout->addStretch();
     layout->addWidget(event_label);
@@ -202,16 +208,32 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
 }
 
 void DayCell::set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events) {
+                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
+                      bool has_text) {
     _date = d;
     _liturgical_color = liturgical_color;
     _is_current_month = is_current_month;
     _is_today = is_today;
+    _special = special_name.value_or(QString());
+    _events = event_lines(events);
 
     set_text(day_label, QString::number(date::day_of(d)));
-    set_text(special_label, limit_special(special_name.value_or(QString())));
-    set_text(event_label, event_lines(events));
+    text_mark->setVisible(has_text && is_current_month);
+    _fit_texts();
     _update_style();
+}
+
+void DayCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _fit_texts();
+}
+
+void DayCell::_fit_texts() {
+    const int room = std::max(0, width() - 2 * kCellMargin);
+    set_text(special_label, elide_to_width(_special, special_label->fontMetrics(), room));
+    QStringList lines;
+    for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
+    set_text(event_label, lines.join(u'\n'));
 }
 
 void DayCell::set_selected(bool selected) {
@@ -241,6 +263,7 @@ void DayCell::_update_style() {
         return;
     }
     set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(colours.special.name()));
+    set_style(text_mark, u"color: %1;"_s.arg(colours.events.name()));
     set_style(event_label, u"color: %1;"_s.arg(colours.events.name()));
 }
 
@@ -343,7 +366,7 @@ void CalendarWidget::refresh() {
     for (std::size_t i = 0; i < fills.size(); ++i) {
         const CellFill& fill = fills[i];
         DayCell* cell = _cells[i];
-        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events);
+        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events, fill.has_text);
         cell->set_selected(fill.in_month && fill.date == _selected_date);
     }
 }

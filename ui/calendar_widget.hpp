@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -18,11 +19,13 @@ class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
+class QResizeEvent;
 class QWheelEvent;
 
 namespace harnoly::ui {
 
-// One day of the grid: its number, special name and up to two event lines.
+// One day of the grid: its number, a mark when the day has a note or sermon
+// text, its special name and up to two event lines, each cut to the width.
 class DayCell : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +33,8 @@ public:
 
     // Fills the labels and restyles; the selection flag is left as it was.
     void set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events);
+                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
+                 bool has_text = false);
     void set_selected(bool selected);
 
     std::optional<Date> date() const { return _date; }
@@ -40,17 +44,23 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _update_style();
+    // Cuts the special name and event lines to the cell's width.
+    void _fit_texts();
 
     std::optional<Date> _date;
     QString _liturgical_color = QStringLiteral("#FFFFFF");
     bool _is_current_month = true;
     bool _is_today = false;
     bool _is_selected = false;
+    QString _special;      // whole, before cutting to the width
+    QStringList _events;   // whole lines, before cutting
 
     QLabel* day_label = nullptr;
+    QLabel* text_mark = nullptr;
     QLabel* special_label = nullptr;
     QLabel* event_label = nullptr;
 };

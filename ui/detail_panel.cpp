@@ -1,12 +1,15 @@
 #include "ui/detail_panel.hpp"
 
 #include "core/denom.hpp"
+#include "core/lectionary.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/error_report.hpp"
+#include "ui/event_dialog.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
 #include "ui/listener.hpp"
 #include "ui/qt_date.hpp"
+#include "ui/reading_text.hpp"
 #include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 
@@ -17,6 +20,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -101,7 +105,7 @@ QLabel* DetailPanel::_reading_row(const QString& key, QWidget* box) {
 
     auto* name = plain_label(u"ReadingLabel_"_s + key, row);
     name->setText(lang::t(key));
-    name->setFixedWidth(55);
+    name->setFixedWidth(92);  // room for "First Reading"
     name->setAlignment(Qt::AlignTop);
     name->setProperty("lang_key", key);
 
@@ -181,9 +185,10 @@ void DetailPanel::_build() {
     layout->addWidget(_section(u"sec_events"_s));
     event_list = new QListWidget(this);
     event_list->setObjectName(u"event_list"_s);
-    event_list->setFixedHeight(90);
+    event_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     set_font(event_list, 12);
     layout->addWidget(event_list);
+    _fit_event_list();
 
     auto* event_buttons = new QHBoxLayout;
     event_buttons->setSpacing(6);
@@ -255,10 +260,7 @@ void DetailPanel::load_date(const QDate& qd) {
     if (_use_rcl) {
         year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
         lect_title->setText(summary.lect_title);
-        ot_label->setText(summary.ot);
-        psalm_label->setText(summary.psalm);
-        epistle_label->setText(summary.epistle);
-        gospel_label->setText(summary.gospel);
+        _show_readings(summary);
     }
     _show_events(events);
     if (note) fill_box(note_edit, *note);
@@ -315,6 +317,15 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
         const QColor colour = QColor::fromString(text_of(event.color));
         if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
     }
+    _fit_event_list();
+}
+
+void DetailPanel::_fit_event_list() {
+    constexpr int kMinRows = 2;
+    constexpr int kMaxRows = 8;  // beyond, the list scrolls
+    const int rows = std::clamp(event_list->count(), kMinRows, kMaxRows);
+    const int row_height = event_list->count() > 0 ? event_list->sizeHintForRow(0) : event_list->fontMetrics().height() + 4;
+    event_list->setFixedHeight(rows * row_height + 2 * event_list->frameWidth() + 6);
 }
 
 // Called only after an event of the current date was added or deleted.
@@ -325,7 +336,7 @@ void DetailPanel::_refresh_events() {
 void DetailPanel::_add_event() {
     if (!_current_date) return;
     const QDate day = *_current_date;
-    EventDialog dialog(this);
+    EventDialog dialog(day, this);
     if (dialog.exec() != QDialog::Accepted) return;
     bool stored = false;
     try {
@@ -355,12 +366,33 @@ void DetailPanel::_delete_event() {
 
 void DetailPanel::save_note() {
     if (!_current_date) return;
+    const QDate day = *_current_date;
     try {
         _write_boxes(false);
         save_status->setText(lang::t(u"saved"_s));
     } catch (const std::exception& e) {
         report_error(this, failed_action_text(FailedAction::save_note), e);
+        return;
     }
+    emit texts_saved(day);
+}
+
+// The summary's readings, alternatives joined with "or", and the first
+// reading named by what it is: the Old Testament or not.
+void DetailPanel::_show_readings(const DaySummary& summary) {
+    const lectionary::ReadingSet* entry =
+        lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::* member) {
+        return entry && (entry->*member) ? text_of(*(entry->*member)) : QString();
+    };
+    const QString or_word = lang::t(u"or"_s);
+    const QString ot = korean(&lectionary::ReadingSet::ot);
+    ot_label->setText(join_alternatives(ot, summary.ot, or_word));
+    psalm_label->setText(join_alternatives(korean(&lectionary::ReadingSet::psalm), summary.psalm, or_word));
+    epistle_label->setText(join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
+    gospel_label->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
+    _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
+    _refresh_reading_labels();
 }
 
 std::array<QLabel*, 4> DetailPanel::_reading_values() const {
@@ -370,7 +402,8 @@ std::array<QLabel*, 4> DetailPanel::_reading_values() const {
 void DetailPanel::_refresh_reading_labels() {
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
-        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(READING_KEYS[i]));
+        const QString& key = i == 0 ? _first_reading_key : READING_KEYS[i];
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(key));
     }
 }
 

@@ -41,7 +41,7 @@ const std::map<QString, StringMap> _S{
          {u"dlg_event_lbl"_s, u"일정 제목:"_s},
          {u"dlg_event_ph"_s, u"예: 구역예배, 당회, 심방..."_s},
          {u"dlg_color_lbl"_s, u"색상:"_s},
-         {u"dlg_color_btn"_s, u"색상 선택"_s},
+         {u"dlg_color_btn"_s, u"다른 색…"_s},
          {u"dlg_add"_s, u"추가"_s},
          {u"dlg_cancel"_s, u"취소"_s},
          {u"weekdays"_s, QStringList{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s}},
@@ -58,6 +58,9 @@ const std::map<QString, StringMap> _S{
          {u"tip_next_month"_s, u"다음 달 (PgDn)"_s},
          {u"tip_next_year"_s, u"다음 해 (Ctrl+PgDn)"_s},
          {u"tip_today"_s, u"오늘로 가기 (Home)"_s},
+         {u"dlg_adds_to"_s, u"{date}에 추가합니다"_s},
+         {u"first_reading"_s, u"첫째 독서"_s},
+         {u"or"_s, u" 또는 "_s},
      }},
     {u"en"_s,
      {
@@ -87,7 +90,7 @@ const std::map<QString, StringMap> _S{
          {u"dlg_event_lbl"_s, u"Event Title:"_s},
          {u"dlg_event_ph"_s, u"e.g., Cell Group, Session, Visitation..."_s},
          {u"dlg_color_lbl"_s, u"Color:"_s},
-         {u"dlg_color_btn"_s, u"Pick Color"_s},
+         {u"dlg_color_btn"_s, u"More…"_s},
          {u"dlg_add"_s, u"Add"_s},
          {u"dlg_cancel"_s, u"Cancel"_s},
          {u"weekdays"_s, QStringList{u"Sun"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s}},
@@ -104,6 +107,9 @@ const std::map<QString, StringMap> _S{
          {u"tip_next_month"_s, u"Next month (PgDn)"_s},
          {u"tip_next_year"_s, u"Next year (Ctrl+PgDn)"_s},
          {u"tip_today"_s, u"Go to today (Home)"_s},
+         {u"dlg_adds_to"_s, u"Adds to {date}"_s},
+         {u"first_reading"_s, u"First Reading"_s},
+         {u"or"_s, u" or "_s},
      }},
 };
 

@@ -10,6 +10,7 @@
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
 #include "ui/preferences.hpp"
+#include "ui/qt_translations.hpp"
 #include "ui/qt_date.hpp"
 #include "ui/theme.hpp"
 #include "ui/today.hpp"
@@ -50,6 +51,7 @@ QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("lig
 MainWindow::MainWindow() {
     database::init_db();
     preferences::apply_switches();
+    use_qt_translations(lang::current());
     setWindowTitle(lang::app_title());
     _current_date = today();
     _build_ui();
@@ -152,7 +154,8 @@ void MainWindow::_build_ui() {
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
     connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
-    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_events_changed);
+    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
+    connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
 }
 
 void MainWindow::_apply_theme() {
@@ -210,8 +213,9 @@ void MainWindow::_on_theme_changed(const QString&) {
     detail->load_date(to_qdate(_current_date));
 }
 
-void MainWindow::_on_lang_changed(const QString&) {
+void MainWindow::_on_lang_changed(const QString& code) {
     preferences::store_switches();
+    use_qt_translations(code);
     setWindowTitle(lang::app_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
@@ -240,7 +244,7 @@ void MainWindow::_on_date_selected(const QDate& qd) {
     }
 }
 
-void MainWindow::_on_events_changed() {
+void MainWindow::_on_records_changed() {
     try {
         calendar->refresh();
     } catch (const std::exception& e) {

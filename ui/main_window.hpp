@@ -39,7 +39,7 @@ private:
     void _on_theme_changed(const QString& mode);
     void _on_lang_changed(const QString& lang);
     void _on_date_selected(const QDate& d);
-    void _on_events_changed();
+    void _on_records_changed();
     void _update_status(Date d);
     void _remove_listeners();
 

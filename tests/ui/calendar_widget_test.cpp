@@ -531,77 +531,105 @@ TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
 
 // ---- texts ----
 
-struct SpecialCase {
-    bool english;
-    QString name;
-    QString shown;
-};
-
-TEST_F(CalendarWidgetTest, SpecialNamesAreCutByCodePointsToTheLanguagesLimit) {
-    const QString ga = u"가"_s;
-    const QString a = u"a"_s;
-    const std::vector<SpecialCase> cases{
-        {false, ga.repeated(11), ga.repeated(11)},
-        {false, ga.repeated(12), ga.repeated(10) + u"…"_s},
-        {false, ga.repeated(9) + u"😀"_s + ga.repeated(2), ga.repeated(9) + u"😀…"_s},
-        {false, u"😀"_s.repeated(11), u"😀"_s.repeated(11)},
-        {true, a.repeated(22), a.repeated(22)},
-        {true, a.repeated(23), a.repeated(21) + u"…"_s},
-        {true, ga.repeated(12), ga.repeated(12)},
-    };
-    DayCell day;
-    for (const SpecialCase& c : cases) {
-        if (c.english != lang::is_en()) lang::toggle();
-        day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, c.name, true, false, {});
-        EXPECT_EQ(day.findChild<QLabel*>(u"special_label"_s)->text(), c.shown) << c.name.toStdString();
+// `shown` is `whole` when that fits in `room` pixels of `label`'s font, else a
+// start of it and "…" that fits, with no surrogate pair split.
+void expect_cut(const QLabel* label, const QString& shown, const QString& whole, int room) {
+    const QFontMetrics metrics = label->fontMetrics();
+    if (metrics.horizontalAdvance(whole) <= room) {
+        EXPECT_EQ(shown, whole);
+        return;
     }
+    ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(whole.startsWith(kept)) << shown.toStdString();
+    EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate()) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
+}
+
+TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack) {
+    const QString ga = u"가"_s;
+    const std::vector<QString> names{ga.repeated(4), ga.repeated(30), ga.repeated(9) + u"😀"_s.repeated(12),
+                                     u"1st Sunday after Christmas Day"_s, u"😀"_s.repeated(40)};
+    DayCell day;
+    day.show();  // a hidden widget hears of its resizes only when shown
+    QLabel* special = day.findChild<QLabel*>(u"special_label"_s);
+    QLabel* events = day.findChild<QLabel*>(u"event_label"_s);
+    for (const int width : {70, 140, 400}) {
+        day.resize(width, 100);
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::to_string(width) + " " + name.toStdString());
+            database::EventRecord event;
+            event.title = name.toStdString();
+            day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, name, true, false, {event});
+            expect_cut(special, special->text(), name, width - 12);
+            expect_cut(events, events->text(), u"• "_s + name, width - 12);
+        }
+    }
+    // Wider again, a long name shows whole.
+    day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, u"Transfiguration Sunday"_s, true, false, {});
+    day.resize(60, 100);
+    EXPECT_TRUE(special->text().endsWith(u'…'));
+    day.resize(600, 100);
+    EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 9)), "special_label")->text(), u"가나다라마바사아자차…"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 23)), "special_label")->text(), u"가나다라마바사아자😀…"_s);
-
+    grid().resize(1400, 900);
     QLabel* markup = label(cell_for(date::make(2026, 8, 16)), "special_label");
     EXPECT_EQ(markup->text(), u"<b>x</b>"_s);
     EXPECT_EQ(markup->textFormat(), Qt::PlainText);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 16)), "event_label")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "special_label")->text(), QString());
 }
 
-TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesCutWithoutMarkAndACount) {
+TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     const Date busy = date::make(2026, 8, 5);
-    database::add_event(busy, "가나다라마바사아자차카타파하abcdef");  // 20 characters
+    database::add_event(busy, "가나다라마바사아자차카타파하abcdef");
     database::add_event(busy, "<img src=x>");
     database::add_event(busy, "셋째");
     const Date crowded = date::make(2026, 8, 6);
     for (int i = 0; i < 5; ++i) database::add_event(crowded, "일정");
     database::add_event(date::make(2026, 8, 7), "짧은 일정");
     database::add_event(date::make(2026, 9, 1), "다음 달");  // shown in September only
+    grid().resize(2800, 1000);
+    grid().refresh();
 
     QLabel* lines = label(cell_for(busy), "event_label");
-    EXPECT_EQ(lines->text(), u"• 가나다라마바사아\n• <img src\n+1"_s);
+    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
     EXPECT_EQ(lines->textFormat(), Qt::PlainText);
     EXPECT_EQ(label(cell_for(crowded), "event_label")->text(), u"• 일정\n• 일정\n+3"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 7)), "event_label")->text(), u"• 짧은 일정"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 8)), "event_label")->text(), QString());
     EXPECT_EQ(label(cell_for(date::make(2026, 9, 1)), "event_label")->text(), QString());
 
-    lang::toggle();
-    grid().refresh_lang();
-    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하\n• <img src=x>\n+1"_s);
+    // Narrow cells cut each line on its own; the count stays.
+    grid().resize(600, 500);
+    const QStringList cut = lines->text().split(u'\n');
+    ASSERT_EQ(cut.size(), 3);
+    EXPECT_TRUE(cut[0].endsWith(u'…'));
+    EXPECT_EQ(cut[2], u"+1"_s);
 }
 
-TEST_F(CalendarWidgetTest, EmojiTitlesAreCutWhole) {
-    database::add_event(date::make(2026, 8, 5), "가나다라마바사😀나");
+TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
+    database::save_note(date::make(2026, 8, 3), "심방");
+    database::save_sermon_text(date::make(2026, 8, 4), "시편 23");
+    database::save_note(date::make(2026, 8, 6), "  ");
+    database::save_note(date::make(2026, 9, 2), "next month");
     grid().refresh();
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "event_label")->text(), u"• 가나다라마바사😀"_s);
+    const auto marked = [&](Date d) { return label(cell_for(d), "text_mark")->isVisibleTo(&grid()); };
+    EXPECT_TRUE(marked(date::make(2026, 8, 3)));
+    EXPECT_TRUE(marked(date::make(2026, 8, 4)));
+    EXPECT_FALSE(marked(date::make(2026, 8, 5)));
+    EXPECT_FALSE(marked(date::make(2026, 8, 6)));
+    EXPECT_FALSE(marked(date::make(2026, 9, 2)));  // an off cell shows its number only
 }
 
 TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialNames) {
+    grid().resize(1600, 1000);
     grid().select_date(QDate(2026, 2, 10));
     QLabel* transfiguration = label(cell_for(date::make(2026, 2, 15)), "special_label");
-    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 …"_s);  // 12 characters in Korean
+    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 주일"_s);
 
     lang::toggle();
     grid().refresh_lang();
@@ -611,7 +639,7 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     EXPECT_EQ(grid_label(u"legend_gold"_s)->text(), u"● White/Gold"_s);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"Sun"_s);
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 2));
-    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);  // 22 characters: whole
+    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"Ash Wednesday"_s);
 
     lang::toggle();

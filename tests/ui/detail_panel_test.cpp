@@ -110,6 +110,17 @@ TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {
     }
 }
 
+TEST_F(PanelTest, AFirstReadingOutsideTheOldTestamentIsCalledTheFirstReading) {
+    panel->load_date(QDate(2026, 4, 5));  // Acts
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"첫째 독서"_s);
+    lang::toggle();
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"First Reading"_s);
+    panel->load_date(QDate(2026, 2, 1));  // Micah
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"OT"_s);
+    lang::toggle();
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"구약"_s);
+}
+
 TEST_F(PanelTest, TextsFromDataAndUsersAreShownAsPlainText) {
     harnoly::database::add_event(date::make(2026, 7, 12), "<b>x</b>");
     panel->load_date(QDate(2026, 7, 12));

@@ -160,9 +160,9 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "dlg_event_ph",   "dlg_color_lbl", "dlg_color_btn", "dlg_add",     "dlg_cancel",     "weekdays",
         "ot",             "psalm",         "epistle",       "gospel",      "status_easter",  "status_season",
         "status_lect",    "status_color",  "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year",
-        "tip_today",
+        "tip_today",      "dlg_adds_to",   "first_reading", "or",
     };
-    ASSERT_EQ(expected_keys.size(), 43);
+    ASSERT_EQ(expected_keys.size(), 46);
     ASSERT_EQ(lang::_S.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::_S.at(code);

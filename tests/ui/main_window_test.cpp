@@ -349,7 +349,8 @@ TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate)
 
     click_day(18);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::load_day));
+    // The grid reads the month's notes for its marks, so it is the first to fail.
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::show_month));
     EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
     EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
     EXPECT_EQ(note()->toPlainText(), QStringLiteral("A note not to lose"));
@@ -381,6 +382,7 @@ TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
 }
 
 TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
+    window->resize(1600, 1000);  // cells wide enough for the whole title
     QTimer::singleShot(0, [] {
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
