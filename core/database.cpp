@@ -4,6 +4,7 @@
 #include "core/schema.hpp"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -129,5 +130,43 @@ Sermon load_sermon(Date d) {
 void save_sermon_text(Date d, std::string_view text) { save_text(kSermonTexts, d, text); }
 
 std::string load_sermon_text(Date d) { return load_text(kSermonTexts, d); }
+
+namespace {
+
+// The keys of one month: "YYYY-MM-" and the first key past the month ("YYYY-MM.").
+// Only digits and '-', so nothing in them needs escaping for LIKE.
+struct MonthKeys {
+    std::string start;
+    std::string end;
+    std::string year_month;  // "YYYY-MM", to name the month in errors
+};
+
+MonthKeys month_keys(int year, int month) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "%04d-%02d-", year, month);
+    std::string start(prefix);
+    std::string end = start.substr(0, start.size() - 1) + static_cast<char>('-' + 1);
+    return {start, end, start.substr(0, start.size() - 1)};
+}
+
+}  // namespace
+
+
+std::set<std::string> get_written_days(int year, int month) {
+    const MonthKeys keys = month_keys(year, month);
+    return _run("get_written_days", keys.year_month, [&](SQLite::Database& db) {
+        // A text of white space only counts as empty: there is nothing to read.
+        SQLite::Statement select(db,
+                                 "SELECT date_key FROM notes WHERE date_key >= ?1 AND date_key < ?2"
+                                 " AND trim(content, ' ' || char(9, 10, 13)) <> ''"
+                                 " UNION SELECT date_key FROM sermon_texts WHERE date_key >= ?1 AND date_key < ?2"
+                                 " AND trim(text, ' ' || char(9, 10, 13)) <> ''");
+        select.bind(1, keys.start);
+        select.bind(2, keys.end);
+        std::set<std::string> days;
+        while (select.executeStep()) days.insert(select.getColumn(0).getString());
+        return days;
+    });
+}
 
 }  // namespace harnoly::database

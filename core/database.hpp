@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -76,5 +78,8 @@ Sermon load_sermon(Date d);
 // The text alone; saving it keeps the date's sermon title.
 void save_sermon_text(Date d, std::string_view text);
 std::string load_sermon_text(Date d);
+
+// The date keys of the month whose note or sermon text holds more than white space.
+std::set<std::string> get_written_days(int year, int month);
 
 }  // namespace harnoly::database

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   "$@"
 )
 

@@ -4,7 +4,7 @@
 #include "core/denom.hpp"
 #include "ui/data_location.hpp"
 #include "ui/main_window.hpp"
-#include "ui/theme.hpp"
+#include "ui/preferences.hpp"
 #include "ui/theme.hpp"
 
 #include <QApplication>
@@ -39,9 +39,7 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
         // Installed before the window is built, each widget is polished once
         // under it instead of twice; the window finds it in place.
-        app.setStyleSheet(theme::global_qss());
-        // Installed before the window is built, each widget is polished once
-        // under it instead of twice; the window finds it in place.
+        preferences::apply_switches();
         app.setStyleSheet(theme::global_qss());
         MainWindow window;
         window.show();

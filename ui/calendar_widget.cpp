@@ -2,7 +2,7 @@
 
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
-#include "ui/code_points.hpp"
+#include "ui/elide.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
@@ -16,13 +16,18 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -33,11 +38,10 @@ namespace harnoly::ui {
 namespace {
 
 constexpr int kCells = 42;
-constexpr int kSpecialLimitKo = 11;
-constexpr int kSpecialLimitEn = 22;
-constexpr int kTitleLimitKo = 8;
-constexpr int kTitleLimitEn = 14;
 constexpr int kShownEvents = 2;
+constexpr int kCellMargin = 6;
+constexpr int kCellMinWidth = 60;
+constexpr int kCellMinHeight = 56;
 
 QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -55,74 +59,31 @@ QLabel* plain_label(const QString& name, QWidget* parent) {
     return label;
 }
 
-QString rgba(const QString& hex, int alpha) {
-    const QColor c(hex);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
-}
-
-// Channels scaled by `factor`, truncated toward zero and kept within 0..255.
-QString scale_channels(const QString& hex_str, double factor) {
-    const QColor c(hex_str);
-    const auto scale = [factor](int channel) {
-        return std::clamp(static_cast<int>(static_cast<double>(channel) * factor), 0, 255);
-    };
-    return QColor(scale(c.red()), scale(c.green()), scale(c.blue())).name();
-}
-
-// Each line on its own: a feast's name, then the special Sundays kept on it.
-QString limit_special(const QString& names) {
-    const qsizetype limit = lang::is_en() ? kSpecialLimitEn : kSpecialLimitKo;
-    QStringList lines = names.split(u'\n');
-    for (QString& name : lines) {
-        if (code_point_count(name) > limit) name = left_code_points(name, limit - 1) + u'…';
-    }
-    return lines.join(u'\n');
-}
-
-QString event_lines(const std::vector<database::EventRecord>& events) {
-    const qsizetype limit = lang::is_en() ? kTitleLimitEn : kTitleLimitKo;
+QStringList event_lines(const std::vector<database::EventRecord>& events) {
     QStringList lines;
     const auto shown = std::min<std::size_t>(events.size(), kShownEvents);
-    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + left_code_points(text_of(events[i].title), limit);
+    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + text_of(events[i].title);
     if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
-    return lines.join(u'\n');
+    return lines;
 }
 
 // Qt style sheets name a class inside a namespace with "--" for "::".
 const QString kCellSelector = u"harnoly--ui--DayCell"_s;
 const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
 
-QString cell_frame_style(const theme::Palette& p, const QString& colour, bool off, bool today, bool selected) {
-    QString body;
-    if (off) {
-        body = u"background: %1; border: 1px solid %2;"_s.arg(p.cell_off, p.border);
-    } else if (!theme::is_dark()) {
-        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 80), p.accent);
-        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(rgba(colour, 50), p.selected_border);
-        else body = u"background: %1; border: 1px solid #DDDDDD;"_s.arg(rgba(colour, 50));
-    } else {
-        // The left border comes after the general one and replaces its left side.
-        if (today) body = u"background: %1; border: 2px solid %2;"_s.arg(_darken(colour, 0.35), p.accent);
-        else if (selected) body = u"background: %1; border: 2px solid %2;"_s.arg(p.surface, p.selected_border);
-        else body = u"background: %1; border: 1px solid %2;"_s.arg(p.surface, p.border);
-        body += u" border-left: 3px solid %1;"_s.arg(colour);
-    }
-    return kCellSelector + u" { "_s + body + u" border-radius: 4px; }"_s;
+QString cell_frame_style(const theme::CellColours& c, theme::CellState state) {
+    const int border_px = state == theme::CellState::selected || state == theme::CellState::today ? 2 : 1;
+    return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
+                               c.background.name(), QString::number(border_px), c.border.name());
 }
 
-QString weekday_colour(const theme::Palette& p, int column) {
-    if (column == 0) return p.sun_color;
-    if (column == 6) return p.sat_color;
-    return p.text;
-}
-
-QString day_number_style(const theme::Palette& p, int column, bool off, bool today) {
-    if (off) return u"color: %1;"_s.arg(p.cell_text_off);
-    if (today) {
-        return u"color: white; font-weight: bold; background: %1; border-radius: 14px; padding: 2px 7px;"_s.arg(
-            p.accent);
+QString day_number_style(const theme::CellColours& c, theme::CellState state) {
+    if (state == theme::CellState::off) return u"color: %1;"_s.arg(c.day_number.name());
+    if (state == theme::CellState::today) {
+        return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
+            c.day_number.name(), c.badge.name());
     }
-    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(weekday_colour(p, column));
+    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
 }
 
 // What one cell shows, gathered before any widget is touched so that a
@@ -133,6 +94,7 @@ struct CellFill {
     std::optional<QString> special;
     bool in_month = false;
     bool is_today = false;
+    bool has_text = false;
     std::vector<database::EventRecord> events;
 };
 
@@ -140,6 +102,7 @@ std::vector<CellFill> gather_month(int year, int month) {
     const easter::YearDates year_dates = easter::get_year_dates(year);
     const Date today_date = today();
     auto events = database::get_events_for_month(year, month);
+    const std::set<std::string> written = database::get_written_days(year, month);
 
     std::vector<CellFill> fills(kCells);
     const Date first = date::sunday_on_or_before(date::make(year, static_cast<unsigned>(month), 1));
@@ -155,6 +118,7 @@ std::vector<CellFill> gather_month(int year, int month) {
         QStringList names = lang::observance_texts(day);
         if (day.special) names.prepend(lang::name_text(day.special));
         if (!names.isEmpty()) fill.special = names.join(u'\n');
+        fill.has_text = written.contains(date::date_key(fill.date));
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
             fill.events = std::move(found->second);
         }
@@ -162,25 +126,51 @@ std::vector<CellFill> gather_month(int year, int month) {
     return fills;
 }
 
+// The keyboard stays with the grid: the buttons are for the mouse.
 QPushButton* nav_button(const QString& name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setFixedSize(60, 34);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
+// `d` moved by `months`, its day kept or cut to the last of the new month.
+Date shift_months(Date d, int months) {
+    const int index = date::year_of(d) * 12 + date::month_of(d) - 1 + months;
+    const int year = static_cast<int>(date::floor_div(index, 12));
+    const int month = static_cast<int>(date::floor_mod(index, 12)) + 1;
+    const int day = std::min(date::day_of(d), date::day_of(date::last_day_of_month(year, month)));
+    return date::make(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+// The date a key moves `from` to; none for a key the grid does not take.
+std::optional<Date> date_for_key(const QKeyEvent& event, Date from) {
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+    case Qt::Key_Left: return date::add_days(from, -1);
+    case Qt::Key_Right: return date::add_days(from, 1);
+    case Qt::Key_Up: return date::add_days(from, -7);
+    case Qt::Key_Down: return date::add_days(from, 7);
+    case Qt::Key_PageUp: return shift_months(from, ctrl ? -12 : -1);
+    case Qt::Key_PageDown: return shift_months(from, ctrl ? 12 : 1);
+    case Qt::Key_Home: return today();
+    default: return std::nullopt;
+    }
+}
+
+constexpr int kWheelStep = 120;  // one notch of a common wheel
+
 }  // namespace
-
-QString _darken(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
-
-QString _brighten(const QString& hex_str, double factor) { return scale_channels(hex_str, factor); }
 
 // ---- DayCell ----
 
 DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     // A plain QWidget subclass paints its style-sheet background only with this.
     setAttribute(Qt::WA_StyledBackground);
-    setMinimumSize(100, 100);
+    // Small enough for six weeks beside the panel on a 1366x768 screen; the
+    // cells grow with the window.
+    setMinimumSize(kCellMinWidth, kCellMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
 
@@ -188,21 +178,31 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     day_label->setFont(point_font(15));
 
+    text_mark = plain_label(u"text_mark"_s, this);
+    text_mark->setText(u"✎"_s);
+    text_mark->setFont(point_font(10));
+    text_mark->hide();
+
+    // Single lines cut to the width: a label must not ask for more than the cell has.
     special_label = plain_label(u"special_label"_s, this);
     special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     special_label->setFont(point_font(10));
-    special_label->setWordWrap(true);
+    special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     event_label = plain_label(u"event_label"_s, this);
     event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     event_label->setFont(point_font(10));
-    event_label->setWordWrap(true);
+    event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
     layout->setSpacing(2);
     // Kept at its own width so that today's badge hugs the number.
-    layout->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    auto* top_row = new QHBoxLayout;
+    top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    top_row->addStretch();
+    top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(top_row);
     layout->addWidget(special_label);
     layout->addStretch();
     layout->addWidget(event_label);
@@ -211,16 +211,35 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
 }
 
 void DayCell::set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events) {
+                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
+                      bool has_text) {
     _date = d;
     _liturgical_color = liturgical_color;
     _is_current_month = is_current_month;
     _is_today = is_today;
+    _special = special_name.value_or(QString());
+    _events = event_lines(events);
 
     set_text(day_label, QString::number(date::day_of(d)));
-    set_text(special_label, limit_special(special_name.value_or(QString())));
-    set_text(event_label, event_lines(events));
+    text_mark->setVisible(has_text && is_current_month);
+    _fit_texts();
     _update_style();
+}
+
+void DayCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _fit_texts();
+}
+
+void DayCell::_fit_texts() {
+    const int room = std::max(0, width() - 2 * kCellMargin);
+    // A feast's name, then the special Sundays kept on it: each line cut on its own.
+    QStringList names = _special.split(u'\n');
+    for (QString& name : names) name = elide_to_width(name, special_label->fontMetrics(), room);
+    set_text(special_label, names.join(u'\n'));
+    QStringList lines;
+    for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
+    set_text(event_label, lines.join(u'\n'));
 }
 
 void DayCell::set_selected(bool selected) {
@@ -229,27 +248,29 @@ void DayCell::set_selected(bool selected) {
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {
-    if (_date && _is_current_month) emit clicked(to_qdate(*_date));
+    if (_date && date::year_supported(date::year_of(*_date))) emit clicked(to_qdate(*_date));
     event->accept();
 }
 
 void DayCell::_update_style() {
-    const theme::Palette& p = theme::palette();
-    const bool off = !_date || !_is_current_month;
-    const bool today = !off && _is_today;
-    const bool selected = !off && !today && _is_selected;
+    using theme::CellState;
+    CellState state = CellState::plain;
+    if (!_date || !_is_current_month) state = CellState::off;
+    else if (_is_today) state = CellState::today;
+    else if (_is_selected) state = CellState::selected;
 
-    set_style(this, cell_frame_style(p, _liturgical_color, off, today, selected));
-    const int column = _date ? date::sunday_first_index(*_date) : 0;
-    set_style(day_label, day_number_style(p, column, off, today));
-    if (off) {
+    const int weekday = _date ? date::sunday_first_index(*_date) : 0;
+    const theme::CellColours colours = theme::cell_colours(QColor(_liturgical_color), state, weekday);
+    set_style(this, cell_frame_style(colours, state));
+    set_style(day_label, day_number_style(colours, state));
+    if (state == CellState::off) {
         set_style(special_label, u"color: transparent;"_s);
         set_style(event_label, u"color: transparent;"_s);
         return;
     }
-    const QString name_colour = theme::is_dark() ? _brighten(_liturgical_color, 1.5) : _liturgical_color;
-    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(name_colour));
-    set_style(event_label, u"color: %1;"_s.arg(p.text2));
+    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(colours.special.name()));
+    set_style(text_mark, u"color: %1;"_s.arg(colours.events.name()));
+    set_style(event_label, u"color: %1;"_s.arg(colours.events.name()));
 }
 
 // ---- CalendarWidget ----
@@ -261,8 +282,10 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     _selected_date = now;
 
     setAttribute(Qt::WA_StyledBackground);
+    setFocusPolicy(Qt::StrongFocus);
     _build();
     _connect();
+    _relabel_buttons();
     refresh();
 }
 
@@ -276,7 +299,7 @@ void CalendarWidget::_build() {
     prev_btn = nav_button(u"prev_btn"_s, u"◀"_s, this);
     next_btn = nav_button(u"next_btn"_s, u"▶"_s, this);
     next_year_btn = nav_button(u"next_year_btn"_s, u"▶▶"_s, this);
-    today_btn = nav_button(u"today_btn"_s, lang::t(u"today_btn"_s), this);
+    today_btn = nav_button(u"today_btn"_s, QString(), this);
     month_label = new QLabel(this);
     month_label->setObjectName(u"month_label"_s);
     month_label->setAlignment(Qt::AlignCenter);
@@ -300,7 +323,6 @@ void CalendarWidget::_build() {
         const QString hex = text_of(colour.hex);
         auto* label = new QLabel(u"● "_s + name_ko, this);
         label->setObjectName(u"legend_"_s + text_of(colour.key));
-        label->setStyleSheet(u"color: %1; font-size: 13px; background: transparent;"_s.arg(hex));
         legend_layout->addWidget(label);
         _legend_dots.push_back({label, hex, &colour});
     }
@@ -331,7 +353,7 @@ void CalendarWidget::_connect() {
     connect(prev_btn, &QPushButton::clicked, this, [this] { _navigate(-1, 0); });
     connect(next_btn, &QPushButton::clicked, this, [this] { _navigate(1, 0); });
     connect(next_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, 1); });
-    connect(today_btn, &QPushButton::clicked, this, [this] { _go_today(); });
+    connect(today_btn, &QPushButton::clicked, this, [this] { _choose(today()); });
     for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_on_cell_clicked);
 }
 
@@ -350,13 +372,22 @@ void CalendarWidget::refresh() {
     for (std::size_t i = 0; i < fills.size(); ++i) {
         const CellFill& fill = fills[i];
         DayCell* cell = _cells[i];
-        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events);
+        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events, fill.has_text);
         cell->set_selected(fill.in_month && fill.date == _selected_date);
     }
 }
 
-void CalendarWidget::refresh_lang() {
+void CalendarWidget::_relabel_buttons() {
     today_btn->setText(lang::t(u"today_btn"_s));
+    today_btn->setToolTip(lang::t(u"tip_today"_s));
+    prev_year_btn->setToolTip(lang::t(u"tip_prev_year"_s));
+    prev_btn->setToolTip(lang::t(u"tip_prev_month"_s));
+    next_btn->setToolTip(lang::t(u"tip_next_month"_s));
+    next_year_btn->setToolTip(lang::t(u"tip_next_year"_s));
+}
+
+void CalendarWidget::refresh_lang() {
+    _relabel_buttons();
     for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::color_text(*dot.colour));
     refresh();
 }
@@ -404,25 +435,40 @@ void CalendarWidget::_navigate(int month_delta, int year_delta) {
     }
 }
 
-void CalendarWidget::_go_today() {
-    const Date now = today();
+void CalendarWidget::_choose(Date d) {
+    if (!date::year_supported(date::year_of(d))) return;
     try {
-        _show(date::year_of(now), date::month_of(now), now);
+        _show(date::year_of(d), date::month_of(d), d);
     } catch (const std::exception& e) {
         _report_failure(e);
         return;
     }
-    emit date_selected(to_qdate(now));
+    emit date_selected(to_qdate(d));
 }
 
-void CalendarWidget::_on_cell_clicked(const QDate& d) {
-    try {
-        _show(_current_year, _current_month, from_qdate(d));
-    } catch (const std::exception& e) {
-        _report_failure(e);
+void CalendarWidget::_on_cell_clicked(const QDate& d) { _choose(from_qdate(d)); }
+
+void CalendarWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Date> target = date_for_key(*event, _selected_date);
+    if (!target) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    emit date_selected(d);
+    _choose(*target);
+    event->accept();
+}
+
+void CalendarWidget::wheelEvent(QWheelEvent* event) {
+    _wheel_rest += event->angleDelta().y();
+    while (_wheel_rest >= kWheelStep) {
+        _wheel_rest -= kWheelStep;
+        _navigate(-1, 0);  // away from the user: back in time, like scrolling up a page
+    }
+    while (_wheel_rest <= -kWheelStep) {
+        _wheel_rest += kWheelStep;
+        _navigate(1, 0);
+    }
+    event->accept();
 }
 
 void CalendarWidget::_apply_header_colors() {
@@ -431,7 +477,11 @@ void CalendarWidget::_apply_header_colors() {
     for (const auto& [label, column] : header_labels) {
         set_text(label, names.at(column));
         set_style(label, u"font-weight: bold; font-size: 15px; background: transparent; color: %1;"_s.arg(
-                             weekday_colour(p, column)));
+                             theme::weekday_colour(column).name()));
+    }
+    for (const LegendDot& dot : _legend_dots) {
+        set_style(dot.label, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
+                                 theme::mark_colour(QColor(dot.hex)).name()));
     }
     set_style(month_label, u"color: %1;"_s.arg(p.text));
 }

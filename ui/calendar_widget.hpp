@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -15,13 +16,17 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
+class QResizeEvent;
+class QWheelEvent;
 
 namespace harnoly::ui {
 
-// One day of the grid: its number, special name and up to two event lines.
+// One day of the grid: its number, a mark when the day has a note or sermon
+// text, its special name and up to two event lines, each cut to the width.
 class DayCell : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +34,8 @@ public:
 
     // Fills the labels and restyles; the selection flag is left as it was.
     void set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events);
+                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
+                 bool has_text = false);
     void set_selected(bool selected);
 
     std::optional<Date> date() const { return _date; }
@@ -39,23 +45,31 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _update_style();
+    // Cuts the special name and event lines to the cell's width.
+    void _fit_texts();
 
     std::optional<Date> _date;
     QString _liturgical_color = QStringLiteral("#FFFFFF");
     bool _is_current_month = true;
     bool _is_today = false;
     bool _is_selected = false;
+    QString _special;      // whole, before cutting to the width
+    QStringList _events;   // whole lines, before cutting
 
     QLabel* day_label = nullptr;
+    QLabel* text_mark = nullptr;
     QLabel* special_label = nullptr;
     QLabel* event_label = nullptr;
 };
 
 // The whole grid. Owns the displayed month and the selected date; redraws
 // only when asked (refresh, refresh_lang) or after one of its own actions.
+// Keys: arrows move by a day or a week, Page Up/Down by a month (with Ctrl
+// by a year), Home goes to today; the wheel moves the month.
 class CalendarWidget : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +89,10 @@ public:
 signals:
     void date_selected(const QDate& d);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     struct LegendDot {
         QLabel* label;
@@ -88,8 +106,11 @@ private:
     // previous state and rethrows when the redraw fails.
     void _show(int year, int month, Date selected);
     void _navigate(int month_delta, int year_delta);
-    void _go_today();
+    // Shows d's month with `d` selected and announces it; a date outside the
+    // supported years is ignored, a failure reported.
+    void _choose(Date d);
     void _on_cell_clicked(const QDate& d);
+    void _relabel_buttons();
     void _apply_header_colors();
     void _update_nav_buttons();
     void _report_failure(const std::exception& e);
@@ -100,6 +121,7 @@ private:
     std::array<DayCell*, 42> _cells{};
     std::vector<std::pair<QLabel*, int>> header_labels;
     std::vector<LegendDot> _legend_dots;
+    int _wheel_rest = 0;  // eighths of a degree not yet turned into a month
 
     QPushButton* prev_year_btn = nullptr;
     QPushButton* prev_btn = nullptr;
@@ -108,10 +130,5 @@ private:
     QPushButton* next_year_btn = nullptr;
     QPushButton* today_btn = nullptr;
 };
-
-// Each channel times `factor`, truncated toward zero, as "#rrggbb". Channels
-// stay within 0..255 (_brighten caps at 255), so the result is always a colour.
-QString _darken(const QString& hex_str, double factor);
-QString _brighten(const QString& hex_str, double factor);
 
 }  // namespace harnoly::ui

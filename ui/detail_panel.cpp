@@ -2,12 +2,15 @@
 
 #include "core/denom.hpp"
 #include "core/korean_day_text.hpp"
+#include "core/lectionary.hpp"
 #include "ui/day_summary.hpp"
 #include "ui/error_report.hpp"
+#include "ui/event_dialog.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
 #include "ui/listener.hpp"
 #include "ui/qt_date.hpp"
+#include "ui/reading_text.hpp"
 #include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 
@@ -18,6 +21,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -58,9 +62,9 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 
 bool edited(const QTextEdit* box) { return box->document()->isModified(); }
 
-QString button_style(const QString& background, const QString& padding, int font_px) {
-    return u"QPushButton { background: %1; color: white; border-radius: 4px; padding: %2; font-size: %3px; }"_s.arg(
-        background, padding, QString::number(font_px));
+QString button_style(const QString& background, const QString& text, const QString& padding, int font_px) {
+    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s.arg(
+        background, text, padding, QString::number(font_px));
 }
 
 }  // namespace
@@ -102,7 +106,7 @@ QLabel* DetailPanel::_reading_row(const QString& key, QWidget* box) {
 
     auto* name = plain_label(u"ReadingLabel_"_s + key, row);
     name->setText(lang::t(key));
-    name->setFixedWidth(55);
+    name->setFixedWidth(92);  // room for "First Reading"
     name->setAlignment(Qt::AlignTop);
     name->setProperty("lang_key", key);
 
@@ -188,9 +192,10 @@ void DetailPanel::_build() {
     layout->addWidget(_section(u"sec_events"_s));
     event_list = new QListWidget(this);
     event_list->setObjectName(u"event_list"_s);
-    event_list->setFixedHeight(90);
+    event_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     set_font(event_list, 12);
     layout->addWidget(event_list);
+    _fit_event_list();
 
     auto* event_buttons = new QHBoxLayout;
     event_buttons->setSpacing(6);
@@ -237,7 +242,7 @@ void DetailPanel::_update_rcl_visibility() {
 void DetailPanel::_connect() {
     connect(add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
     connect(del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
-    connect(save_btn, &QPushButton::clicked, this, &DetailPanel::_save_note);
+    connect(save_btn, &QPushButton::clicked, this, &DetailPanel::save_note);
 }
 
 void DetailPanel::load_date(const QDate& qd) {
@@ -267,10 +272,7 @@ void DetailPanel::load_date(const QDate& qd) {
     if (_use_rcl) {
         year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
         lect_title->setText(summary.lect_title);
-        ot_label->setText(summary.ot);
-        psalm_label->setText(summary.psalm);
-        epistle_label->setText(summary.epistle);
-        gospel_label->setText(summary.gospel);
+        _show_readings(summary);
     }
     _show_events(events);
     if (note) fill_box(note_edit, *note);
@@ -298,8 +300,9 @@ void DetailPanel::_write_boxes(bool edited_only) {
 }
 
 void DetailPanel::_show_color_and_special(const DaySummary& summary) {
+    const QString mark = theme::mark_colour(QColor::fromString(summary.color_hex)).name();
     set_style(color_label, u"background: transparent;"_s);
-    color_label->setText(u"<span style='color:"_s + summary.color_hex.toHtmlEscaped() +
+    color_label->setText(u"<span style='color:"_s + mark +
                           u"; font-size:18px;'>●</span> "_s + summary.color_name.toHtmlEscaped());
     // The day's own name first, then the special Sundays kept on it.
     QStringList names = summary.observances;
@@ -310,7 +313,7 @@ void DetailPanel::_show_color_and_special(const DaySummary& summary) {
     }
     special_label->setText(u"✦ "_s + names.join(u"  ·  ✦ "_s));
     set_style(special_label,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(summary.color_hex));
+        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(mark));
 }
 
 void DetailPanel::_refresh_dynamic_labels() {
@@ -326,8 +329,17 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(event.id));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(text_of(event.color));
-        if (colour.isValid()) item->setForeground(colour);
+        if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
     }
+    _fit_event_list();
+}
+
+void DetailPanel::_fit_event_list() {
+    constexpr int kMinRows = 2;
+    constexpr int kMaxRows = 8;  // beyond, the list scrolls
+    const int rows = std::clamp(event_list->count(), kMinRows, kMaxRows);
+    const int row_height = event_list->count() > 0 ? event_list->sizeHintForRow(0) : event_list->fontMetrics().height() + 4;
+    event_list->setFixedHeight(rows * row_height + 2 * event_list->frameWidth() + 6);
 }
 
 // Called only after an event of the current date was added or deleted.
@@ -338,7 +350,7 @@ void DetailPanel::_refresh_events() {
 void DetailPanel::_add_event() {
     if (!_current_date) return;
     const QDate day = *_current_date;
-    EventDialog dialog(this);
+    EventDialog dialog(day, this);
     if (dialog.exec() != QDialog::Accepted) return;
     bool stored = false;
     try {
@@ -366,14 +378,35 @@ void DetailPanel::_delete_event() {
     if (deleted) emit events_changed(day);
 }
 
-void DetailPanel::_save_note() {
+void DetailPanel::save_note() {
     if (!_current_date) return;
+    const QDate day = *_current_date;
     try {
         _write_boxes(false);
         save_status->setText(lang::t(u"saved"_s));
     } catch (const std::exception& e) {
         report_error(this, failed_action_text(FailedAction::save_note), e);
+        return;
     }
+    emit texts_saved(day);
+}
+
+// The summary's readings, alternatives joined with "or", and the first
+// reading named by what it is: the Old Testament or not.
+void DetailPanel::_show_readings(const DaySummary& summary) {
+    const lectionary::ReadingSet* entry =
+        lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::* member) {
+        return entry && (entry->*member) ? text_of(*(entry->*member)) : QString();
+    };
+    const QString or_word = lang::t(u"or"_s);
+    const QString ot = korean(&lectionary::ReadingSet::ot);
+    ot_label->setText(join_alternatives(ot, summary.ot, or_word));
+    psalm_label->setText(join_alternatives(korean(&lectionary::ReadingSet::psalm), summary.psalm, or_word));
+    epistle_label->setText(join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
+    gospel_label->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
+    _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
+    _refresh_reading_labels();
 }
 
 std::array<QLabel*, 4> DetailPanel::_reading_values() const {
@@ -383,13 +416,13 @@ std::array<QLabel*, 4> DetailPanel::_reading_values() const {
 void DetailPanel::_refresh_reading_labels() {
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
-        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(READING_KEYS[i]));
+        const QString& key = i == 0 ? _first_reading_key : READING_KEYS[i];
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(key));
     }
 }
 
 void DetailPanel::_apply_theme_styles() {
     const theme::Palette& p = theme::palette();
-    const bool dark = theme::is_dark();
     for (SectionTitle* title : _section_titles) title->refresh();
 
     set_style(date_label, u"color: %1; background: transparent;"_s.arg(p.text));
@@ -400,8 +433,7 @@ void DetailPanel::_apply_theme_styles() {
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.sun_color));
     set_style(lect_title,
         u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
-    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
-        dark ? u"#66BB6A"_s : u"#2E7D32"_s));
+    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.saved_text));
     set_style(lect_box, u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
         p.section_bg, p.section_border));
     const std::array<QLabel*, 4> values = _reading_values();
@@ -412,10 +444,10 @@ void DetailPanel::_apply_theme_styles() {
         }
         set_style(values[i], u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
     }
-    set_style(add_event_btn, button_style(p.accent, u"5px 12px"_s, 13));
-    set_style(del_event_btn, button_style(dark ? u"#EF5350"_s : u"#C62828"_s, u"5px 12px"_s, 13));
-    set_style(save_btn, button_style(dark ? u"#388E3C"_s : u"#2E7D32"_s, u"6px 20px"_s, 14) +
-                             u" QPushButton:hover { background: %1; }"_s.arg(dark ? u"#43A047"_s : u"#388E3C"_s));
+    set_style(add_event_btn, button_style(p.accent, p.on_accent, u"5px 12px"_s, 13));
+    set_style(del_event_btn, button_style(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13));
+    set_style(save_btn, button_style(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
+                             u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover));
     set_style(sermon_edit,
         u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
             p.surface, p.text, p.border));

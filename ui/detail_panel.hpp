@@ -1,18 +1,17 @@
-// The day panel beside the month grid, its section headings, and the dialog
-// that asks for a new church event.
+// The day panel beside the month grid.
 #pragma once
 
 #include "core/database.hpp"
 #include "ui/day_summary.hpp"
 
-#include <QColor>
+#include "ui/day_summary.hpp"
+#include "ui/section_title.hpp"
+
 #include <QDate>
-#include <QDialog>
 #include <QLabel>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,46 +22,6 @@ class QPushButton;
 class QTextEdit;
 
 namespace harnoly::ui {
-
-// The heading of one panel section; remembers its string key so it can be
-// relabelled after a language switch.
-class SectionTitle : public QLabel {
-    Q_OBJECT
-public:
-    explicit SectionTitle(const QString& key, QWidget* parent = nullptr);
-    // Reads the text from the key again and re-applies the style.
-    void refresh();
-
-private:
-    QString _key;
-};
-
-// Asks for a new event's title and colour; stores nothing itself.
-class EventDialog : public QDialog {
-    Q_OBJECT
-public:
-    // Answers the colour chooser: an invalid colour means it was cancelled.
-    using ColorChooser = std::function<QColor(QWidget* parent, const QColor& initial)>;
-
-    explicit EventDialog(QWidget* parent = nullptr);
-
-    // The typed title without leading and trailing Unicode white space.
-    QString title() const;
-    // "#1565C0" until a colour is picked, then the picked colour as "#rrggbb".
-    QString color() const;
-
-    // Replaces the colour chooser (tests answer it); an empty function
-    // restores QColorDialog. Returns the previous one.
-    static ColorChooser set_color_chooser(ColorChooser chooser);
-
-private:
-    void _pick_color();
-    void _style_color_btn();
-
-    QString _color;
-    QLineEdit* _title_edit = nullptr;
-    QPushButton* _color_btn = nullptr;
-};
 
 // Everything about one date: heading, liturgical lines, readings or sermon
 // text, events and the pastoral note.
@@ -83,10 +42,15 @@ public:
     // Throws on failure; the text stays in its box.
     void save_pending_edits();
     std::optional<QDate> current_date() const;
+    // What the save button does: stores both boxes and marks them saved; a
+    // failure is reported and the text stays.
+    void save_note();
 
 signals:
     // An event of `d` was added or deleted.
     void events_changed(const QDate& d);
+    // The note or sermon text of `d` was saved by the user.
+    void texts_saved(const QDate& d);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,21 +63,24 @@ private:
     void _connect();
     std::array<QLabel*, 4> _reading_values() const;
     void _refresh_reading_labels();
+    void _show_readings(const DaySummary& summary);
     void _apply_theme_styles();
     void _on_theme_changed(const QString& mode);
     void _on_lang_changed(const QString& lang);
     void _refresh_dynamic_labels();
     void _show_color_and_special(const DaySummary& summary);
     void _show_events(const std::vector<database::EventRecord>& events);
+    // The list as tall as its rows (within limits); the note box takes the rest.
+    void _fit_event_list();
     void _refresh_events();
     void _add_event();
     void _delete_event();
-    void _save_note();
     void _write_boxes(bool edited_only);
     void _remove_listeners();
 
     std::optional<QDate> _current_date;
     bool _use_rcl = true;  // fixed when the panel is built, like the widgets it shows
+    QString _first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
     std::vector<SectionTitle*> _section_titles;
     SectionTitle* _lect_section_title = nullptr;
     SectionTitle* _sermon_section_title = nullptr;

@@ -1,32 +1,52 @@
-#include "ui/detail_panel.hpp"
+#include "ui/event_dialog.hpp"
+
+#include "core/database.hpp"
+#include "core/date.hpp"
+#include "core/liturgical.hpp"
 #include "ui/lang.hpp"
+#include "ui/lang_terms.hpp"
+#include "ui/qt_date.hpp"
+#include "ui/contrast.hpp"
 #include "ui/theme.hpp"
 
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <utility>
 
 namespace harnoly::ui {
 namespace {
+
+// Offered beside the seven liturgical colours.
+constexpr std::array<const char*, 5> kMoreSwatches{"#1565C0", "#00838F", "#EF6C00", "#6D4C41", "#546E7A"};
 
 EventDialog::ColorChooser& color_chooser() {
     static EventDialog::ColorChooser chooser;
     return chooser;
 }
 
-QLabel* make_label(const QString& key, QWidget* parent) {
-    auto* label = new QLabel(lang::t(key), parent);
+QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QLabel* make_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("font-size: 13px;"));
     return label;
 }
 
+QString day_text(const QDate& day) {
+    const Date d = from_qdate(day);
+    return lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d), date::sunday_first_index(d), false);
+}
+
 }  // namespace
 
-EventDialog::EventDialog(QWidget* parent)
+EventDialog::EventDialog(const QDate& day, QWidget* parent)
     : QDialog(parent), _color(QString::fromUtf8(database::kDefaultEventColor.data(),
                                                 static_cast<qsizetype>(database::kDefaultEventColor.size()))) {
     const theme::Palette& p = theme::palette();
@@ -36,7 +56,10 @@ EventDialog::EventDialog(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
-    layout->addWidget(make_label(QStringLiteral("dlg_event_lbl"), this));
+    auto* day_label = make_label(lang::t(QStringLiteral("dlg_adds_to"), {{QStringLiteral("date"), day_text(day)}}), this);
+    day_label->setObjectName(QStringLiteral("day_lbl"));
+    layout->addWidget(day_label);
+    layout->addWidget(make_label(lang::t(QStringLiteral("dlg_event_lbl")), this));
 
     _title_edit = new QLineEdit(this);
     _title_edit->setObjectName(QStringLiteral("title_edit"));
@@ -45,8 +68,14 @@ EventDialog::EventDialog(QWidget* parent)
     _title_edit->setStyleSheet(QStringLiteral("font-size: 13px;"));
     layout->addWidget(_title_edit);
 
+    layout->addWidget(make_label(lang::t(QStringLiteral("dlg_color_lbl")), this));
+    auto* swatch_row = new QHBoxLayout;
+    swatch_row->setSpacing(4);
+    _add_swatches(swatch_row);
+    swatch_row->addStretch();
+    layout->addLayout(swatch_row);
+
     auto* color_row = new QHBoxLayout;
-    color_row->addWidget(make_label(QStringLiteral("dlg_color_lbl"), this));
     _color_btn = new QPushButton(lang::t(QStringLiteral("dlg_color_btn")), this);
     _color_btn->setObjectName(QStringLiteral("color_btn"));
     _color_btn->setFixedHeight(32);
@@ -61,9 +90,9 @@ EventDialog::EventDialog(QWidget* parent)
     add_btn->setObjectName(QStringLiteral("add_btn"));
     add_btn->setFixedHeight(34);
     add_btn->setDefault(true);
-    add_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 4px; "
+    add_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px; "
                                           "padding: 5px 20px; font-size: 13px; }")
-                               .arg(p.accent));
+                               .arg(p.accent, p.on_accent));
     auto* cancel_btn = new QPushButton(lang::t(QStringLiteral("dlg_cancel")), this);
     cancel_btn->setObjectName(QStringLiteral("cancel_btn"));
     cancel_btn->setFixedHeight(34);
@@ -80,6 +109,25 @@ EventDialog::EventDialog(QWidget* parent)
     connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// One small button per colour: the liturgical ones named, the others by their code.
+void EventDialog::_add_swatches(QLayout* row) {
+    const auto add = [this, row](const QString& hex, const QString& name) {
+        auto* swatch = new QPushButton(this);
+        swatch->setObjectName(QStringLiteral("swatch_") + hex.mid(1).toLower());
+        swatch->setFixedSize(26, 26);
+        swatch->setAutoDefault(false);
+        swatch->setToolTip(name);
+        swatch->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }")
+                                  .arg(hex, theme::palette().border2));
+        connect(swatch, &QPushButton::clicked, this, [this, hex] { _set_color(hex); });
+        row->addWidget(swatch);
+    };
+    for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
+        add(text_of(colour.hex), lang::color_text(colour));
+    }
+    for (const char* hex : kMoreSwatches) add(QString::fromLatin1(hex), QString::fromLatin1(hex));
+}
+
 QString EventDialog::title() const { return _title_edit->text().trimmed(); }
 
 QString EventDialog::color() const { return _color; }
@@ -91,15 +139,20 @@ EventDialog::ColorChooser EventDialog::set_color_chooser(ColorChooser chooser) {
 void EventDialog::_pick_color() {
     const QColor initial = QColor::fromString(_color);
     const QColor picked = color_chooser() ? color_chooser()(this, initial) : QColorDialog::getColor(initial, this);
-    if (!picked.isValid()) return;
-    _color = picked.name();
+    if (picked.isValid()) _set_color(picked.name());
+}
+
+void EventDialog::_set_color(const QString& hex) {
+    _color = hex;
     _style_color_btn();
 }
 
+// The chooser button wears the chosen colour, its text readable on it.
 void EventDialog::_style_color_btn() {
-    _color_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 4px; "
+    const QColor text = theme::readable_on(Qt::white, {QColor::fromString(_color)});
+    _color_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px; "
                                              "padding: 4px 12px; font-size: 13px; }")
-                                  .arg(_color));
+                                  .arg(_color, text.name()));
 }
 
 }  // namespace harnoly::ui

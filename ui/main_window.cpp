@@ -10,6 +10,8 @@
 #include "ui/help_menu.hpp"
 #include "ui/lang.hpp"
 #include "ui/lang_terms.hpp"
+#include "ui/preferences.hpp"
+#include "ui/qt_translations.hpp"
 #include "ui/qt_date.hpp"
 #include "ui/theme.hpp"
 #include "ui/today.hpp"
@@ -20,6 +22,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -29,8 +34,17 @@ namespace {
 
 constexpr int kPanelMinWidth = 420;
 constexpr int kPanelMaxWidth = 560;
+// Wanted at first start; a smaller screen gets most of its free area instead.
+constexpr QSize kPreferredSize(1680, 1000);
+constexpr double kScreenShare = 0.9;
 
 QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
+
+QSize preferred_size(const QScreen* screen) {
+    if (screen == nullptr) return kPreferredSize;
+    const QSize free = screen->availableGeometry().size() * kScreenShare;
+    return kPreferredSize.boundedTo(free);
+}
 
 QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode")); }
 
@@ -38,11 +52,13 @@ QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("lig
 
 MainWindow::MainWindow() {
     database::init_db();
+    preferences::apply_switches();
+    use_qt_translations(lang::current());
     setWindowTitle(lang::app_title());
-    setMinimumSize(1400, 900);
-    resize(1680, 1000);
     _current_date = today();
     _build_ui();
+    if (!restoreGeometry(preferences::window_geometry())) resize(preferred_size(screen()));
+    splitter->restoreState(preferences::splitter_state());
     _apply_theme();
     theme::add_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
     lang::add_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
@@ -104,16 +120,23 @@ void MainWindow::_build_ui() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("splitter"));
     calendar = new CalendarWidget(splitter);
     calendar->setObjectName(QStringLiteral("calendar"));
-    detail = new DetailPanel(splitter);
+    // The panel scrolls when the window is too short for all of it.
+    auto* panel_scroll = new QScrollArea(splitter);
+    panel_scroll->setObjectName(QStringLiteral("panel_scroll"));
+    panel_scroll->setWidgetResizable(true);
+    panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_scroll->setFrameShape(QFrame::NoFrame);
+    panel_scroll->setMinimumWidth(kPanelMinWidth);
+    panel_scroll->setMaximumWidth(kPanelMaxWidth);
+    detail = new DetailPanel(panel_scroll);
     detail->setObjectName(QStringLiteral("detail"));
-    detail->setMinimumWidth(kPanelMinWidth);
-    detail->setMaximumWidth(kPanelMaxWidth);
+    panel_scroll->setWidget(detail);
     splitter->addWidget(calendar);
-    splitter->addWidget(detail);
+    splitter->addWidget(panel_scroll);
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({1160, 480});
     layout->addWidget(splitter);
@@ -124,10 +147,18 @@ void MainWindow::_build_ui() {
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
 
+    auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
+    // The grid takes the keys from the start; the switches are for the mouse.
+    lang_btn->setFocusPolicy(Qt::NoFocus);
+    theme_btn->setFocusPolicy(Qt::NoFocus);
+    calendar->setFocus();
+
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
     connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
-    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_events_changed);
+    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
+    connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
 }
 
 void MainWindow::_apply_theme() {
@@ -175,6 +206,7 @@ void MainWindow::_toggle_lang() {
 }
 
 void MainWindow::_on_theme_changed(const QString&) {
+    preferences::store_switches();
     _apply_theme();
     theme_btn->setChecked(theme::is_dark());
     theme_btn->setText(theme_btn_text());
@@ -184,7 +216,9 @@ void MainWindow::_on_theme_changed(const QString&) {
     detail->load_date(to_qdate(_current_date));
 }
 
-void MainWindow::_on_lang_changed(const QString&) {
+void MainWindow::_on_lang_changed(const QString& code) {
+    preferences::store_switches();
+    use_qt_translations(code);
     setWindowTitle(lang::app_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
@@ -213,7 +247,7 @@ void MainWindow::_on_date_selected(const QDate& qd) {
     }
 }
 
-void MainWindow::_on_events_changed() {
+void MainWindow::_on_records_changed() {
     try {
         calendar->refresh();
     } catch (const std::exception& e) {
@@ -248,6 +282,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    preferences::store_layout(saveGeometry(), splitter->saveState());
     _remove_listeners();
     QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QToolBar;
 
 namespace harnoly::ui {
@@ -19,7 +20,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the database tables first; throws when they cannot be created
-    // or the first month or day cannot be drawn.
+    // or the first month or day cannot be drawn. Takes the stored language,
+    // theme, geometry and split (see preferences.hpp) and stores them again
+    // as they change and when the window closes.
     MainWindow();
     ~MainWindow() override;
 
@@ -36,7 +39,7 @@ private:
     void _on_theme_changed(const QString& mode);
     void _on_lang_changed(const QString& lang);
     void _on_date_selected(const QDate& d);
-    void _on_events_changed();
+    void _on_records_changed();
     void _update_status(Date d);
     void _remove_listeners();
 
@@ -44,6 +47,7 @@ private:
     CalendarWidget* calendar = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
+    QSplitter* splitter = nullptr;
     QLabel* title_lbl = nullptr;
     QPushButton* lang_btn = nullptr;
     QPushButton* theme_btn = nullptr;

@@ -1,4 +1,5 @@
-#include "ui/detail_panel.hpp"
+#include "ui/section_title.hpp"
+
 #include "ui/lang.hpp"
 #include "ui/restyle.hpp"
 #include "ui/theme.hpp"

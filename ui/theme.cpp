@@ -1,5 +1,7 @@
 #include "ui/theme.hpp"
 
+#include "ui/contrast.hpp"
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,7 @@ const std::map<QString, Palette> PALETTES{
          .surface2 = u"#F5F5F5"_s,
          .text = u"#212121"_s,
          .text2 = u"#555555"_s,
-         .text3 = u"#888888"_s,
+         .text3 = u"#707070"_s,
          .border = u"#E0E0E0"_s,
          .border2 = u"#CCCCCC"_s,
          .accent = u"#1565C0"_s,
@@ -31,6 +33,12 @@ const std::map<QString, Palette> PALETTES{
          .section_bg = u"#F8F9FA"_s,
          .section_border = u"#E0E0E0"_s,
          .selected_border = u"#1565C0"_s,
+         .cell_border = u"#DDDDDD"_s,
+         .on_accent = u"#FFFFFF"_s,
+         .danger = u"#C62828"_s,
+         .success = u"#2E7D32"_s,
+         .success_hover = u"#1B5E20"_s,
+         .saved_text = u"#2E7D32"_s,
          .today_indicator = true,
      }},
     {DARK,
@@ -41,7 +49,7 @@ const std::map<QString, Palette> PALETTES{
          .surface2 = u"#252535"_s,
          .text = u"#E0E0E0"_s,
          .text2 = u"#AAAAAA"_s,
-         .text3 = u"#666666"_s,
+         .text3 = u"#8A8A8A"_s,
          .border = u"#333355"_s,
          .border2 = u"#444466"_s,
          .accent = u"#5B9BD5"_s,
@@ -57,6 +65,12 @@ const std::map<QString, Palette> PALETTES{
          .section_bg = u"#1A1A2E"_s,
          .section_border = u"#333355"_s,
          .selected_border = u"#5B9BD5"_s,
+         .cell_border = u"#333355"_s,
+         .on_accent = u"#121212"_s,
+         .danger = u"#B71C1C"_s,
+         .success = u"#1B5E20"_s,
+         .success_hover = u"#2F6F33"_s,
+         .saved_text = u"#66BB6A"_s,
          .today_indicator = false,
      }},
 };
@@ -113,7 +127,7 @@ const std::vector<Rule>& global_rules() {
           {u"color"_s, {}, &Palette::text},
           {u"border"_s, u"1px solid "_s, &Palette::border},
           {u"border-radius"_s, u"4px"_s}}},
-        {u"QListWidget::item:selected"_s, {{u"background"_s, {}, &Palette::hover}}},
+        {u"QListWidget::item:selected"_s, {{u"background"_s, {}, &Palette::hover}, {u"color"_s, {}, &Palette::text}}},
         {u"QLineEdit"_s,
          {{u"background"_s, {}, &Palette::surface},
           {u"color"_s, {}, &Palette::text},
@@ -156,6 +170,45 @@ QString global_qss() {
         sheet += u"}\n"_s;
     }
     return sheet;
+}
+
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday) {
+    const Palette& p = palette();
+    CellColours c;
+    if (state == CellState::off) {
+        c.background = QColor(p.cell_off);
+        c.border = QColor(p.border);
+        c.day_number = readable_on(QColor(p.cell_text_off), {c.background}, kLargeTextContrast);
+        return c;
+    }
+    const bool today = state == CellState::today;
+    // The dark theme lays the colour more strongly on a dark surface so that the tint still shows.
+    const double weight = is_dark() ? (today ? 0.35 : 0.22) : (today ? 80.0 / 255 : 50.0 / 255);
+    c.background = blend(liturgical, QColor(is_dark() ? p.surface : p.bg), weight);
+    if (today) {
+        c.border = QColor(p.accent);
+        c.badge = QColor(p.accent);
+        c.day_number = readable_on(QColor(p.on_accent), {c.badge}, kLargeTextContrast);
+    } else {
+        c.border = QColor(state == CellState::selected ? p.selected_border : p.cell_border);
+        c.day_number = readable_on(weekday_colour(weekday), {c.background}, kLargeTextContrast);
+    }
+    c.special = readable_on(liturgical, {c.background});
+    c.events = readable_on(QColor(p.text2), {c.background});
+    return c;
+}
+
+QColor weekday_colour(int weekday) {
+    const Palette& p = palette();
+    const QString& colour = weekday == 0 ? p.sun_color : weekday == 6 ? p.sat_color : p.text;
+    return readable_on(QColor(colour), {QColor(p.bg)});
+}
+
+QColor mark_colour(const QColor& colour) { return readable_on(colour, {QColor(palette().bg)}); }
+
+QColor list_text_colour(const QColor& colour) {
+    const Palette& p = palette();
+    return readable_on(colour, {QColor(p.surface), QColor(p.hover)});
 }
 
 }  // namespace harnoly::theme

@@ -4,6 +4,7 @@
 
 #include "ui/listener.hpp"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,12 @@ struct Palette {
     QString section_bg;
     QString section_border;
     QString selected_border;
+    QString cell_border;    // a plain day's frame
+    QString on_accent;      // text on accent-coloured buttons and today's badge
+    QString danger;         // the delete button
+    QString success;        // the save button
+    QString success_hover;
+    QString saved_text;     // the "saved" mark
     bool today_indicator = false;
 };
 
@@ -48,7 +55,7 @@ struct PaletteColour {
     std::string_view key;
     QString Palette::* member;
 };
-inline constexpr std::array<PaletteColour, 22> PALETTE_COLOURS{{
+inline constexpr std::array<PaletteColour, 28> PALETTE_COLOURS{{
     {"bg", &Palette::bg},
     {"bg2", &Palette::bg2},
     {"surface", &Palette::surface},
@@ -71,6 +78,12 @@ inline constexpr std::array<PaletteColour, 22> PALETTE_COLOURS{{
     {"section_bg", &Palette::section_bg},
     {"section_border", &Palette::section_border},
     {"selected_border", &Palette::selected_border},
+    {"cell_border", &Palette::cell_border},
+    {"on_accent", &Palette::on_accent},
+    {"danger", &Palette::danger},
+    {"success", &Palette::success},
+    {"success_hover", &Palette::success_hover},
+    {"saved_text", &Palette::saved_text},
 }};
 
 // LIGHT and DARK to their palettes.
@@ -94,5 +107,32 @@ void remove_listener(const ui::Listener& fn);
 
 // The application-wide style sheet in the current palette's colours.
 QString global_qss();
+
+// How a day cell of the month grid stands.
+enum class CellState { plain, selected, today, off };
+
+// The colours of one day cell in the current theme. In-month cells are
+// tinted by their liturgical colour; every text is readable on the tint (the
+// day number as large text), its hue kept. An off cell shows its number only.
+struct CellColours {
+    QColor background;
+    QColor border;
+    QColor day_number;
+    QColor badge;  // behind today's number; invalid for other cells
+    QColor special;
+    QColor events;
+};
+// `weekday` counts from Sunday = 0.
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday);
+
+// The weekday heading's colour on the grid (Sunday and Saturday stand out).
+QColor weekday_colour(int weekday);
+
+// A liturgical or event colour as text or a dot on the window background
+// (legend, panel): white becomes a grey that can be seen, dark colours
+// lighten in the dark theme.
+QColor mark_colour(const QColor& colour);
+// An event's colour as a row of the event list, selected or not.
+QColor list_text_colour(const QColor& colour);
 
 }  // namespace harnoly::theme

@@ -366,6 +366,32 @@ TEST_F(DatabaseTest, MonthQueryIsEmptyForMonthsWithoutEventsAndOutOfRange) {
     }
 }
 
+TEST_F(DatabaseTest, WrittenDaysAreTheMonthsDatesWithANoteOrSermonTextThatSaysSomething) {
+    init_db();
+    save_note(make(2026, 1, 1), "설교 준비");
+    save_sermon_text(make(2026, 1, 1), "요한복음 3:16");  // both: listed once
+    save_sermon_text(make(2026, 1, 12), "시편 23");
+    save_note(make(2026, 1, 31), "x");
+    save_note(make(2026, 1, 5), "");            // emptied again
+    save_note(make(2026, 1, 6), " \n\t ");       // white space only
+    save_note(make(2025, 12, 31), "last year");
+    save_note(make(2026, 2, 1), "next month");
+    add_event(make(2026, 1, 20), "an event is not a text");
+
+    EXPECT_THAT(get_written_days(2026, 1), ElementsAre("2026-01-01", "2026-01-12", "2026-01-31"));
+    EXPECT_THAT(get_written_days(2026, 3), IsEmpty());
+    EXPECT_THAT(get_written_days(2026, 13), IsEmpty());
+}
+
+TEST_F(DatabaseTest, WrittenDaysFailLikeTheOtherQueriesWithoutTables) {
+    try {
+        get_written_days(2026, 1);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("get_written_days 2026-01"));
+    }
+}
+
 TEST_F(DatabaseTest, MonthQueryIgnoresLookalikeKeys) {
     init_db();
     add_event(make(2026, 1, 5), "real");

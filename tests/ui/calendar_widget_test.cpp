@@ -4,6 +4,7 @@
 #include "core/date.hpp"
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/contrast.hpp"
 #include "ui/error_report.hpp"
 #include "ui/failed_action.hpp"
 #include "ui/lang.hpp"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,8 +80,12 @@ protected:
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
 
+    static QString off_number_style() {
+        return u"color: %1;"_s.arg(theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
+    }
+
     static bool is_off(DayCell* c) {
-        return c->styleSheet().contains(u"background: "_s + theme::palette().cell_off + u';');
+        return c->styleSheet().contains(u"background: "_s + QColor(theme::palette().cell_off).name() + u';');
     }
 
     test_support::TempDir _dir;
@@ -110,7 +116,7 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
             EXPECT_EQ(label(cell(i), "special_label")->styleSheet(), u"color: transparent;"_s);
-            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), off_number_style());
         }
     }
 }
@@ -134,11 +140,11 @@ TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     }
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
-    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2E7D32; font-size: 13px; background: transparent;"_s);
+    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2e7d32; font-size: 13px; background: transparent;"_s);
     EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
-    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #C62828"));
-    EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565C0"));
+    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #c62828"));
+    EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565c0"));
     EXPECT_THAT(grid_label(u"header_label_3"_s)->styleSheet().toStdString(), HasSubstr("color: #212121"));
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #FAFAFA"));
 }
@@ -227,8 +233,9 @@ TEST_F(CalendarWidgetTest, FirstAndLastMonthsShowOffCellsOutsideTheRange) {
     EXPECT_EQ(cell(41)->date(), date::make(10000, 1, 8));
     EXPECT_TRUE(is_off(cell(41)));
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
-    QTest::mousePress(cell(41), Qt::LeftButton);
+    QTest::mousePress(cell(41), Qt::LeftButton);  // a day of year 10000
     EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(grid().displayed_year(), 9999);
 }
 
 // ---- clicks ----
@@ -240,26 +247,106 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 20));
     EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565C0"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565c0"));
 
     QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toDate(), QDate(2026, 8, 21));
     EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 21));
     // The mark moved: the previous selection is a plain day again.
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #DDDDDD"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #dddddd"));
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 
-TEST_F(CalendarWidgetTest, PressOnAnOffCellDoesNothing) {
+TEST_F(CalendarWidgetTest, AClickOnANeighbouringMonthsDayGoesToThatDay) {
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
-    for (const Date d : {date::make(2026, 7, 28), date::make(2026, 9, 2)}) {
-        QTest::mouseClick(cell_for(d), Qt::LeftButton);
-        QTest::mousePress(cell_for(d), Qt::RightButton);
-    }
-    EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    QTest::mouseClick(cell_for(date::make(2026, 9, 2)), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 9, 2));
+    EXPECT_EQ(grid().displayed_month(), 9);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 9, 2));
+    EXPECT_FALSE(is_off(cell_for(date::make(2026, 9, 2))));
+
+    QTest::mouseClick(cell_for(date::make(2026, 8, 31)), Qt::LeftButton);
     EXPECT_EQ(grid().displayed_month(), 8);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 31));
+    EXPECT_EQ(spy.count(), 2);
+}
+
+// ---- keyboard and wheel ----
+
+struct KeyCase {
+    Date from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Date to;
+};
+
+TEST_F(CalendarWidgetTest, KeysMoveTheSelectionAcrossMonthsAndYears) {
+    const std::vector<KeyCase> cases{
+        {date::make(2026, 8, 31), Qt::Key_Right, Qt::NoModifier, date::make(2026, 9, 1)},
+        {date::make(2026, 8, 1), Qt::Key_Left, Qt::NoModifier, date::make(2026, 7, 31)},
+        {date::make(2026, 12, 28), Qt::Key_Down, Qt::NoModifier, date::make(2027, 1, 4)},
+        {date::make(2026, 8, 3), Qt::Key_Up, Qt::NoModifier, date::make(2026, 7, 27)},
+        {date::make(2026, 1, 31), Qt::Key_PageDown, Qt::NoModifier, date::make(2026, 2, 28)},
+        {date::make(2026, 3, 31), Qt::Key_PageUp, Qt::NoModifier, date::make(2026, 2, 28)},
+        {date::make(2026, 1, 15), Qt::Key_PageUp, Qt::NoModifier, date::make(2025, 12, 15)},
+        {date::make(2024, 2, 29), Qt::Key_PageDown, Qt::ControlModifier, date::make(2025, 2, 28)},
+        {date::make(2026, 8, 20), Qt::Key_PageUp, Qt::ControlModifier, date::make(2025, 8, 20)},
+        {date::make(2020, 5, 5), Qt::Key_Home, Qt::NoModifier, kToday},
+        // At the ends of the range the selection stays.
+        {date::make(1, 1, 1), Qt::Key_Left, Qt::NoModifier, date::make(1, 1, 1)},
+        {date::make(9999, 12, 31), Qt::Key_Right, Qt::NoModifier, date::make(9999, 12, 31)},
+        {date::make(9999, 6, 1), Qt::Key_PageDown, Qt::ControlModifier, date::make(9999, 6, 1)},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(date::date_key(c.from) + " key " + std::to_string(c.key));
+        grid().select_date(to_qdate(c.from));
+        QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+        QTest::keyClick(&grid(), c.key, c.modifiers);
+        EXPECT_EQ(grid().selected_date(), to_qdate(c.to));
+        EXPECT_EQ(grid().displayed_year(), date::year_of(c.to));
+        EXPECT_EQ(grid().displayed_month(), date::month_of(c.to));
+        EXPECT_EQ(spy.count(), c.to == c.from ? 0 : 1);
+    }
+    EXPECT_TRUE(_reports.empty());
+}
+
+TEST_F(CalendarWidgetTest, TheWheelMovesTheMonthByWholeNotches) {
+    QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
+    const QPoint at = cell(10)->geometry().center();
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(at, grid().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(grid().displayed_month(), 9);
+    turn(240);
+    EXPECT_EQ(grid().displayed_month(), 7);
+    turn(60);  // half a notch waits for the other half
+    EXPECT_EQ(grid().displayed_month(), 7);
+    turn(60);
+    EXPECT_EQ(grid().displayed_month(), 6);
+    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(CalendarWidgetTest, TheArrowButtonsCarryTooltipsInTheLanguageAndLeaveTheKeysToTheGrid) {
+    const char* names[] = {"prev_year_btn", "prev_btn", "next_btn", "next_year_btn", "today_btn"};
+    std::vector<QString> korean;
+    for (const char* name : names) {
+        EXPECT_FALSE(button(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+        EXPECT_EQ(button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus) << name;
+        korean.push_back(button(QString::fromLatin1(name))->toolTip());
+    }
+    EXPECT_EQ(button(u"prev_btn"_s)->toolTip(), lang::t(u"tip_prev_month"_s));
+    lang::toggle();
+    grid().refresh_lang();
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_NE(button(QString::fromLatin1(names[i]))->toolTip(), korean[i]) << names[i];
+    }
+    EXPECT_EQ(button(u"next_year_btn"_s)->toolTip(), u"Next year (Ctrl+PgDn)"_s);
 }
 
 TEST_F(CalendarWidgetTest, TodayButtonShowsTodaysMonthAndAnnouncesToday) {
@@ -326,11 +413,18 @@ TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
 
 // ---- styles ----
 
+// The "#rrggbb" after "<property>: " in a style sheet; invalid when there is none.
+QColor colour_in(const QString& sheet, const QString& property) {
+    const qsizetype at = sheet.indexOf(property + u": #"_s);
+    if (at < 0) return {};
+    return QColor(sheet.mid(at + property.size() + 2, 7));
+}
+
 struct StyleCase {
     bool dark;
     Date d;
-    const char* cell_style;  // the whole frame declaration list
-    const char* day_style;
+    theme::CellState state;
+    int border_px;
 };
 
 class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
@@ -343,53 +437,80 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     grid().select_date(QDate(2026, 8, 13));
 
     DayCell* target = cell_for(c.d);
-    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { "_s + QString::fromUtf8(c.cell_style) +
-                                        u" border-radius: 4px; }"_s);
-    EXPECT_EQ(label(target, "day_label")->styleSheet(), QString::fromUtf8(c.day_style));
+    const theme::CellColours want =
+        theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d));
+    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s
+                                        .arg(want.background.name(), QString::number(c.border_px), want.border.name()));
+    const QString number = label(target, "day_label")->styleSheet();
+    EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
+    EXPECT_EQ(number.contains(u"border-radius: 14px"_s), c.state == theme::CellState::today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothThemes, CellStyleTest,
-    ::testing::Values(
-        StyleCase{false, kToday, "background: rgba(46,125,50,80); border: 2px solid #1565C0;",
-                  "color: white; font-weight: bold; background: #1565C0; border-radius: 14px; padding: 2px 7px;"},
-        StyleCase{false, date::make(2026, 8, 13), "background: rgba(46,125,50,50); border: 2px solid #1565C0;",
-                  "color: #212121; font-weight: normal; background: transparent;"},
-        StyleCase{false, date::make(2026, 8, 15), "background: rgba(46,125,50,50); border: 1px solid #DDDDDD;",
-                  "color: #1565C0; font-weight: normal; background: transparent;"},
-        StyleCase{false, date::make(2026, 9, 1), "background: #F0F0F0; border: 1px solid #E0E0E0;",
-                  "color: #CCCCCC;"},
-        StyleCase{true, kToday, "background: #102b11; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
-                  "color: white; font-weight: bold; background: #5B9BD5; border-radius: 14px; padding: 2px 7px;"},
-        StyleCase{true, date::make(2026, 8, 13),
-                  "background: #1E1E2E; border: 2px solid #5B9BD5; border-left: 3px solid #2E7D32;",
-                  "color: #E0E0E0; font-weight: normal; background: transparent;"},
-        StyleCase{true, date::make(2026, 8, 16),
-                  "background: #1E1E2E; border: 1px solid #333355; border-left: 3px solid #2E7D32;",
-                  "color: #FF6B6B; font-weight: normal; background: transparent;"},
-        StyleCase{true, date::make(2026, 9, 1), "background: #1A1A1A; border: 1px solid #333355;",
-                  "color: #3A3A3A;"}));
+    ::testing::Values(StyleCase{false, kToday, theme::CellState::today, 2},
+                      StyleCase{false, date::make(2026, 8, 13), theme::CellState::selected, 2},
+                      StyleCase{false, date::make(2026, 8, 15), theme::CellState::plain, 1},
+                      StyleCase{false, date::make(2026, 9, 1), theme::CellState::off, 1},
+                      StyleCase{true, kToday, theme::CellState::today, 2},
+                      StyleCase{true, date::make(2026, 8, 13), theme::CellState::selected, 2},
+                      StyleCase{true, date::make(2026, 8, 16), theme::CellState::plain, 1},
+                      StyleCase{true, date::make(2026, 9, 1), theme::CellState::off, 1}));
+
+// What the widgets draw, read back from them: January 2027 holds the
+// Epiphany and the Baptism (white) beside green and plain days.
+TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
+    database::add_event(date::make(2027, 1, 6), "주현절 예배");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark != theme::is_dark()) theme::toggle();
+        grid().select_date(QDate(2027, 1, 10));
+        const QColor ground(theme::palette().bg);
+        for (int i = 0; i < 42; ++i) {
+            SCOPED_TRACE(i);
+            const QColor cell_bg = colour_in(cell(i)->styleSheet(), u"background"_s);
+            const QString number = label(cell(i), "day_label")->styleSheet();
+            const QColor badge = colour_in(number, u"background"_s);
+            EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
+                      theme::kLargeTextContrast);
+            if (is_off(cell(i))) continue;
+            for (const char* name : {"special_label", "event_label"}) {
+                EXPECT_GE(theme::contrast_ratio(colour_in(label(cell(i), name)->styleSheet(), u"color"_s), cell_bg),
+                          theme::kTextContrast) << name;
+            }
+        }
+        for (QLabel* l : grid().findChildren<QLabel*>()) {
+            if (!l->objectName().startsWith(u"legend_"_s) && !l->objectName().startsWith(u"header_label_"_s)) continue;
+            EXPECT_GE(theme::contrast_ratio(colour_in(l->styleSheet(), u"color"_s), ground), theme::kTextContrast)
+                << l->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(label(cell_for(date::make(2027, 1, 6)), "special_label")->text().isEmpty(), false);
+}
 
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #2E7D32; font-weight: bold;"_s);
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #555555;"_s);
+    const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(light.special.name()));
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(light.events.name()));
 
     theme::toggle();
     grid().refresh();
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: #45bb4b; font-weight: bold;"_s);
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: #AAAAAA;"_s);
+    const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
+    EXPECT_NE(dark.special, light.special);
+    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(dark.special.name()));
+    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(dark.events.name()));
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
-    EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #FF6B6B"));
-    // The legend keeps the liturgical colours in both themes.
-    EXPECT_THAT(grid_label(u"legend_white"_s)->styleSheet().toStdString(), HasSubstr("color: #F5F5F5"));
+    EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
+    // The legend follows the theme: white is a grey on light, near white on dark.
+    EXPECT_EQ(colour_in(grid_label(u"legend_white"_s)->styleSheet(), u"color"_s), theme::mark_colour(QColor(u"#F5F5F5"_s)));
 }
 
 TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     theme::toggle();  // only the dark theme tells the two borders apart by background
     grid().refresh();
     DayCell* today_cell = cell_for(kToday);
-    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("background: #102b11; border: 2px solid #5B9BD5"));
+    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("border: 2px solid #5b9bd5"));
     EXPECT_THAT(label(today_cell, "day_label")->styleSheet().toStdString(), HasSubstr("border-radius: 14px"));
 }
 
@@ -398,7 +519,7 @@ TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
     grid().select_date(QDate(2026, 8, 5));
     DayCell* today_cell = cell_for(date::make(2026, 7, 30));
     EXPECT_TRUE(is_off(today_cell));
-    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), u"color: #CCCCCC;"_s);
+    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), off_number_style());
 }
 
 TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
@@ -408,68 +529,65 @@ TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
     EXPECT_EQ(grid().selected_date(), QDate(2026, 7, 30));
 }
 
-struct ColourCase {
-    QString (*fn)(const QString&, double);
-    const char* in;
-    double factor;
-    const char* out;
-};
-
-TEST(ColourFunctions, ScaleEachChannelAndTruncate) {
-    const ColourCase cases[] = {
-        {_darken, "#F5F5F5", 0.35, "#555555"},   {_brighten, "#6A1B9A", 1.5, "#9f28e7"},
-        {_brighten, "#F5F5F5", 1.5, "#ffffff"},  // every channel capped
-        {_darken, "#2E7D32", 0.35, "#102b11"},   {_brighten, "#2E7D32", 1.5, "#45bb4b"},
-        {_darken, "#000000", 0.35, "#000000"},
-    };
-    for (const ColourCase& c : cases) {
-        EXPECT_EQ(c.fn(QString::fromLatin1(c.in), c.factor), QString::fromLatin1(c.out)) << c.in << " " << c.factor;
-    }
-}
-
 // ---- texts ----
 
-struct SpecialCase {
-    bool english;
-    QString name;
-    QString shown;
-};
-
-TEST_F(CalendarWidgetTest, SpecialNamesAreCutByCodePointsToTheLanguagesLimit) {
-    const QString ga = u"가"_s;
-    const QString a = u"a"_s;
-    const std::vector<SpecialCase> cases{
-        {false, ga.repeated(11), ga.repeated(11)},
-        {false, ga.repeated(12), ga.repeated(10) + u"…"_s},
-        {false, ga.repeated(9) + u"😀"_s + ga.repeated(2), ga.repeated(9) + u"😀…"_s},
-        {false, u"😀"_s.repeated(11), u"😀"_s.repeated(11)},
-        {true, a.repeated(22), a.repeated(22)},
-        {true, a.repeated(23), a.repeated(21) + u"…"_s},
-        {true, ga.repeated(12), ga.repeated(12)},
-    };
-    DayCell day;
-    for (const SpecialCase& c : cases) {
-        if (c.english != lang::is_en()) lang::toggle();
-        day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, c.name, true, false, {});
-        EXPECT_EQ(day.findChild<QLabel*>(u"special_label"_s)->text(), c.shown) << c.name.toStdString();
+// `shown` is `whole` when that fits in `room` pixels of `label`'s font, else a
+// start of it and "…" that fits, with no surrogate pair split.
+void expect_cut(const QLabel* label, const QString& shown, const QString& whole, int room) {
+    const QFontMetrics metrics = label->fontMetrics();
+    if (metrics.horizontalAdvance(whole) <= room) {
+        EXPECT_EQ(shown, whole);
+        return;
     }
+    ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(whole.startsWith(kept)) << shown.toStdString();
+    EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate()) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
+}
+
+TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack) {
+    const QString ga = u"가"_s;
+    const std::vector<QString> names{ga.repeated(4), ga.repeated(30), ga.repeated(9) + u"😀"_s.repeated(12),
+                                     u"1st Sunday after Christmas Day"_s, u"😀"_s.repeated(40)};
+    DayCell day;
+    day.show();  // a hidden widget hears of its resizes only when shown
+    QLabel* special = day.findChild<QLabel*>(u"special_label"_s);
+    QLabel* events = day.findChild<QLabel*>(u"event_label"_s);
+    for (const int width : {70, 140, 400}) {
+        day.resize(width, 100);
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::to_string(width) + " " + name.toStdString());
+            database::EventRecord event;
+            event.title = name.toStdString();
+            day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, name, true, false, {event});
+            expect_cut(special, special->text(), name, width - 12);
+            expect_cut(events, events->text(), u"• "_s + name, width - 12);
+        }
+    }
+    // Wider again, a long name shows whole.
+    day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, u"Transfiguration Sunday"_s, true, false, {});
+    day.resize(60, 100);
+    EXPECT_TRUE(special->text().endsWith(u'…'));
+    day.resize(600, 100);
+    EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 9)), "special_label")->text(), u"가나다라마바사아자차…"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 23)), "special_label")->text(), u"가나다라마바사아자😀…"_s);
-
+    grid().resize(1400, 900);
     QLabel* markup = label(cell_for(date::make(2026, 8, 16)), "special_label");
     EXPECT_EQ(markup->text(), u"<b>x</b>"_s);
     EXPECT_EQ(markup->textFormat(), Qt::PlainText);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 16)), "event_label")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "special_label")->text(), QString());
 }
 
 // A special Sunday on Christ the King shows under the feast's name, each line cut on its own.
 TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
     grid().select_date(QDate(2026, 11, 22));
+    grid().resize(2400, 1400);
+    QApplication::processEvents();
     EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(), u"왕이신 그리스도 주일\n왕 주일"_s);
     lang::toggle();
     grid().refresh_lang();
@@ -477,39 +595,53 @@ TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
               u"Christ the King Sunday\nKing's Day"_s);
 }
 
-TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesCutWithoutMarkAndACount) {
+TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     const Date busy = date::make(2026, 8, 5);
-    database::add_event(busy, "가나다라마바사아자차카타파하abcdef");  // 20 characters
+    database::add_event(busy, "가나다라마바사아자차카타파하abcdef");
     database::add_event(busy, "<img src=x>");
     database::add_event(busy, "셋째");
     const Date crowded = date::make(2026, 8, 6);
     for (int i = 0; i < 5; ++i) database::add_event(crowded, "일정");
     database::add_event(date::make(2026, 8, 7), "짧은 일정");
     database::add_event(date::make(2026, 9, 1), "다음 달");  // shown in September only
+    grid().resize(2800, 1000);
+    grid().refresh();
 
     QLabel* lines = label(cell_for(busy), "event_label");
-    EXPECT_EQ(lines->text(), u"• 가나다라마바사아\n• <img src\n+1"_s);
+    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
     EXPECT_EQ(lines->textFormat(), Qt::PlainText);
     EXPECT_EQ(label(cell_for(crowded), "event_label")->text(), u"• 일정\n• 일정\n+3"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 7)), "event_label")->text(), u"• 짧은 일정"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 8, 8)), "event_label")->text(), QString());
     EXPECT_EQ(label(cell_for(date::make(2026, 9, 1)), "event_label")->text(), QString());
 
-    lang::toggle();
-    grid().refresh_lang();
-    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하\n• <img src=x>\n+1"_s);
+    // Narrow cells cut each line on its own; the count stays.
+    grid().resize(600, 500);
+    const QStringList cut = lines->text().split(u'\n');
+    ASSERT_EQ(cut.size(), 3);
+    EXPECT_TRUE(cut[0].endsWith(u'…'));
+    EXPECT_EQ(cut[2], u"+1"_s);
 }
 
-TEST_F(CalendarWidgetTest, EmojiTitlesAreCutWhole) {
-    database::add_event(date::make(2026, 8, 5), "가나다라마바사😀나");
+TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
+    database::save_note(date::make(2026, 8, 3), "심방");
+    database::save_sermon_text(date::make(2026, 8, 4), "시편 23");
+    database::save_note(date::make(2026, 8, 6), "  ");
+    database::save_note(date::make(2026, 9, 2), "next month");
     grid().refresh();
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "event_label")->text(), u"• 가나다라마바사😀"_s);
+    const auto marked = [&](Date d) { return label(cell_for(d), "text_mark")->isVisibleTo(&grid()); };
+    EXPECT_TRUE(marked(date::make(2026, 8, 3)));
+    EXPECT_TRUE(marked(date::make(2026, 8, 4)));
+    EXPECT_FALSE(marked(date::make(2026, 8, 5)));
+    EXPECT_FALSE(marked(date::make(2026, 8, 6)));
+    EXPECT_FALSE(marked(date::make(2026, 9, 2)));  // an off cell shows its number only
 }
 
 TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialNames) {
+    grid().resize(1600, 1000);
     grid().select_date(QDate(2026, 2, 10));
     QLabel* transfiguration = label(cell_for(date::make(2026, 2, 15)), "special_label");
-    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 …"_s);  // 12 characters in Korean
+    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 주일"_s);
 
     lang::toggle();
     grid().refresh_lang();
@@ -519,7 +651,7 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     EXPECT_EQ(grid_label(u"legend_gold"_s)->text(), u"● White/Gold"_s);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"Sun"_s);
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 2));
-    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);  // 22 characters: whole
+    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"Ash Wednesday"_s);
 
     lang::toggle();

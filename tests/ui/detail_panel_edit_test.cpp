@@ -34,9 +34,39 @@ TEST_F(PanelTest, EventRowsCarryTheirIdAndColourInTheOrderAdded) {
         EXPECT_EQ(event_list()->item(i)->data(Qt::UserRole).toLongLong(), stored[static_cast<std::size_t>(i)].id);
     }
     EXPECT_EQ(event_list()->item(0)->foreground().color(), QColor(0xAA, 0, 0));
-    EXPECT_EQ(event_list()->item(1)->foreground().color(), QColor(0, 0xAA, 0));
+    // Too light to read on the list: the same green, darker.
+    const QColor green = event_list()->item(1)->foreground().color();
+    EXPECT_EQ(green, harnoly::theme::list_text_colour(QColor(0, 0xAA, 0)));
+    EXPECT_LT(green.lightness(), QColor(0, 0xAA, 0).lightness());
+    EXPECT_EQ(green.hslHue(), QColor(0, 0xAA, 0).hslHue());
     // A colour that does not parse draws in the list's own text colour.
     EXPECT_FALSE(event_list()->item(2)->data(Qt::ForegroundRole).isValid());
+}
+
+TEST_F(PanelTest, TheEventListGrowsWithItsRowsUpToALimit) {
+    panel->load_date(kDay);
+    const int empty = event_list()->height();
+    for (int i = 0; i < 5; ++i) database::add_event(kDate, "일정");
+    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(kDay);
+    const int five = event_list()->height();
+    EXPECT_GT(five, empty);
+    EXPECT_GE(five, 5 * event_list()->sizeHintForRow(0));
+    for (int i = 0; i < 20; ++i) database::add_event(kDate, "일정");
+    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(kDay);
+    const int many = event_list()->height();
+    EXPECT_GT(many, five);
+    EXPECT_LT(many, 25 * event_list()->sizeHintForRow(0));  // the rest scrolls
+}
+
+TEST_F(PanelTest, SavingTellsTheWindowWhichDaysTextChanged) {
+    panel->load_date(kDay);
+    QSignalSpy saved(panel.get(), &ui::DetailPanel::texts_saved);
+    type_into(note_edit(), u"심방"_s);
+    click(u"save_btn"_s);
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.at(0).at(0).toDate(), kDay);
 }
 
 // The store refuses a title of spaces only; the panel reports it and lists nothing.

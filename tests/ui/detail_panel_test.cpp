@@ -1,6 +1,8 @@
 // What the day panel shows for a date, in both languages and both themes.
 #include "panel_fixture.hpp"
 
+#include "core/liturgical.hpp"
+
 #include <QCloseEvent>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +12,7 @@ namespace lang = harnoly::lang;
 namespace theme = harnoly::theme;
 namespace ui = harnoly::ui;
 namespace date = harnoly::date;
+namespace liturgical = harnoly::liturgical;
 
 namespace {
 
@@ -109,6 +112,17 @@ TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {
             EXPECT_EQ(reading_value(kReadingKeys[i])->text(), c.readings[i]) << kReadingKeys[i].toStdString();
         }
     }
+}
+
+TEST_F(PanelTest, AFirstReadingOutsideTheOldTestamentIsCalledTheFirstReading) {
+    panel->load_date(QDate(2026, 4, 5));  // Acts
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"첫째 독서"_s);
+    lang::toggle();
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"First Reading"_s);
+    panel->load_date(QDate(2026, 2, 1));  // Micah
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"OT"_s);
+    lang::toggle();
+    EXPECT_EQ(reading_name(u"ot"_s)->text(), u"구약"_s);
 }
 
 TEST_F(PanelTest, TextsFromDataAndUsersAreShownAsPlainText) {
@@ -228,7 +242,9 @@ TEST_F(PanelTest, LanguageSwitchWithoutADateAsksForOne) {
 
 TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
     panel->load_date(QDate(2026, 4, 5));
-    const QString special_style = child(u"special_label"_s)->styleSheet();
+    // The day's colour, made readable on each theme's background.
+    const QColor easter_colour(QString::fromStdString(liturgical::get_liturgical_day(date::make(2026, 4, 5)).color_hex));
+    EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
     struct Case {
         QString widget;
         QString light;
@@ -240,12 +256,12 @@ TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
         {u"date_label"_s, light.text, dark.text},
         {u"year_letter_label"_s, light.text3, dark.text3},
         {u"lect_title"_s, light.accent, dark.accent},
-        {u"save_status"_s, u"#2E7D32"_s, u"#66BB6A"_s},
+        {u"save_status"_s, light.saved_text, dark.saved_text},
         {u"LectBox"_s, light.section_bg, dark.section_bg},
         {u"ReadingLabel_psalm"_s, light.text2, dark.text2},
         {u"add_event_btn"_s, light.accent, dark.accent},
-        {u"del_event_btn"_s, u"#C62828"_s, u"#EF5350"_s},
-        {u"save_btn"_s, u"#2E7D32"_s, u"#388E3C"_s},
+        {u"del_event_btn"_s, light.danger, dark.danger},
+        {u"save_btn"_s, light.success, dark.success},
         {u"sermon_edit"_s, light.surface, dark.surface},
     };
     for (const Case& c : cases) {
@@ -264,8 +280,8 @@ TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
         EXPECT_TRUE(title->styleSheet().contains(dark.text2));
         EXPECT_TRUE(title->styleSheet().startsWith(u"QLabel#SectionTitle"_s));
     }
-    EXPECT_TRUE(child<QWidget>(u"save_btn"_s)->styleSheet().contains(u"QPushButton:hover { background: #43A047; }"_s));
-    EXPECT_EQ(child(u"special_label"_s)->styleSheet(), special_style);  // the day's colour, whatever the theme
+    EXPECT_TRUE(child<QWidget>(u"save_btn"_s)->styleSheet().contains(u"QPushButton:hover { background: %1; }"_s.arg(dark.success_hover)));
+    EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
     for (const QString& key : kReadingKeys) EXPECT_TRUE(reading_value(key)->styleSheet().contains(dark.accent));
 }
 
@@ -287,14 +303,14 @@ TEST_F(PanelTest, PanelListenersRunBeforeLaterOnesAndStopAtTheCloseEvent) {
     theme::remove_listener(on_theme);
     ASSERT_EQ(observer.seen.size(), 2);
     EXPECT_EQ(observer.seen[0], u"Save Note"_s);  // the panel had relabelled already
-    EXPECT_TRUE(observer.seen[1].contains(u"#EF5350"_s));
+    EXPECT_TRUE(observer.seen[1].contains(theme::PALETTES.at(theme::DARK).danger));
 
     QCloseEvent close;
     QApplication::sendEvent(panel.get(), &close);
     lang::toggle();
     theme::toggle();
     EXPECT_EQ(child<QPushButton>(u"save_btn"_s)->text(), u"Save Note"_s);
-    EXPECT_TRUE(child<QWidget>(u"del_event_btn"_s)->styleSheet().contains(u"#EF5350"_s));
+    EXPECT_TRUE(child<QWidget>(u"del_event_btn"_s)->styleSheet().contains(theme::PALETTES.at(theme::DARK).danger));
 }
 
 TEST_F(PanelTest, ADestroyedPanelIsNoLongerCalled) {

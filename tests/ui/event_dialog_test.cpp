@@ -1,10 +1,16 @@
 // The event dialog: its title and colour, and how it is answered.
-#include "ui/detail_panel.hpp"
+#include "core/liturgical.hpp"
+#include "ui/event_dialog.hpp"
 #include "ui/lang.hpp"
+#include "ui/qt_translations.hpp"
 #include "ui/theme.hpp"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +42,7 @@ protected:
     QLineEdit* title_edit() { return dialog.findChild<QLineEdit*>(u"title_edit"_s); }
     QPushButton* button(const QString& name) { return dialog.findChild<QPushButton*>(name); }
 
-    EventDialog dialog;
+    EventDialog dialog{QDate(2027, 3, 14)};
     std::vector<QWidget*> parents;
     std::vector<QColor> initials;
 
@@ -96,7 +102,7 @@ TEST_F(EventDialogTest, AddAcceptsAndCancelOrCloseRejects) {
         {"close control", [](EventDialog& d) { d.close(); }, QDialog::Rejected},
     };
     for (const Case& c : cases) {
-        EventDialog d;
+        EventDialog d(QDate(2026, 1, 1));
         d.findChild<QLineEdit*>(u"title_edit"_s)->setText(u"   "_s);  // blanks only still add
         d.show();
         c.answer(d);
@@ -113,12 +119,42 @@ TEST_F(EventDialogTest, BuiltInTheLanguageAndPaletteOfTheMoment) {
     EXPECT_TRUE(dialog.styleSheet().contains(harnoly::theme::palette().surface));
     EXPECT_TRUE(button(u"add_btn"_s)->styleSheet().contains(harnoly::theme::palette().accent));
 
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"day_lbl"_s)->text(), u"2027년 3월 14일 (일)에 추가합니다"_s);
+
     lang::toggle();
-    EventDialog english;
+    EventDialog english(QDate(2026, 12, 20));
+    EXPECT_EQ(english.findChild<QLabel*>(u"day_lbl"_s)->text(), u"Adds to Sun, December 20, 2026"_s);
     EXPECT_EQ(english.windowTitle(), u"Add Event"_s);
     EXPECT_EQ(english.findChild<QPushButton*>(u"add_btn"_s)->text(), u"Add"_s);
     EXPECT_EQ(english.findChild<QPushButton*>(u"cancel_btn"_s)->text(), u"Cancel"_s);
-    EXPECT_EQ(english.findChild<QPushButton*>(u"color_btn"_s)->text(), u"Pick Color"_s);
+    EXPECT_EQ(english.findChild<QPushButton*>(u"color_btn"_s)->text(), u"More…"_s);
+}
+
+TEST_F(EventDialogTest, SwatchesOfferTheLiturgicalColoursAndAFewMore) {
+    const QList<QPushButton*> swatches = dialog.findChildren<QPushButton*>(QRegularExpression(u"^swatch_"_s));
+    EXPECT_EQ(swatches.size(), 12);
+    for (const harnoly::liturgical::LiturgicalColor& colour : harnoly::liturgical::COLORS) {
+        const QString hex = QString::fromLatin1(colour.hex.data(), static_cast<qsizetype>(colour.hex.size()));
+        QPushButton* swatch = button(u"swatch_"_s + hex.mid(1).toLower());
+        ASSERT_NE(swatch, nullptr) << colour.key;
+        EXPECT_FALSE(swatch->toolTip().isEmpty());
+        swatch->click();
+        EXPECT_EQ(dialog.color(), hex);
+        EXPECT_TRUE(button(u"color_btn"_s)->styleSheet().contains(u"background: "_s + hex));
+    }
+    EXPECT_EQ(button(u"swatch_f5f5f5"_s)->toolTip(), u"흰색"_s);
+    // On the white swatch's colour the chooser's text turns dark.
+    button(u"swatch_f5f5f5"_s)->click();
+    EXPECT_FALSE(button(u"color_btn"_s)->styleSheet().contains(u"color: #ffffff"_s));
+    EXPECT_TRUE(parents.empty());  // the full chooser only behind its button
+}
+
+TEST(QtTranslationsTest, KoreanInstallsQtsOwnTextsAndEnglishTakesThemOut) {
+    const QString cancel_en = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    ASSERT_TRUE(harnoly::ui::use_qt_translations(u"ko"_s)) << "qt6-translations-l10n is missing";
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel_en);
+    EXPECT_FALSE(harnoly::ui::use_qt_translations(u"en"_s));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel_en);
 }
 
 }  // namespace

@@ -161,8 +161,10 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "ot",             "psalm",         "epistle",       "gospel",      "status_easter",  "status_season",
         "status_lect",    "status_color",  "menu_help",     "menu_about",  "about_title",    "about_version",
         "about_license",  "about_files",   "about_denom",   "about_lectionary", "about_database", "about_close",
+        "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year", "tip_today", "dlg_adds_to",
+        "first_reading", "or",
     };
-    ASSERT_EQ(expected_keys.size(), 48);
+    ASSERT_EQ(expected_keys.size(), 56);
     ASSERT_EQ(lang::_S.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::_S.at(code);

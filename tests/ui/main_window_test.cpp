@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
@@ -45,6 +48,9 @@ struct Report {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test starts from no stored preferences and keeps its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_dir.path().string()));
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
         database::setup(dir.path());
         set_fixed_today(kToday);
@@ -93,6 +99,7 @@ protected:
     }
 
     TempDir dir;
+    TempDir settings_dir;
     std::vector<Report> reports;
     std::unique_ptr<MainWindow> window;
 };
@@ -100,8 +107,10 @@ protected:
 TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  하르놀리 교회력"));
     EXPECT_EQ(child<QLabel>("title_lbl")->text(), QStringLiteral("  ✝  하르놀리 교회력  "));
-    EXPECT_EQ(window->minimumSize(), QSize(1400, 900));
-    EXPECT_EQ(window->size(), QSize(1680, 1000));
+    // Opened within the screen's free area (unless that is below the minimum).
+    const QSize free = window->screen()->availableGeometry().size().expandedTo(window->minimumSize());
+    EXPECT_LE(window->width(), free.width());
+    EXPECT_LE(window->height(), free.height());
 
     auto* theme_btn = child<QPushButton>("theme_btn");
     EXPECT_TRUE(theme_btn->isCheckable());
@@ -125,13 +134,133 @@ TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
 TEST_F(MainWindowTest, PanelKeepsItsWidthLimitsAndNeitherSideCollapses) {
     auto* splitter = child<QSplitter>("splitter");
     EXPECT_FALSE(splitter->childrenCollapsible());
-    EXPECT_EQ(panel()->minimumWidth(), 420);
-    EXPECT_EQ(panel()->maximumWidth(), 560);
+    auto* panel_side = child<QScrollArea>("panel_scroll");
+    EXPECT_EQ(panel_side->minimumWidth(), 420);
+    EXPECT_EQ(panel_side->maximumWidth(), 560);
     splitter->setSizes({2000, 10});
     EXPECT_GE(splitter->sizes()[1], 420);
     splitter->setSizes({10, 2000});
     EXPECT_LE(splitter->sizes()[1], 560);
     EXPECT_GT(splitter->sizes()[0], 0);
+}
+
+// Lays the window out at `size` the way showing it would.
+void lay_out(QWidget& window, QSize size) {
+    window.resize(size);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, FitsA1366x768ScreenWithNothingOutsideOrOverlapping) {
+    // 1366x768 less a 40-pixel taskbar and a 30-pixel title bar.
+    const QSize room(1366, 768 - 40 - 30);
+    EXPECT_LE(window->minimumSizeHint().width(), room.width());
+    EXPECT_LE(window->minimumSizeHint().height(), room.height());
+    EXPECT_LE(window->minimumSize().width(), room.width());
+    EXPECT_LE(window->minimumSize().height(), room.height());
+
+    for (const bool english : {false, true}) {
+        if (english != lang::is_en()) click("lang_btn");
+        for (const QSize size : {room, window->minimumSizeHint()}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + (english ? " en" : " ko"));
+            lay_out(*window, size);
+            ASSERT_LE(window->width(), room.width());
+            ASSERT_LE(window->height(), room.height());
+            const QRect frame = window->rect();
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow()) continue;
+                const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+                if (w == panel() || panel()->isAncestorOf(w)) {
+                    // The panel scrolls up and down, never sideways.
+                    auto* scroll = child<QScrollArea>("panel_scroll");
+                    EXPECT_LE(w->mapTo(scroll->widget(), QPoint(0, 0)).x() + w->width(), scroll->viewport()->width())
+                        << w->objectName().toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(frame.contains(at)) << w->metaObject()->className() << " "
+                                                << w->objectName().toStdString();
+            }
+            // The grid's cells shrink without running into each other.
+            const QList<DayCell*> cells = calendar()->findChildren<DayCell*>();
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                for (qsizetype j = i + 1; j < cells.size(); ++j) {
+                    EXPECT_FALSE(cells[i]->geometry().intersects(cells[j]->geometry())) << i << " " << j;
+                }
+            }
+            // The save button is in reach by scrolling the panel.
+            auto* scroll = child<QScrollArea>("panel_scroll");
+            auto* save = child<QPushButton>("save_btn");
+            scroll->ensureWidgetVisible(save);
+            const QRect save_at(save->mapTo(scroll->viewport(), QPoint(0, 0)), save->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(save_at));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheKeyboardStartsInTheGridAndMovesThePanelAlong) {
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(window->focusWidget(), calendar());
+    QTest::keyClick(calendar(), Qt::Key_Right);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 16));
+    QTest::keyClick(calendar(), Qt::Key_PageDown);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 4, 16));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절")));
+    QTest::keyClick(calendar(), Qt::Key_Home);
+    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, CtrlSSavesTheNoteFromWhereverTheFocusIs) {
+    QApplication::setActiveWindow(window.get());
+    note()->setFocus();
+    QTest::keyClicks(note(), QStringLiteral("Psalm 23"));
+    QTest::keyClick(note(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(database::load_note(kToday), "Psalm 23");
+    EXPECT_EQ(child<QLabel>("save_status")->text(), lang::t(QStringLiteral("saved")));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Psalm 23"));
+}
+
+TEST_F(MainWindowTest, LanguageThemeGeometryAndSplitAreRememberedForTheNextWindow) {
+    click("lang_btn");
+    click("theme_btn");
+    window->resize(1100, 650);
+    child<QSplitter>("splitter")->setSizes({600, 470});
+    const QList<int> sizes = child<QSplitter>("splitter")->sizes();
+    window->close();
+    window.reset();
+
+    // A new start: back to the defaults, then a new window object.
+    lang::toggle();
+    theme::toggle();
+    ASSERT_FALSE(lang::is_en());
+    ASSERT_FALSE(theme::is_dark());
+    window = std::make_unique<MainWindow>();
+    window->show();
+    EXPECT_TRUE(lang::is_en());
+    EXPECT_TRUE(theme::is_dark());
+    EXPECT_TRUE(heading().startsWith(QStringLiteral("Sun, March 15, 2026")));
+    EXPECT_TRUE(child<QPushButton>("theme_btn")->isChecked());
+    EXPECT_EQ(window->size(), QSize(1100, 650));
+    EXPECT_EQ(child<QSplitter>("splitter")->sizes(), sizes);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
+    window.reset();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("language"), QStringLiteral("fr"));
+        settings.setValue(QStringLiteral("theme"), QStringLiteral("sepia"));
+        settings.setValue(QStringLiteral("window/geometry"), QByteArray("not a geometry"));
+    }
+    window = std::make_unique<MainWindow>();
+    window->show();
+    EXPECT_FALSE(lang::is_en());
+    EXPECT_FALSE(theme::is_dark());
+    EXPECT_GE(window->width(), window->minimumSize().width());
+    EXPECT_GT(window->width(), 0);
 }
 
 TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
@@ -220,7 +349,8 @@ TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate)
 
     click_day(18);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::load_day));
+    // The grid reads the month's notes for its marks, so it is the first to fail.
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::show_month));
     EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
     EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
     EXPECT_EQ(note()->toPlainText(), QStringLiteral("A note not to lose"));
@@ -252,6 +382,7 @@ TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
 }
 
 TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
+    window->resize(1600, 1000);  // cells wide enough for the whole title
     QTimer::singleShot(0, [] {
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);

@@ -8,6 +8,7 @@
 #include "core/lectionary.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "ui/detail_panel.hpp"
+#include "ui/event_dialog.hpp"
 #include "ui/error_report.hpp"
 #include "ui/lang.hpp"
 #include "ui/theme.hpp"

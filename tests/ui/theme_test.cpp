@@ -58,7 +58,7 @@ TEST_F(ThemeTest, PaletteHandsOutTheStoredTable) {
     EXPECT_EQ(&theme::palette(), &theme::PALETTES.at(theme::DARK));
 }
 
-TEST(PaletteTest, BothPalettesHoldTheTwentyThreeKeysWithTheirColours) {
+TEST(PaletteTest, BothPalettesHoldEveryKeyWithItsColours) {
     struct Row {
         const char* key;
         const char* light;
@@ -71,7 +71,7 @@ TEST(PaletteTest, BothPalettesHoldTheTwentyThreeKeysWithTheirColours) {
         {"surface2", "#F5F5F5", "#252535"},
         {"text", "#212121", "#E0E0E0"},
         {"text2", "#555555", "#AAAAAA"},
-        {"text3", "#888888", "#666666"},
+        {"text3", "#707070", "#8A8A8A"},
         {"border", "#E0E0E0", "#333355"},
         {"border2", "#CCCCCC", "#444466"},
         {"accent", "#1565C0", "#5B9BD5"},
@@ -87,6 +87,12 @@ TEST(PaletteTest, BothPalettesHoldTheTwentyThreeKeysWithTheirColours) {
         {"section_bg", "#F8F9FA", "#1A1A2E"},
         {"section_border", "#E0E0E0", "#333355"},
         {"selected_border", "#1565C0", "#5B9BD5"},
+        {"cell_border", "#DDDDDD", "#333355"},
+        {"on_accent", "#FFFFFF", "#121212"},
+        {"danger", "#C62828", "#B71C1C"},
+        {"success", "#2E7D32", "#1B5E20"},
+        {"success_hover", "#1B5E20", "#2F6F33"},
+        {"saved_text", "#2E7D32", "#66BB6A"},
     };
     ASSERT_EQ(theme::PALETTES.size(), 2u);
     const theme::Palette& light = theme::PALETTES.at(theme::LIGHT);
@@ -168,7 +174,7 @@ TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
         "QTextEdit { background: #FFFFFF; color: #212121; border: 1px solid #E0E0E0; border-radius: 4px; "
         "padding: 4px; }",
         "QListWidget { background: #FFFFFF; color: #212121; border: 1px solid #E0E0E0; border-radius: 4px; }",
-        "QListWidget::item:selected { background: #E3F2FD; }",
+        "QListWidget::item:selected { background: #E3F2FD; color: #212121; }",
         "QLineEdit { background: #FFFFFF; color: #212121; border: 1px solid #CCCCCC; border-radius: 4px; "
         "padding: 4px; }",
         "QLabel { background: transparent; }",
@@ -187,7 +193,7 @@ TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
         "QTextEdit { background: #1E1E2E; color: #E0E0E0; border: 1px solid #333355; border-radius: 4px; "
         "padding: 4px; }",
         "QListWidget { background: #1E1E2E; color: #E0E0E0; border: 1px solid #333355; border-radius: 4px; }",
-        "QListWidget::item:selected { background: #1A2A4A; }",
+        "QListWidget::item:selected { background: #1A2A4A; color: #E0E0E0; }",
         "QLineEdit { background: #1E1E2E; color: #E0E0E0; border: 1px solid #444466; border-radius: 4px; "
         "padding: 4px; }",
         "QLabel { background: transparent; }",

@@ -1,0 +1,45 @@
+#include "ui/preferences.hpp"
+
+#include "ui/lang.hpp"
+#include "ui/theme.hpp"
+
+#include <QSettings>
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui::preferences {
+namespace {
+
+const QString kLanguage = u"language"_s;
+const QString kTheme = u"theme"_s;
+const QString kGeometry = u"window/geometry"_s;
+const QString kSplitter = u"window/splitter"_s;
+
+}  // namespace
+
+void apply_switches() {
+    const QSettings settings;
+    const QString language = settings.value(kLanguage).toString();
+    if ((language == u"ko"_s || language == u"en"_s) && language != lang::current()) lang::toggle();
+    const QString mode = settings.value(kTheme).toString();
+    if ((mode == theme::LIGHT || mode == theme::DARK) && mode != theme::current()) theme::toggle();
+}
+
+void store_switches() {
+    QSettings settings;
+    settings.setValue(kLanguage, lang::current());
+    settings.setValue(kTheme, theme::current());
+}
+
+QByteArray window_geometry() { return QSettings().value(kGeometry).toByteArray(); }
+
+QByteArray splitter_state() { return QSettings().value(kSplitter).toByteArray(); }
+
+void store_layout(const QByteArray& geometry, const QByteArray& splitter) {
+    QSettings settings;
+    settings.setValue(kGeometry, geometry);
+    settings.setValue(kSplitter, splitter);
+}
+
+}  // namespace harnoly::ui::preferences

@@ -1,0 +1,20 @@
+// What the window remembers between runs: language, theme, its geometry and
+// the split between grid and panel, in QSettings under the application's
+// organisation and application names.
+#pragma once
+
+#include <QByteArray>
+
+namespace harnoly::ui::preferences {
+
+// Switches language and theme to the stored ones; a missing or unknown
+// value leaves the current one.
+void apply_switches();
+// Stores the current language and theme.
+void store_switches();
+
+QByteArray window_geometry();
+QByteArray splitter_state();
+void store_layout(const QByteArray& geometry, const QByteArray& splitter);
+
+}  // namespace harnoly::ui::preferences
