@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Harnoly: the church-year calendar. Help and version are answered before
 // anything starts, so they work without a display or a database.
 #include "ui/app_main.hpp"

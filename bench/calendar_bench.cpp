@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The month grid's two frequent redraws: after a click on a day of the
 // displayed month (only the old and the new selected cell change) and after
 // moving to the next or previous month. Each iteration includes the layout

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Loading large data files: 20,000 special Sundays and a lectionary of 60,000
 // entries, generated into a temp directory, each loaded from the file.
 #include "core/denom.hpp"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Month and day queries on a large events table with repeating series, and
 // note save/load round trips.
 #include "bench/large_records.hpp"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // What a date selection and a same-date reload (after a theme or language
 // switch) cost the day panel, over the shipped data and a few stored events.
 #include "core/database.hpp"

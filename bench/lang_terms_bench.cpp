@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Costs of the English book names and the style sheet on the paths the month
 // grid and the day panel take at every redraw.
 #include "ui/lang.hpp"

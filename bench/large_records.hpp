@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A records file of 100,000 single events and 500 repeating series over 30
 // years, shared by the benchmarks of the store and of the month grid.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A date click (panel load, status line, grid redraw) and a language switch
 // in the whole window, offscreen, with a month of events in a temporary
 // database.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Install layout (relocatable: the programs find their data relative to bin/)
 # and the Debian package.
 include(GNUInstallDirs)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The 66 books of the Protestant canon: Korean and English names as the
 // readings write them, and the short forms people type.
 #pragma once

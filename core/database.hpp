@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The records store: pastoral notes, sermon texts and church events, kept in
 // one SQLite file. Every operation opens its own connection and holds nothing
 // in memory afterwards (only parsed repeat rules are cached); failures are

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The names of the church year in Korean and English: the one table of terms
 // that the window, harnoly-cli and every export render a day from.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // How each store operation reaches the file: a fresh connection per call,
 // engine errors rethrown with the operation, its subject and the file named.
 #pragma once

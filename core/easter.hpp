@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A year's key dates: Easter and the days counted from it, Advent, Epiphany,
 // and the denomination's special Sundays.
 #pragma once

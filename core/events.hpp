@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Church events of the records store. A single event sits on one date; a
 // series repeats by an RFC 5545 rule from its date; one date of a series can
 // be skipped, or changed, which makes the changed occurrence a single event of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The public-holiday rules of holidays_kr.json: each holiday's date rule and
 // years, the substitute-holiday rules and the dated one-off holidays.
 #pragma once

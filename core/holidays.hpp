@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Korean public holidays by year, worked out from holidays_kr.json: fixed and
 // lunar holidays, substitute holidays and the dated one-off holidays.
 #pragma once

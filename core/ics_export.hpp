@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The church year as iCalendar (RFC 5545), written by libical.
 #pragma once
 

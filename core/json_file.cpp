@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 #include "core/json_file.hpp"
 
 #include "core/utf8_validate.hpp"

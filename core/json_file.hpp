@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Reading JSON data files: bounded regular files, UTF-8 without a byte-order
 // mark, checked before parsing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Checked reading of the members of a JSON object in a data file: every
 // failure names the file, the member's path and what was expected.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The lunar date and holiday names of a day as the calendar shows them, in
 // Korean or English.
 #pragma once

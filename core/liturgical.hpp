@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Classification of one date of the church year: what the day is, as data.
 // Its names in either language come from core/day_names.hpp.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Korean lunar dates (음력): ICU's Korean calendar, with the official tables of
 // the Korea Astronomy and Space Science Institute (KASI) taking precedence
 // where they cover the year (see core/lunar_corrections.hpp).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Where the official KASI lunar tables (한국천문연구원 음양력 자료, 1900–2050)
 // begin a lunar month on another day than ICU's Korean calendar. The table
 // wins; each entry moves one month start, and the previous month's last day

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Where the program's data files live. An installed program finds its
 // resources relative to its own executable, so the installed tree can be
 // moved; a program run from its build tree uses `data` at the source root.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Recurring events: RFC 5545 rules (RRULE text) read and expanded by libical.
 // An event's DTSTART is its date at its start time (a date alone when it has
 // none). Parsed rules and the dates they yield are cached per rule and start,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The records file's layout and how a file of an older layout is brought up
 // to date. The layout only grows: the original tables keep every column, and
 // each later addition is one numbered migration recorded in PRAGMA user_version.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Bible references: what a person types ("요 3:16", "John 3", "Ps 23"), the
 // readings as the lectionary writes them, and the Sundays and feasts whose
 // readings hold a reference.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Checking that bytes read from a file are well-formed UTF-8.
 #pragma once
 

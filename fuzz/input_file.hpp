@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The fuzz input as a data file: the loaders read files, the reading path is
 // part of what is fuzzed.
 #pragma once

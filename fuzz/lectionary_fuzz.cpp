@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Any bytes as lectionary.json: the loader indexes it or throws
 // std::runtime_error naming the file; a crash, sanitizer report or other
 // exception is a finding.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Builds the fuzz targets of the two JSON loaders with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
 # the test build, and runs each for SECONDS (default 60). The test fixtures

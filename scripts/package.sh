@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Builds a release and packs it as a Debian package under build/package/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

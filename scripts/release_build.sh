@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Sourced by the scripts that need a release build of this tree (needs $root).
 # release_build [TARGET ...]: configures and builds into $build.
 release_build() {

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Renders the main window offscreen (Korean and English, light and dark)
 # into docs/screenshots, from a release build of this source tree.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Builds everything with warnings as errors under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs the whole test suite.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 """Writes data/lectionary.json, the Korean RCL readings, from an English RCL table.
 
 Usage: tools/make_lectionary.py RCL_EN_JSON [OUTPUT]   (OUTPUT defaults to data/lectionary.json)

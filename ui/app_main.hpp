@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The program's start-up, shared by the `harnoly` entry point and the
 // start-up benchmark.
 #pragma once

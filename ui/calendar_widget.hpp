@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The month grid: six weeks of day cells, Sunday first, tinted by liturgical
 // colour, under a navigation row and a colour legend.
 #pragma once

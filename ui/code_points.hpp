@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Text lengths and cuts by Unicode code point: a character outside the BMP
 // (a surrogate pair in QString) counts as one and is never split.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Contrast of text against its background as WCAG 2 measures it, and the
 // lightness change that makes a colour readable while keeping its hue.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // What the day panel shows for one date, in the current language. The panel
 // and harnoly-cli share it, so both say the same thing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The interface language (Korean by default, or English), its string table
 // and the calendar's date headings.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The church year's names in the current language, from the core's table of
 // terms, and Korean Bible book names rendered in English. In Korean mode the
 // Korean names are returned; book names pass through unchanged.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The one main window: tool bar with the title and the two switches, the
 // month grid beside the day panel, and a status line for the current date.
 #pragma once

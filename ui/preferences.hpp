@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // What the window remembers between runs: language, theme, its geometry and
 // the split between grid and panel, in QSettings under the application's
 // organisation and application names.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Conversions between the core's dates and Qt's at the widget edge.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Qt's own dialogs (colour chooser, message box buttons) in the window's language.
 #pragma once
 

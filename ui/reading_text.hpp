@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // How a lectionary reading is labelled and joined: the file writes Korean book
 // names and separates both a reading's further verses ("창세기 2:15-17; 3:1-7")
 // and an alternative reading ("사도행전 2:1-21; 민수기 11:24-30") with ";".

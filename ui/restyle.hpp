@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Re-applying a style sheet repolishes the widget and its children, the
 // costliest part of a redraw: these touch a widget only when its look changes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The colour theme (light by default, or dark), its palettes and the
 // application-wide style sheet.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The floor for start-up: a bare Qt main window of the program's size with
 // 42 cells of three labels and as many style sheets as the real window,
 // ending at its first paint. With "hangul", each cell also shows a bold

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The program's own start-up, ending at the first paint of the main window.
 // With --count-styles it prints how many widgets carry a style sheet.
 #include "bench/startup/first_paint.hpp"

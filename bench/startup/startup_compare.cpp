@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Starts the program's probe and the floor probe (plain, with Hangul, and
 // with Hangul and the program's application-wide style sheet)
 // in turn, many times, and prints the median wall and CPU time to first

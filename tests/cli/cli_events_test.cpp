@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // harnoly-cli events: a range's events from a records file, series expanded.
 #include "cli/cli.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Runs in its own process so that nothing has loaded a configuration before.
 #include "core/denom.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Events with times, places and repeats: checks on what is stored, the order
 // a day shows, and "this one" against "the whole series".
 #include "core/database.hpp"

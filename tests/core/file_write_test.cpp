@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 #include "core/file_write.hpp"
 
 #include "tests/support/temp_dir.hpp"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Checks of holidays_kr.json: every error names the file, the member and why.
 #include "core/holiday_data.hpp"
 

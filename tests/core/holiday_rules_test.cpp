@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Substitute holidays worked out from small rule sets.
 #include "core/holidays.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The shipped lectionary against the days the calendar engine gives real dates.
 #include "core/day_names.hpp"
 #include "core/denom.hpp"

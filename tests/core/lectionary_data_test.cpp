@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Checks the shipped data/lectionary.json against the calendar's keys and the RCL.
 #include "core/lectionary.hpp"
 #include "tests/core/reading_set_printer.hpp"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Properties that hold for every date of many years, whatever the year.
 #include "core/day_names.hpp"
 #include "core/denom.hpp"

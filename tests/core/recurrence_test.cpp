@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Repeat rules expanded by libical, against dates worked out by hand on a
 // calendar, and the rule text the dialog's choices make.
 #include "core/recurrence.hpp"

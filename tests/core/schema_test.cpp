@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Bringing records files of older layouts up to date without losing a byte,
 // and leaving files of newer layouts untouched.
 #include "core/database.hpp"

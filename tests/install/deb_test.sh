@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Builds the Debian package from BUILD_DIR and checks its version, contents
 # and dependencies, then has lintian check it as Debian would.
 # Usage: deb_test.sh BUILD_DIR VERSION

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Veskara Calendar
+
 # Installs the build into a temporary prefix, moves the prefix, and checks that
 # both programs run from the moved tree against its own resources, with the
 # database in the user's data folder and never inside the prefix; that both

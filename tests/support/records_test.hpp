@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A records store in a private temporary directory, with a connection of the
 // test's own to look at the file directly.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A private directory under the system temp directory, removed with its
 // contents when the object goes away.
 #pragma once

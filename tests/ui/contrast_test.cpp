@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Every text the grid, the legend and the day panel draw, against what it is
 // drawn on, in both themes and for every liturgical colour.
 #include "ui/contrast.hpp"

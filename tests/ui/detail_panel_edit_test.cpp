@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Editing through the day panel: events, the note and the sermon text, and
 // what happens when the database refuses.
 #include "panel_fixture.hpp"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // What the day panel shows for a date, in both languages and both themes.
 #include "panel_fixture.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The event dialog: its title and colour, and how it is answered.
 #include "core/liturgical.hpp"
 #include "ui/event_dialog.hpp"

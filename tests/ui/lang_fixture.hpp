@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Starts each test in Korean and leaves Korean behind, with no listener of
 // the test still registered.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // The whole window as a pastor meets it: start-up state, choosing days,
 // the two switches, and the guarantees that no typed text is lost and no
 // failure takes the window down.

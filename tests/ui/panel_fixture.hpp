@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A day panel over a temporary database, a fixture configuration and a small
 // fixture lectionary, with "today" fixed at 1 February 2026 and error reports
 // captured. Each test starts and leaves Korean and the light theme.

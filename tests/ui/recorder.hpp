@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // A listener owner for tests: logs "name:value", plus "/state" when it has a
 // probe, so a test can see what the switched state looked like at call time.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
 // Renders the real main window offscreen in Korean and English, light and
 // dark, for the README. Usage: harnoly-screenshots OUTPUT_DIR
 #include "core/database.hpp"
