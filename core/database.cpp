@@ -157,7 +157,7 @@ MonthKeys month_keys(int year, int month) {
 
 std::set<std::string> get_written_days(int year, int month) {
     const MonthKeys keys = month_keys(year, month);
-    return _run("get_written_days", keys.year_month, [&](SQLite::Database& db) {
+    return access::run("get_written_days", keys.year_month, [&](SQLite::Database& db) {
         // A text of white space only counts as empty: there is nothing to read.
         SQLite::Statement select(db,
                                  "SELECT date_key FROM notes WHERE date_key >= ?1 AND date_key < ?2"

@@ -6,7 +6,6 @@
 #include "core/bible_books.hpp"
 
 #include <QStringList>
-#include <QUtf8StringView>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +26,7 @@ QStringView book_of(QStringView part) {
 bool opens_with_old_testament(QStringView korean) {
     const QString book = book_of(korean).toString();
     for (const bible::Book& known : bible::kBooks) {
-        if (known.old_testament && book == QUtf8StringView(known.ko.data(), static_cast<qsizetype>(known.ko.size()))) {
+        if (known.old_testament && book == QString::fromUtf8(known.ko.data(), static_cast<qsizetype>(known.ko.size()))) {
             return true;
         }
     }

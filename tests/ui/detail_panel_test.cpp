@@ -246,7 +246,7 @@ TEST_F(PanelTest, LanguageSwitchWithoutADateAsksForOne) {
 TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
     panel->load_date(QDate(2026, 4, 5));
     // The day's colour, made readable on each theme's background.
-    const QColor easter_colour(QString::fromStdString(liturgical::get_liturgical_day(date::make(2026, 4, 5)).color_hex));
+    const QColor easter_colour(QString::fromStdString(std::string(liturgical::get_liturgical_day(date::make(2026, 4, 5)).liturgical_color().hex)));
     EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
     struct Case {
         QString widget;
