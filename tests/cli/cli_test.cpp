@@ -289,7 +289,7 @@ TEST(CliDay, ShowsTheLunarDateAndHolidays) {
     const std::vector<Case> cases = {
         {{"--denom", minimal, "day", "2025-05-05", "--lang", "en"},
          "Mon, May 5, 2025\nSeason: Easter Week 3\n● White/Gold\nLunar 4/8\nChildren's Day, Buddha's Birthday\n"},
-        {{"--denom", minimal, "day", "2023-03-22"}, "2023년 3월 22일 (수)\n절기: 사순절 5주\n● 짙은 보라\n음력 윤2월 1일\n"},
+        {{"--denom", minimal, "day", "2023-03-22"}, "2023년 3월 22일 (수)\n절기: 사순절 4주\n● 짙은 보라\n음력 윤2월 1일\n"},
         {{"--denom", minimal, "day", "2150-03-01"},
          "2150년 3월 1일 (일)\n절기: 사순절 1주\n● 짙은 보라\n✦ 사순절 1주일\n삼일절\n"},
     };
