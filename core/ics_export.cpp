@@ -39,14 +39,7 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
     if (!with_readings) return text;
     const lectionary::ReadingSet* set = lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
     if (!set) return text;
-    using Member = std::optional<std::string> lectionary::ReadingSet::*;
-    constexpr std::array<std::pair<const char*, Member>, 4> kFields{{
-        {"ot", &lectionary::ReadingSet::ot},
-        {"psalm", &lectionary::ReadingSet::psalm},
-        {"epistle", &lectionary::ReadingSet::epistle},
-        {"gospel", &lectionary::ReadingSet::gospel},
-    }};
-    for (const auto& [field, member] : kFields) {
+    for (const auto& [field, member] : lectionary::kReadingFields) {
         const std::optional<std::string>& reading = set->*member;
         if (!reading) continue;
         text += "\n" + std::string(names::label_text(field, lang)) + ": " +

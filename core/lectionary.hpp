@@ -4,6 +4,7 @@
 // The lectionary readings of lectionary.json, by RCL year letter and lectionary key.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,19 @@ struct ReadingSet {
 
     bool operator==(const ReadingSet&) const = default;
 };
+
+struct ReadingField {
+    const char* name;  // "ot", "psalm", "epistle", "gospel"
+    std::optional<std::string> ReadingSet::*member;
+};
+
+// The four readings in the order they are read.
+inline constexpr std::array<ReadingField, 4> kReadingFields{{
+    {"ot", &ReadingSet::ot},
+    {"psalm", &ReadingSet::psalm},
+    {"epistle", &ReadingSet::epistle},
+    {"gospel", &ReadingSet::gospel},
+}};
 
 // The entry under `lectionary_key` (matched exactly) in the year `year_letter`
 // (ASCII upper-cased first), or nullptr. Reads the file on first use; the entry

@@ -200,13 +200,6 @@ bool contains(const std::vector<Passage>& passages, const Reference& ref) {
 }
 
 std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year) {
-    using Field = std::pair<const char*, std::optional<std::string> lectionary::ReadingSet::*>;
-    constexpr std::array<Field, 4> kFields{{
-        {"ot", &lectionary::ReadingSet::ot},
-        {"psalm", &lectionary::ReadingSet::psalm},
-        {"epistle", &lectionary::ReadingSet::epistle},
-        {"gospel", &lectionary::ReadingSet::gospel},
-    }};
     std::vector<Hit> hits;
     for (int year = from_year; year <= to_year; ++year) {
         const easter::YearDates dates = easter::get_year_dates(year);
@@ -215,7 +208,7 @@ std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year)
             if (!day.reads_its_own()) continue;
             const lectionary::ReadingSet* set = lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
             if (!set) continue;
-            for (const auto& [field, member] : kFields) {
+            for (const auto& [field, member] : lectionary::kReadingFields) {
                 const std::optional<std::string>& reading = set->*member;
                 if (reading && contains(parse_reading(*reading), ref)) {
                     hits.push_back({d, day.special ? day.special : day.readings, field, *reading});
