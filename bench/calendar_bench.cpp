@@ -10,7 +10,7 @@
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "ui/calendar_widget.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 
 // Costs of the English book names and the style sheet on the paths the month
 // grid and the day panel take at every redraw.
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
 #include "ui/theme.hpp"
 
 #include <benchmark/benchmark.h>

@@ -7,9 +7,9 @@
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "ui/calendar_widget.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/main_window.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>

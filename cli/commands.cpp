@@ -13,11 +13,11 @@
 #include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
 #include "core/scripture.hpp"
-#include "ui/data_location.hpp"
-#include "ui/day_summary.hpp"
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
-#include "ui/today.hpp"
+#include "text/data_location.hpp"
+#include "text/day_summary.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/today.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
 #include "core/version.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/theme.hpp"
 
 #include <QHBoxLayout>

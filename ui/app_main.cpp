@@ -5,7 +5,7 @@
 
 #include "core/database.hpp"
 #include "core/denom.hpp"
-#include "ui/data_location.hpp"
+#include "text/data_location.hpp"
 #include "ui/main_window.hpp"
 #include "ui/preferences.hpp"
 #include "ui/theme.hpp"

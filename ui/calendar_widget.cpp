@@ -7,13 +7,13 @@
 #include "core/liturgical.hpp"
 #include "ui/elide.hpp"
 #include "ui/error_report.hpp"
-#include "ui/failed_action.hpp"
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
-#include "ui/qt_date.hpp"
+#include "text/failed_action.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/qt_date.hpp"
 #include "ui/restyle.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QColor>
 #include <QFont>

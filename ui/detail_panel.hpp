@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/database.hpp"
-#include "ui/day_summary.hpp"
+#include "text/day_summary.hpp"
 
-#include "ui/day_summary.hpp"
+#include "text/day_summary.hpp"
 #include "ui/section_title.hpp"
 
 #include <QDate>

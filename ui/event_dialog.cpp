@@ -6,9 +6,9 @@
 #include "core/database.hpp"
 #include "core/date.hpp"
 #include "core/liturgical.hpp"
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
-#include "ui/qt_date.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/qt_date.hpp"
 #include "ui/contrast.hpp"
 #include "ui/theme.hpp"
 

@@ -4,7 +4,7 @@
 #include "ui/help_menu.hpp"
 
 #include "ui/about_dialog.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
 namespace harnoly::ui {
 

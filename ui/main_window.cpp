@@ -9,15 +9,15 @@
 #include "ui/calendar_widget.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
-#include "ui/failed_action.hpp"
+#include "text/failed_action.hpp"
 #include "ui/help_menu.hpp"
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
 #include "ui/preferences.hpp"
 #include "ui/qt_translations.hpp"
-#include "ui/qt_date.hpp"
+#include "text/qt_date.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 
 #include "ui/preferences.hpp"
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/theme.hpp"
 
 #include <QSettings>

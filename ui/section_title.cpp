@@ -3,7 +3,7 @@
 
 #include "ui/section_title.hpp"
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/restyle.hpp"
 #include "ui/theme.hpp"
 

@@ -5,7 +5,7 @@
 // application-wide style sheet.
 #pragma once
 
-#include "ui/listener.hpp"
+#include "text/listener.hpp"
 
 #include <QColor>
 #include <QString>

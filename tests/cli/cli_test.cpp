@@ -9,7 +9,7 @@
 #include "core/holidays.hpp"
 #include "core/liturgical.hpp"
 #include "tests/support/temp_dir.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QString>
 

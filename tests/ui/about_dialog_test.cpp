@@ -8,9 +8,9 @@
 #include "core/lectionary.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/help_menu.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/main_window.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include "tests/support/temp_dir.hpp"
 

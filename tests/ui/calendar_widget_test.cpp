@@ -9,11 +9,11 @@
 #include "tests/support/temp_dir.hpp"
 #include "ui/contrast.hpp"
 #include "ui/error_report.hpp"
-#include "ui/failed_action.hpp"
-#include "ui/lang.hpp"
-#include "ui/qt_date.hpp"
+#include "text/failed_action.hpp"
+#include "text/lang.hpp"
+#include "text/qt_date.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 // what happens when the database refuses.
 #include "panel_fixture.hpp"
 
-#include "ui/failed_action.hpp"
+#include "text/failed_action.hpp"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 // The event dialog: its title and colour, and how it is answered.
 #include "core/liturgical.hpp"
 #include "ui/event_dialog.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/qt_translations.hpp"
 #include "ui/theme.hpp"
 

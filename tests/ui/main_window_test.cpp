@@ -9,12 +9,12 @@
 #include "ui/calendar_widget.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
-#include "ui/failed_action.hpp"
-#include "ui/lang.hpp"
+#include "text/failed_action.hpp"
+#include "text/lang.hpp"
 #include "ui/main_window.hpp"
-#include "ui/qt_date.hpp"
+#include "text/qt_date.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include "tests/support/temp_dir.hpp"
 

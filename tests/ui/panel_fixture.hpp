@@ -13,9 +13,9 @@
 #include "ui/detail_panel.hpp"
 #include "ui/event_dialog.hpp"
 #include "ui/error_report.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 
 #include "ui/theme.hpp"
 
-#include "recorder.hpp"
+#include "tests/text/recorder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // dark, for the README. Usage: harnoly-screenshots OUTPUT_DIR
 #include "core/database.hpp"
 #include "core/denom.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 #include "ui/main_window.hpp"
 #include "ui/theme.hpp"
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/lang_terms.hpp"
+#include "text/lang_terms.hpp"
 
 #include "core/bible_books.hpp"
 #include "core/day_names.hpp"
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
 
 using namespace Qt::StringLiterals;

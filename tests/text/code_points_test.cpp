@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/code_points.hpp"
+#include "text/code_points.hpp"
 
 #include <gtest/gtest.h>
 

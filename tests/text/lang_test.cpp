@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
-#include "lang_fixture.hpp"
-#include "recorder.hpp"
+#include "tests/text/lang_fixture.hpp"
+#include "tests/text/recorder.hpp"
 
 #include <gtest/gtest.h>
 

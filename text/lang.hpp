@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/denom.hpp"
-#include "ui/listener.hpp"
+#include "text/listener.hpp"
 
 #include <QString>
 #include <QStringList>

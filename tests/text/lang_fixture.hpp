@@ -5,7 +5,7 @@
 // the test still registered.
 #pragma once
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/lang_terms.hpp"
+#include "text/lang_terms.hpp"
 
 #include "core/bible_books.hpp"
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
-#include "lang_fixture.hpp"
-#include "ui/day_summary.hpp"
+#include "tests/text/lang_fixture.hpp"
+#include "text/day_summary.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/day_summary.hpp"
+#include "text/day_summary.hpp"
 
 #include "core/lectionary.hpp"
 #include "core/liturgical.hpp"
-#include "ui/lang.hpp"
-#include "ui/lang_terms.hpp"
-#include "ui/today.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/today.hpp"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/listener.hpp"
+#include "text/listener.hpp"
 
-#include "recorder.hpp"
+#include "tests/text/recorder.hpp"
 
 #include <gtest/gtest.h>
 

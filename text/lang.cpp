@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/failed_action.hpp"
+#include "text/failed_action.hpp"
 
-#include "ui/lang.hpp"
+#include "text/lang.hpp"
 
 namespace harnoly::ui {
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Labelling and joining lectionary readings.
-#include "ui/reading_text.hpp"
+#include "text/reading_text.hpp"
 
 #include <gtest/gtest.h>
 

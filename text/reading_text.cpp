@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/reading_text.hpp"
+#include "text/reading_text.hpp"
 
 #include "core/bible_books.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/today.hpp"
+#include "text/today.hpp"
 
 namespace harnoly::ui {
 namespace {
