@@ -10,6 +10,7 @@
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "ui/calendar_widget.hpp"
+#include "ui/day_cell.hpp"
 #include "text/today.hpp"
 
 #include <QApplication>

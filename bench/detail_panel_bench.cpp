@@ -36,8 +36,7 @@ public:
         root_ = pattern;
         database::setup(root_ / "data");
         database::init_db();
-        for (const QDate& d : {QDate(2026, 4, 5), QDate(2026, 4, 12)}) {
-            const harnoly::Date day = date::make(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+        for (const harnoly::Date day : {date::make(2026, 4, 5), date::make(2026, 4, 12)}) {
             for (int i = 0; i < 3; ++i) database::add_event(day, "구역 모임 " + std::to_string(i));
             database::save_note(day, "심방 준비, 당회 안건");
         }
@@ -55,7 +54,7 @@ private:
 
 void BM_LoadOtherDate(benchmark::State& state) {
     harnoly::ui::DetailPanel panel;
-    const QDate days[2] = {QDate(2026, 4, 5), QDate(2026, 4, 12)};
+    const harnoly::Date days[2] = {harnoly::date::make(2026, 4, 5), harnoly::date::make(2026, 4, 12)};
     int next = 0;
     for (auto _ : state) {
         panel.load_date(days[next]);
@@ -66,8 +65,8 @@ BENCHMARK(BM_LoadOtherDate)->Unit(benchmark::kMicrosecond);
 
 void BM_ReloadSameDate(benchmark::State& state) {
     harnoly::ui::DetailPanel panel;
-    panel.load_date(QDate(2026, 4, 5));
-    for (auto _ : state) panel.load_date(QDate(2026, 4, 5));
+    panel.load_date(harnoly::date::make(2026, 4, 5));
+    for (auto _ : state) panel.load_date(harnoly::date::make(2026, 4, 5));
 }
 BENCHMARK(BM_ReloadSameDate)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "ui/calendar_widget.hpp"
+#include "ui/day_cell.hpp"
 #include "text/lang.hpp"
 #include "ui/main_window.hpp"
 #include "text/today.hpp"

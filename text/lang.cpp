@@ -15,7 +15,7 @@ const QStringList MONTHS_EN{u"January"_s, u"February"_s, u"March"_s,     u"April
                             u"July"_s,    u"August"_s,   u"September"_s, u"October"_s, u"November"_s, u"December"_s};
 
 // Both maps hold the same keys in the same order.
-const std::map<QString, StringMap> _S{
+const std::map<QString, StringMap> STRINGS{
     {u"ko"_s,
      {
          {u"app_title"_s, u"\u271D  Veskara Harnoly"_s},
@@ -141,12 +141,14 @@ namespace {
 const QString KO = u"ko"_s;
 const QString EN = u"en"_s;
 
-QString _LANG = KO;
-ui::ListenerList _listeners;
+ui::Switch& language() {
+    static ui::Switch value(KO, EN);
+    return value;
+}
 
 // The entry for `key` in language `code`, when that map holds it.
 const TextEntry* find_entry(const QString& code, const QString& key) {
-    const StringMap& map = _S.at(code);
+    const StringMap& map = STRINGS.at(code);
     const auto it = std::ranges::find(map, key, &StringMap::value_type::first);
     return it == map.end() ? nullptr : &it->second;
 }
@@ -185,33 +187,27 @@ void require_in_range(const char* function, const char* what, int value, int low
 
 }  // namespace
 
-QString current() { return _LANG; }
+QString current() { return language().current(); }
 
-bool is_en() { return _LANG == EN; }
+bool is_en() { return language().at_second(); }
 
-void toggle() {
-    _LANG = is_en() ? KO : EN;
-    const QString code = _LANG;  // a listener may toggle again
-    _listeners.notify(code);
-}
+void toggle() { language().toggle(); }
 
-void add_listener(const ui::Listener& cb) { _listeners.add_once(cb); }
-
-void remove_listener(const ui::Listener& cb) { _listeners.remove_first(cb); }
+ui::Subscription subscribe(ui::ChangeHandler handler) { return language().subscribe(std::move(handler)); }
 
 NamedValue::NamedValue(QString name, int value) : name(std::move(name)), text(QString::number(value)) {}
 
 NamedValue::NamedValue(QString name, QString value) : name(std::move(name)), text(std::move(value)) {}
 
 QString t(const QString& key, const std::vector<NamedValue>& values) {
-    const TextEntry* entry = find_entry(_LANG, key);
+    const TextEntry* entry = find_entry(current(), key);
     if (entry == nullptr || !std::holds_alternative<QString>(*entry)) entry = find_entry(KO, key);
     if (entry == nullptr || !std::holds_alternative<QString>(*entry)) return key;
     const QString& text = std::get<QString>(*entry);
     return values.empty() ? text : fill_placeholders(text, values);
 }
 
-QStringList weekdays() { return std::get<QStringList>(*find_entry(_LANG, u"weekdays"_s)); }
+QStringList weekdays() { return std::get<QStringList>(*find_entry(current(), u"weekdays"_s)); }
 
 namespace detail {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/denom.hpp"
-#include "text/listener.hpp"
+#include "text/switch.hpp"
 
 #include <QString>
 #include <QStringList>
@@ -22,14 +22,12 @@ namespace harnoly::lang {
 QString current();
 bool is_en();
 
-// Switches Korean <-> English, then calls every listener with the new code.
-// The switch stands even when a listener throws; the first exception is
-// rethrown once every listener has been called.
+// Switches Korean <-> English, then calls every handler with the new code
+// (see ui::Switch::toggle for failures).
 void toggle();
 
-// A second registration of the same listener is ignored.
-void add_listener(const ui::Listener& cb);
-void remove_listener(const ui::Listener& cb);
+// `handler` hears every switch while the subscription lives.
+[[nodiscard]] ui::Subscription subscribe(ui::ChangeHandler handler);
 
 // A value for a "{name}" placeholder of a table entry; integers are written in decimal.
 struct NamedValue {
@@ -67,7 +65,7 @@ extern const QStringList MONTHS_EN;
 // a text except `weekdays`, which lists seven names.
 using TextEntry = std::variant<QString, QStringList>;
 using StringMap = std::vector<std::pair<QString, TextEntry>>;
-extern const std::map<QString, StringMap> _S;
+extern const std::map<QString, StringMap> STRINGS;
 
 namespace detail {
 using ConfigSource = const denom::DenomConfig& (*)();

@@ -8,7 +8,7 @@
 #include "core/lectionary.hpp"
 #include "core/version.hpp"
 #include "text/lang.hpp"
-#include "ui/theme.hpp"
+#include "ui/sheets.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,12 +44,10 @@ QString with_path(const QString& key, const std::filesystem::path& path) {
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    const theme::Palette& p = theme::palette();
     setObjectName(QStringLiteral("about_dialog"));
     setWindowTitle(lang::t(QStringLiteral("about_title")));
     setMinimumWidth(480);
-    setStyleSheet(QStringLiteral("QDialog { background: %1; } QLabel { color: %2; font-size: 13px; }")
-                      .arg(p.surface, p.text));
+    setStyleSheet(theme::sheets::dialog());
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);

@@ -3,27 +3,23 @@
 
 #include "ui/calendar_widget.hpp"
 
+#include "core/database.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
-#include "ui/elide.hpp"
-#include "ui/error_report.hpp"
-#include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
-#include "text/qt_date.hpp"
-#include "ui/restyle.hpp"
-#include "ui/theme.hpp"
 #include "text/today.hpp"
+#include "ui/day_cell.hpp"
+#include "ui/error_report.hpp"
+#include "ui/restyle.hpp"
+#include "ui/sheets.hpp"
 
-#include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -41,10 +37,6 @@ namespace harnoly::ui {
 namespace {
 
 constexpr int kCells = 42;
-constexpr int kShownEvents = 2;
-constexpr int kCellMargin = 6;
-constexpr int kCellMinWidth = 60;
-constexpr int kCellMinHeight = 56;
 
 QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -55,68 +47,24 @@ QFont point_font(int points, bool bold = false) {
     return font;
 }
 
-QLabel* plain_label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QStringList event_lines(const std::vector<database::EventRecord>& events) {
-    QStringList lines;
-    const auto shown = std::min<std::size_t>(events.size(), kShownEvents);
-    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + text_of(events[i].title);
-    if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
-    return lines;
-}
-
-// Qt style sheets name a class inside a namespace with "--" for "::".
-const QString kCellSelector = u"harnoly--ui--DayCell"_s;
-const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
-
-QString cell_frame_style(const theme::CellColours& c, theme::CellState state) {
-    const int border_px = state == theme::CellState::selected || state == theme::CellState::today ? 2 : 1;
-    return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
-                               c.background.name(), QString::number(border_px), c.border.name());
-}
-
-QString day_number_style(const theme::CellColours& c, theme::CellState state) {
-    if (state == theme::CellState::off) return u"color: %1;"_s.arg(c.day_number.name());
-    if (state == theme::CellState::today) {
-        return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
-            c.day_number.name(), c.badge.name());
-    }
-    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
-}
-
-// What one cell shows, gathered before any widget is touched so that a
+// Everything the month shows, gathered before any widget is touched so that a
 // failing redraw leaves the grid as it was.
-struct CellFill {
-    Date date;
-    QString colour = u"#FFFFFF"_s;
-    std::optional<QString> special;
-    bool in_month = false;
-    bool is_today = false;
-    bool has_text = false;
-    std::vector<database::EventRecord> events;
-};
-
-std::vector<CellFill> gather_month(int year, int month) {
+std::vector<DayFill> gather_month(int year, int month) {
     const easter::YearDates year_dates = easter::get_year_dates(year);
     const Date today_date = today();
     auto events = database::get_events_for_month(year, month);
     const std::set<std::string> written = database::get_written_days(year, month);
 
-    std::vector<CellFill> fills(kCells);
+    std::vector<DayFill> fills(kCells);
     const Date first = date::sunday_on_or_before(date::make(year, static_cast<unsigned>(month), 1));
     for (int i = 0; i < kCells; ++i) {
-        CellFill& fill = fills[static_cast<std::size_t>(i)];
+        DayFill& fill = fills[static_cast<std::size_t>(i)];
         fill.date = date::add_days(first, i);
         fill.in_month = date::month_of(fill.date) == month;
         fill.is_today = fill.date == today_date;
         if (!fill.in_month) continue;
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
-        fill.colour = text_of(day.liturgical_color().hex);
+        fill.liturgical = QColor::fromString(text_of(day.liturgical_color().hex));
         // Special Sundays kept on a feast show under its name.
         QStringList names = lang::observance_texts(day);
         if (day.special) names.prepend(lang::name_text(day.special));
@@ -166,118 +114,6 @@ constexpr int kWheelStep = 120;  // one notch of a common wheel
 
 }  // namespace
 
-// ---- DayCell ----
-
-DayCell::DayCell(QWidget* parent) : QWidget(parent) {
-    // A plain QWidget subclass paints its style-sheet background only with this.
-    setAttribute(Qt::WA_StyledBackground);
-    // Small enough for six weeks beside the panel on a 1366x768 screen; the
-    // cells grow with the window.
-    setMinimumSize(kCellMinWidth, kCellMinHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setCursor(Qt::PointingHandCursor);
-
-    day_label = plain_label(u"day_label"_s, this);
-    day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    day_label->setFont(point_font(15));
-
-    text_mark = plain_label(u"text_mark"_s, this);
-    text_mark->setText(u"✎"_s);
-    text_mark->setFont(point_font(10));
-    text_mark->hide();
-
-    // Single lines cut to the width: a label must not ask for more than the cell has.
-    special_label = plain_label(u"special_label"_s, this);
-    special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    special_label->setFont(point_font(10));
-    special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    event_label = plain_label(u"event_label"_s, this);
-    event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
-    event_label->setFont(point_font(10));
-    event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
-    layout->setSpacing(2);
-    // Kept at its own width so that today's badge hugs the number.
-    auto* top_row = new QHBoxLayout;
-    top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
-    top_row->addStretch();
-    top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
-    layout->addLayout(top_row);
-    layout->addWidget(special_label);
-    layout->addStretch();
-    layout->addWidget(event_label);
-
-    _update_style();
-}
-
-void DayCell::set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                      bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
-                      bool has_text) {
-    _date = d;
-    _liturgical_color = liturgical_color;
-    _is_current_month = is_current_month;
-    _is_today = is_today;
-    _special = special_name.value_or(QString());
-    _events = event_lines(events);
-
-    set_text(day_label, QString::number(date::day_of(d)));
-    text_mark->setVisible(has_text && is_current_month);
-    _fit_texts();
-    _update_style();
-}
-
-void DayCell::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    _fit_texts();
-}
-
-void DayCell::_fit_texts() {
-    const int room = std::max(0, width() - 2 * kCellMargin);
-    // A feast's name, then the special Sundays kept on it: each line cut on its own.
-    QStringList names = _special.split(u'\n');
-    for (QString& name : names) name = elide_to_width(name, special_label->fontMetrics(), room);
-    set_text(special_label, names.join(u'\n'));
-    QStringList lines;
-    for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
-    set_text(event_label, lines.join(u'\n'));
-}
-
-void DayCell::set_selected(bool selected) {
-    _is_selected = selected;
-    _update_style();
-}
-
-void DayCell::mousePressEvent(QMouseEvent* event) {
-    if (_date && date::year_supported(date::year_of(*_date))) emit clicked(to_qdate(*_date));
-    event->accept();
-}
-
-void DayCell::_update_style() {
-    using theme::CellState;
-    CellState state = CellState::plain;
-    if (!_date || !_is_current_month) state = CellState::off;
-    else if (_is_today) state = CellState::today;
-    else if (_is_selected) state = CellState::selected;
-
-    const int weekday = _date ? date::sunday_first_index(*_date) : 0;
-    const theme::CellColours colours = theme::cell_colours(QColor(_liturgical_color), state, weekday);
-    set_style(this, cell_frame_style(colours, state));
-    set_style(day_label, day_number_style(colours, state));
-    if (state == CellState::off) {
-        set_style(special_label, u"color: transparent;"_s);
-        set_style(event_label, u"color: transparent;"_s);
-        return;
-    }
-    set_style(special_label, u"color: %1; font-weight: bold;"_s.arg(colours.special.name()));
-    set_style(text_mark, u"color: %1;"_s.arg(colours.events.name()));
-    set_style(event_label, u"color: %1;"_s.arg(colours.events.name()));
-}
-
-// ---- CalendarWidget ----
-
 CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     const Date now = today();
     _current_year = date::year_of(now);
@@ -288,8 +124,8 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     _build();
     _connect();
-    _relabel_buttons();
-    refresh();
+    relabel();
+    restyle();
 }
 
 void CalendarWidget::_build() {
@@ -323,7 +159,7 @@ void CalendarWidget::_build() {
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
         if (colour.key == "dark_purple" || colour.key == "dark_red") continue;
         const QString name_ko = text_of(colour.name);
-        const QString hex = text_of(colour.hex);
+        const QColor hex = QColor::fromString(text_of(colour.hex));
         auto* label = new QLabel(u"● "_s + name_ko, this);
         label->setObjectName(u"legend_"_s + text_of(colour.key));
         legend_layout->addWidget(label);
@@ -357,7 +193,7 @@ void CalendarWidget::_connect() {
     connect(next_btn, &QPushButton::clicked, this, [this] { _navigate(1, 0); });
     connect(next_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, 1); });
     connect(today_btn, &QPushButton::clicked, this, [this] { _choose(today()); });
-    for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_on_cell_clicked);
+    for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_choose);
 }
 
 void CalendarWidget::refresh() {
@@ -365,19 +201,23 @@ void CalendarWidget::refresh() {
     const int m = _current_month;
     // Everything that can fail comes first; the widgets change only after.
     const QString month_text = lang::fmt_month_label(y, m);
-    std::vector<CellFill> fills = gather_month(y, m);
+    const std::vector<DayFill> fills = gather_month(y, m);
 
     set_text(month_label, month_text);
-    _apply_header_colors();
-    set_style(this, kGridSelector + u" { background: %1; }"_s.arg(theme::palette().bg));
     _update_nav_buttons();
-
     for (std::size_t i = 0; i < fills.size(); ++i) {
-        const CellFill& fill = fills[i];
-        DayCell* cell = _cells[i];
-        cell->set_day(fill.date, fill.colour, fill.special, fill.in_month, fill.is_today, fill.events, fill.has_text);
-        cell->set_selected(fill.in_month && fill.date == _selected_date);
+        const DayFill& fill = fills[i];
+        _cells[i]->set_day(fill, fill.in_month && fill.date == _selected_date);
     }
+}
+
+void CalendarWidget::restyle() {
+    namespace sheets = theme::sheets;
+    set_style(this, sheets::grid());
+    set_style(month_label, sheets::text(sheets::Text::month));
+    for (const auto& [label, column] : header_labels) set_style(label, sheets::weekday_heading(column));
+    for (const LegendDot& dot : _legend_dots) set_style(dot.label, sheets::legend_entry(dot.colour));
+    for (DayCell* cell : _cells) cell->restyle();
 }
 
 void CalendarWidget::_relabel_buttons() {
@@ -389,20 +229,18 @@ void CalendarWidget::_relabel_buttons() {
     next_year_btn->setToolTip(lang::t(u"tip_next_year"_s));
 }
 
-void CalendarWidget::refresh_lang() {
+void CalendarWidget::relabel() {
+    refresh();  // the special names change with the language; a failure leaves the old labels
     _relabel_buttons();
-    for (const LegendDot& dot : _legend_dots) dot.label->setText(u"● "_s + lang::color_text(*dot.colour));
-    refresh();
+    const QStringList names = lang::weekdays();
+    for (const auto& [label, column] : header_labels) set_text(label, names.at(column));
+    for (const LegendDot& dot : _legend_dots) set_text(dot.label, u"● "_s + lang::color_text(*dot.name));
 }
 
-void CalendarWidget::select_date(const QDate& d) {
-    if (!d.isValid()) throw std::invalid_argument("select_date: invalid date");
-    date::require_supported_year(d.year(), "select_date");
-    const Date chosen = from_qdate(d);
-    _show(date::year_of(chosen), date::month_of(chosen), chosen);
+void CalendarWidget::select_date(Date d) {
+    date::require_supported_year(date::year_of(d), "select_date");
+    _show(date::year_of(d), date::month_of(d), d);
 }
-
-QDate CalendarWidget::selected_date() const { return to_qdate(_selected_date); }
 
 void CalendarWidget::_show(int year, int month, Date selected) {
     const int old_year = std::exchange(_current_year, year);
@@ -431,25 +269,15 @@ void CalendarWidget::_navigate(int month_delta, int year_delta) {
     year += year_delta;
     // The buttons that would leave the range are disabled; this guards a stray call.
     if (!date::year_supported(year)) return;
-    try {
-        _show(year, month, _selected_date);
-    } catch (const std::exception& e) {
-        _report_failure(e);
-    }
+    report_failure(this, FailedAction::show_month, [&] { _show(year, month, _selected_date); });
 }
 
 void CalendarWidget::_choose(Date d) {
     if (!date::year_supported(date::year_of(d))) return;
-    try {
-        _show(date::year_of(d), date::month_of(d), d);
-    } catch (const std::exception& e) {
-        _report_failure(e);
-        return;
+    if (report_failure(this, FailedAction::show_month, [&] { _show(date::year_of(d), date::month_of(d), d); })) {
+        emit date_selected(d);
     }
-    emit date_selected(to_qdate(d));
 }
-
-void CalendarWidget::_on_cell_clicked(const QDate& d) { _choose(from_qdate(d)); }
 
 void CalendarWidget::keyPressEvent(QKeyEvent* event) {
     const std::optional<Date> target = date_for_key(*event, _selected_date);
@@ -474,21 +302,6 @@ void CalendarWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void CalendarWidget::_apply_header_colors() {
-    const theme::Palette& p = theme::palette();
-    const QStringList names = lang::weekdays();
-    for (const auto& [label, column] : header_labels) {
-        set_text(label, names.at(column));
-        set_style(label, u"font-weight: bold; font-size: 15px; background: transparent; color: %1;"_s.arg(
-                             theme::weekday_colour(column).name()));
-    }
-    for (const LegendDot& dot : _legend_dots) {
-        set_style(dot.label, u"color: %1; font-size: 13px; background: transparent;"_s.arg(
-                                 theme::mark_colour(QColor(dot.hex)).name()));
-    }
-    set_style(month_label, u"color: %1;"_s.arg(p.text));
-}
-
 void CalendarWidget::_update_nav_buttons() {
     const bool first_month = _current_year == date::kMinYear && _current_month == 1;
     const bool last_month = _current_year == date::kMaxYear && _current_month == 12;
@@ -496,10 +309,6 @@ void CalendarWidget::_update_nav_buttons() {
     prev_btn->setEnabled(!first_month);
     next_btn->setEnabled(!last_month);
     next_year_btn->setEnabled(date::year_supported(_current_year + 1));
-}
-
-void CalendarWidget::_report_failure(const std::exception& e) {
-    report_error(this, failed_action_text(FailedAction::show_month), e);
 }
 
 }  // namespace harnoly::ui

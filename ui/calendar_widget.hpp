@@ -5,72 +5,27 @@
 // colour, under a navigation row and a colour legend.
 #pragma once
 
-#include "core/database.hpp"
 #include "core/date.hpp"
 #include "core/liturgical.hpp"
 
-#include <QDate>
-#include <QString>
-#include <QStringList>
+#include <QColor>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
 class QKeyEvent;
 class QLabel;
-class QMouseEvent;
 class QPushButton;
-class QResizeEvent;
 class QWheelEvent;
 
 namespace harnoly::ui {
 
-// One day of the grid: its number, a mark when the day has a note or sermon
-// text, its special name and up to two event lines, each cut to the width.
-class DayCell : public QWidget {
-    Q_OBJECT
-public:
-    explicit DayCell(QWidget* parent = nullptr);
-
-    // Fills the labels and restyles; the selection flag is left as it was.
-    void set_day(Date d, const QString& liturgical_color, const std::optional<QString>& special_name,
-                 bool is_current_month, bool is_today, const std::vector<database::EventRecord>& events,
-                 bool has_text = false);
-    void set_selected(bool selected);
-
-    std::optional<Date> date() const { return _date; }
-
-signals:
-    void clicked(const QDate& d);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void _update_style();
-    // Cuts the special name and event lines to the cell's width.
-    void _fit_texts();
-
-    std::optional<Date> _date;
-    QString _liturgical_color = QStringLiteral("#FFFFFF");
-    bool _is_current_month = true;
-    bool _is_today = false;
-    bool _is_selected = false;
-    QString _special;      // whole, before cutting to the width
-    QStringList _events;   // whole lines, before cutting
-
-    QLabel* day_label = nullptr;
-    QLabel* text_mark = nullptr;
-    QLabel* special_label = nullptr;
-    QLabel* event_label = nullptr;
-};
+class DayCell;
 
 // The whole grid. Owns the displayed month and the selected date; redraws
-// only when asked (refresh, refresh_lang) or after one of its own actions.
+// only when asked (refresh, relabel, restyle) or after one of its own actions.
 // Keys: arrows move by a day or a week, Page Up/Down by a month (with Ctrl
 // by a year), Home goes to today; the wheel moves the month.
 class CalendarWidget : public QWidget {
@@ -80,17 +35,23 @@ public:
 
     // Each throws what the engine or the records store throws; on a throw the
     // displayed month and the selection stay as they were.
+    // Reads the month again (its records changed).
     void refresh();
-    void refresh_lang();
-    // Makes `d` the selected date and shows its month; emits nothing.
-    void select_date(const QDate& d);
+    // Takes the texts of the current language.
+    void relabel();
+    // Makes `d` the selected date and shows its month; emits nothing. Throws
+    // std::out_of_range for a year outside the supported range.
+    void select_date(Date d);
 
-    QDate selected_date() const;
+    // Takes the colours of the current theme; reads nothing.
+    void restyle();
+
+    Date selected_date() const { return _selected_date; }
     int displayed_year() const { return _current_year; }
     int displayed_month() const { return _current_month; }
 
 signals:
-    void date_selected(const QDate& d);
+    void date_selected(harnoly::Date d);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,8 +60,8 @@ protected:
 private:
     struct LegendDot {
         QLabel* label;
-        QString hex;
-        const liturgical::LiturgicalColor* colour;
+        QColor colour;
+        const liturgical::LiturgicalColor* name;
     };
 
     void _build();
@@ -112,11 +73,8 @@ private:
     // Shows d's month with `d` selected and announces it; a date outside the
     // supported years is ignored, a failure reported.
     void _choose(Date d);
-    void _on_cell_clicked(const QDate& d);
     void _relabel_buttons();
-    void _apply_header_colors();
     void _update_nav_buttons();
-    void _report_failure(const std::exception& e);
 
     int _current_year;
     int _current_month;

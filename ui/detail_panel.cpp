@@ -7,17 +7,14 @@
 #include "core/korean_day_text.hpp"
 #include "core/lectionary.hpp"
 #include "text/day_summary.hpp"
-#include "ui/error_report.hpp"
-#include "ui/event_dialog.hpp"
-#include "text/failed_action.hpp"
 #include "text/lang.hpp"
-#include "text/listener.hpp"
 #include "text/qt_date.hpp"
 #include "text/reading_text.hpp"
+#include "ui/error_report.hpp"
+#include "ui/event_dialog.hpp"
 #include "ui/restyle.hpp"
-#include "ui/theme.hpp"
+#include "ui/sheets.hpp"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,34 +62,13 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 
 bool edited(const QTextEdit* box) { return box->document()->isModified(); }
 
-QString button_style(const QString& background, const QString& text, const QString& padding, int font_px) {
-    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s.arg(
-        background, text, padding, QString::number(font_px));
-}
-
 }  // namespace
 
 DetailPanel::DetailPanel(QWidget* parent) : QWidget(parent), _use_rcl(denom::current().use_rcl) {
     _build();
-    _apply_theme_styles();
+    restyle();
     _connect();
-    theme::add_listener(Listener::of<&DetailPanel::_on_theme_changed>(this));
-    lang::add_listener(Listener::of<&DetailPanel::_on_lang_changed>(this));
 }
-
-DetailPanel::~DetailPanel() { _remove_listeners(); }
-
-void DetailPanel::closeEvent(QCloseEvent* event) {
-    _remove_listeners();
-    QWidget::closeEvent(event);
-}
-
-void DetailPanel::_remove_listeners() {
-    theme::remove_listener(Listener::of<&DetailPanel::_on_theme_changed>(this));
-    lang::remove_listener(Listener::of<&DetailPanel::_on_lang_changed>(this));
-}
-
-std::optional<QDate> DetailPanel::current_date() const { return _current_date; }
 
 SectionTitle* DetailPanel::_section(const QString& key) {
     auto* title = new SectionTitle(key, this);
@@ -248,10 +224,8 @@ void DetailPanel::_connect() {
     connect(save_btn, &QPushButton::clicked, this, &DetailPanel::save_note);
 }
 
-void DetailPanel::load_date(const QDate& qd) {
-    if (!qd.isValid()) throw std::invalid_argument("load_date: not a valid date");
-    const Date d = from_qdate(qd);
-    const bool same_date = _current_date == qd;
+void DetailPanel::load_date(Date d) {
+    const bool same_date = _current_date == d;
 
     // Everything that can fail comes first, so a failure leaves the panel as it was.
     const DaySummary summary = summarize_day(d, _use_rcl);
@@ -265,7 +239,7 @@ void DetailPanel::load_date(const QDate& qd) {
     if (!_use_rcl && !(same_date && edited(sermon_edit))) sermon = text_of(database::load_sermon_text(d));
     if (!same_date) save_pending_edits();
 
-    _current_date = qd;
+    _current_date = d;
     date_label->setText(summary.heading);
     season_label->setText(lang::t(u"season_prefix"_s) + summary.season);
     _show_color_and_special(summary);
@@ -281,7 +255,7 @@ void DetailPanel::load_date(const QDate& qd) {
     if (note) fill_box(note_edit, *note);
     if (sermon) fill_box(sermon_edit, *sermon);
     save_status->clear();
-    _apply_theme_styles();
+    _summary = summary;
 }
 
 void DetailPanel::save_pending_edits() {
@@ -291,7 +265,7 @@ void DetailPanel::save_pending_edits() {
 // Stores the note and, without the RCL, the sermon text for the current date;
 // with `edited_only`, just a box edited since it was loaded or saved.
 void DetailPanel::_write_boxes(bool edited_only) {
-    const Date d = from_qdate(*_current_date);
+    const Date d = *_current_date;
     if (!edited_only || edited(note_edit)) {
         database::save_note(d, utf8(note_edit->toPlainText()));
         note_edit->document()->setModified(false);
@@ -303,8 +277,8 @@ void DetailPanel::_write_boxes(bool edited_only) {
 }
 
 void DetailPanel::_show_color_and_special(const DaySummary& summary) {
-    const QString mark = theme::mark_colour(QColor::fromString(summary.color_hex)).name();
-    set_style(color_label, u"background: transparent;"_s);
+    const QColor liturgical = QColor::fromString(summary.color_hex);
+    const QString mark = theme::mark_colour(liturgical).name();
     color_label->setText(u"<span style='color:"_s + mark +
                           u"; font-size:18px;'>●</span> "_s + summary.color_name.toHtmlEscaped());
     // The day's own name first, then the special Sundays kept on it.
@@ -315,14 +289,7 @@ void DetailPanel::_show_color_and_special(const DaySummary& summary) {
         return;
     }
     special_label->setText(u"✦ "_s + names.join(u"  ·  ✦ "_s));
-    set_style(special_label,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(mark));
-}
-
-void DetailPanel::_refresh_dynamic_labels() {
-    if (!_current_date) return;
-    const DaySummary summary = summarize_day(from_qdate(*_current_date), false);
-    _show_color_and_special(summary);
+    set_style(special_label, theme::sheets::special_line(liturgical));
 }
 
 void DetailPanel::_show_events(const std::vector<database::EventRecord>& events) {
@@ -347,51 +314,44 @@ void DetailPanel::_fit_event_list() {
 
 // Called only after an event of the current date was added or deleted.
 void DetailPanel::_refresh_events() {
-    _show_events(database::get_events(from_qdate(*_current_date)));
+    _show_events(database::get_events(*_current_date));
 }
 
 void DetailPanel::_add_event() {
     if (!_current_date) return;
-    const QDate day = *_current_date;
-    EventDialog dialog(day, this);
+    const Date day = *_current_date;
+    EventDialog dialog(to_qdate(day), this);
     if (dialog.exec() != QDialog::Accepted) return;
     bool stored = false;
-    try {
-        database::add_event(from_qdate(day), utf8(dialog.title()), utf8(dialog.color()));
+    report_failure(this, FailedAction::add_event, [&] {
+        database::add_event(day, utf8(dialog.title()), utf8(dialog.color()));
         stored = true;
         _refresh_events();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::add_event), e);
-    }
+    });
     if (stored) emit events_changed(day);
 }
 
 void DetailPanel::_delete_event() {
     const QListWidgetItem* item = event_list->currentItem();
     if (!item || !_current_date) return;
-    const QDate day = *_current_date;
+    const Date day = *_current_date;
     bool deleted = false;
-    try {
+    report_failure(this, FailedAction::delete_event, [&] {
         database::delete_event(item->data(Qt::UserRole).toLongLong());
         deleted = true;
         _refresh_events();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::delete_event), e);
-    }
+    });
     if (deleted) emit events_changed(day);
 }
 
 void DetailPanel::save_note() {
     if (!_current_date) return;
-    const QDate day = *_current_date;
-    try {
+    const Date day = *_current_date;
+    const bool saved = report_failure(this, FailedAction::save_note, [&] {
         _write_boxes(false);
         save_status->setText(lang::t(u"saved"_s));
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::save_note), e);
-        return;
-    }
-    emit texts_saved(day);
+    });
+    if (saved) emit texts_saved(day);
 }
 
 // The summary's readings, alternatives joined with "or", and the first
@@ -424,51 +384,38 @@ void DetailPanel::_refresh_reading_labels() {
     }
 }
 
-void DetailPanel::_apply_theme_styles() {
-    const theme::Palette& p = theme::palette();
-    for (SectionTitle* title : _section_titles) title->refresh();
-
-    set_style(date_label, u"color: %1; background: transparent;"_s.arg(p.text));
-    set_style(season_label, u"color: %1; font-size: 14px; background: transparent;"_s.arg(p.text));
-    set_style(year_letter_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text3));
-    set_style(lunar_label, u"color: %1; font-size: 12px; background: transparent;"_s.arg(p.text2));
-    set_style(holiday_label,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.sun_color));
-    set_style(lect_title,
-        u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(p.accent));
-    set_style(save_status, u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.saved_text));
-    set_style(lect_box, u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
-        p.section_bg, p.section_border));
+void DetailPanel::restyle() {
+    namespace sheets = theme::sheets;
+    using sheets::Text;
+    for (SectionTitle* title : _section_titles) title->restyle();
+    set_style(date_label, sheets::text(Text::heading));
+    set_style(season_label, sheets::text(Text::body));
+    set_style(year_letter_label, sheets::text(Text::faint));
+    set_style(lunar_label, sheets::text(Text::lunar));
+    set_style(holiday_label, sheets::text(Text::holiday));
+    set_style(lect_title, sheets::text(Text::lect_title));
+    set_style(save_status, sheets::text(Text::saved));
+    set_style(lect_box, sheets::lectionary_box());
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
-        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) {
-            set_style(name,
-                u"font-weight: bold; color: %1; font-size: 12px; background: transparent;"_s.arg(p.text2));
-        }
-        set_style(values[i], u"color: %1; font-size: 13px; background: transparent;"_s.arg(p.accent));
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) set_style(name, sheets::text(Text::reading_name));
+        set_style(values[i], sheets::text(Text::reading_value));
     }
-    set_style(add_event_btn, button_style(p.accent, p.on_accent, u"5px 12px"_s, 13));
-    set_style(del_event_btn, button_style(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13));
-    set_style(save_btn, button_style(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
-                             u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover));
-    set_style(sermon_edit,
-        u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
-            p.surface, p.text, p.border));
+    set_style(add_event_btn, sheets::button(sheets::Button::accent));
+    set_style(del_event_btn, sheets::button(sheets::Button::danger));
+    set_style(save_btn, sheets::button(sheets::Button::success));
+    set_style(sermon_edit, sheets::sermon_box());
+    if (_summary) _show_color_and_special(*_summary);
 }
 
-void DetailPanel::_on_theme_changed(const QString&) {
-    _apply_theme_styles();
-    _refresh_dynamic_labels();
-}
-
-void DetailPanel::_on_lang_changed(const QString&) {
+void DetailPanel::relabel() {
     add_event_btn->setText(lang::t(u"add_event"_s));
     del_event_btn->setText(lang::t(u"delete"_s));
     save_btn->setText(lang::t(u"save_note"_s));
     note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
     sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    for (SectionTitle* title : _section_titles) title->relabel();
     _refresh_reading_labels();
-    _apply_theme_styles();
     if (_current_date) {
         load_date(*_current_date);
     } else {

@@ -5,12 +5,10 @@
 #pragma once
 
 #include "core/database.hpp"
-#include "text/day_summary.hpp"
-
+#include "core/date.hpp"
 #include "text/day_summary.hpp"
 #include "ui/section_title.hpp"
 
-#include <QDate>
 #include <QLabel>
 #include <QWidget>
 
@@ -18,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QCloseEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,31 +29,30 @@ class DetailPanel : public QWidget {
     Q_OBJECT
 public:
     explicit DetailPanel(QWidget* parent = nullptr);
-    // Also removes both listeners: a panel destroyed without a close event
-    // must not stay registered.
-    ~DetailPanel() override;
 
     // Shows `d`. Before switching to another date, typed text not yet saved
     // is saved for the date it belongs to; reloading the same date keeps what
     // is typed. Throws on failure, leaving the panel as it was.
-    void load_date(const QDate& d);
+    void load_date(Date d);
+    // Takes the texts of the current language: the day is shown again, its
+    // typed text kept. Throws as load_date.
+    void relabel();
+    // Takes the colours of the current theme; reads nothing.
+    void restyle();
     // Saves the note (and, without the RCL, the sermon text) edited since it
     // was loaded or saved, for the date it belongs to; nothing otherwise.
     // Throws on failure; the text stays in its box.
     void save_pending_edits();
-    std::optional<QDate> current_date() const;
+    std::optional<Date> current_date() const { return _current_date; }
     // What the save button does: stores both boxes and marks them saved; a
     // failure is reported and the text stays.
     void save_note();
 
 signals:
     // An event of `d` was added or deleted.
-    void events_changed(const QDate& d);
+    void events_changed(harnoly::Date d);
     // The note or sermon text of `d` was saved by the user.
-    void texts_saved(const QDate& d);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void texts_saved(harnoly::Date d);
 
 private:
     void _build();
@@ -67,10 +63,6 @@ private:
     std::array<QLabel*, 4> _reading_values() const;
     void _refresh_reading_labels();
     void _show_readings(const DaySummary& summary);
-    void _apply_theme_styles();
-    void _on_theme_changed(const QString& mode);
-    void _on_lang_changed(const QString& lang);
-    void _refresh_dynamic_labels();
     void _show_color_and_special(const DaySummary& summary);
     void _show_events(const std::vector<database::EventRecord>& events);
     // The list as tall as its rows (within limits); the note box takes the rest.
@@ -79,9 +71,9 @@ private:
     void _add_event();
     void _delete_event();
     void _write_boxes(bool edited_only);
-    void _remove_listeners();
 
-    std::optional<QDate> _current_date;
+    std::optional<Date> _current_date;
+    std::optional<DaySummary> _summary;  // of the current date, for a restyle
     bool _use_rcl = true;  // fixed when the panel is built, like the widgets it shows
     QString _first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
     std::vector<SectionTitle*> _section_titles;

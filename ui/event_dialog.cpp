@@ -10,7 +10,7 @@
 #include "text/lang_terms.hpp"
 #include "text/qt_date.hpp"
 #include "ui/contrast.hpp"
-#include "ui/theme.hpp"
+#include "ui/sheets.hpp"
 
 #include <QColorDialog>
 #include <QHBoxLayout>
@@ -38,7 +38,7 @@ QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_
 QLabel* make_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    label->setStyleSheet(theme::sheets::text(theme::sheets::Text::dialog_label));
     return label;
 }
 
@@ -52,10 +52,9 @@ QString day_text(const QDate& day) {
 EventDialog::EventDialog(const QDate& day, QWidget* parent)
     : QDialog(parent), _color(QString::fromUtf8(database::kDefaultEventColor.data(),
                                                 static_cast<qsizetype>(database::kDefaultEventColor.size()))) {
-    const theme::Palette& p = theme::palette();
     setWindowTitle(lang::t(QStringLiteral("dlg_title")));
     setMinimumWidth(340);
-    setStyleSheet(QStringLiteral("QDialog { background: %1; } QLabel { color: %2; }").arg(p.surface, p.text));
+    setStyleSheet(theme::sheets::dialog());
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
@@ -68,7 +67,7 @@ EventDialog::EventDialog(const QDate& day, QWidget* parent)
     _title_edit->setObjectName(QStringLiteral("title_edit"));
     _title_edit->setPlaceholderText(lang::t(QStringLiteral("dlg_event_ph")));
     _title_edit->setFixedHeight(34);
-    _title_edit->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    _title_edit->setStyleSheet(theme::sheets::text(theme::sheets::Text::dialog_label));
     layout->addWidget(_title_edit);
 
     layout->addWidget(make_label(lang::t(QStringLiteral("dlg_color_lbl")), this));
@@ -93,14 +92,12 @@ EventDialog::EventDialog(const QDate& day, QWidget* parent)
     add_btn->setObjectName(QStringLiteral("add_btn"));
     add_btn->setFixedHeight(34);
     add_btn->setDefault(true);
-    add_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px; "
-                                          "padding: 5px 20px; font-size: 13px; }")
-                               .arg(p.accent, p.on_accent));
+    add_btn->setStyleSheet(theme::sheets::button(theme::sheets::Button::accent));
     auto* cancel_btn = new QPushButton(lang::t(QStringLiteral("dlg_cancel")), this);
     cancel_btn->setObjectName(QStringLiteral("cancel_btn"));
     cancel_btn->setFixedHeight(34);
     cancel_btn->setAutoDefault(false);
-    cancel_btn->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    cancel_btn->setStyleSheet(theme::sheets::text(theme::sheets::Text::dialog_label));
     button_row->addWidget(add_btn);
     button_row->addWidget(cancel_btn);
     layout->addLayout(button_row);
@@ -120,8 +117,7 @@ void EventDialog::_add_swatches(QLayout* row) {
         swatch->setFixedSize(26, 26);
         swatch->setAutoDefault(false);
         swatch->setToolTip(name);
-        swatch->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }")
-                                  .arg(hex, theme::palette().border2));
+        swatch->setStyleSheet(theme::sheets::colour_swatch(hex));
         connect(swatch, &QPushButton::clicked, this, [this, hex] { _set_color(hex); });
         row->addWidget(swatch);
     };
@@ -152,10 +148,7 @@ void EventDialog::_set_color(const QString& hex) {
 
 // The chooser button wears the chosen colour, its text readable on it.
 void EventDialog::_style_color_btn() {
-    const QColor text = theme::readable_on(Qt::white, {QColor::fromString(_color)});
-    _color_btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px; "
-                                             "padding: 4px 12px; font-size: 13px; }")
-                                  .arg(_color, text.name()));
+    _color_btn->setStyleSheet(theme::sheets::chosen_colour(_color));
 }
 
 }  // namespace harnoly::ui

@@ -14,12 +14,9 @@ HelpMenu::HelpMenu(QWidget* parent) : QMenu(lang::t(QStringLiteral("menu_help"))
     about_action->setObjectName(QStringLiteral("about_action"));
     about_action->setMenuRole(QAction::AboutRole);
     connect(about_action, &QAction::triggered, this, &HelpMenu::_show_about);
-    lang::add_listener(Listener::of<&HelpMenu::_on_lang_changed>(this));
 }
 
-HelpMenu::~HelpMenu() { lang::remove_listener(Listener::of<&HelpMenu::_on_lang_changed>(this)); }
-
-void HelpMenu::_on_lang_changed(const QString&) {
+void HelpMenu::relabel() {
     setTitle(lang::t(QStringLiteral("menu_help")));
     about_action->setText(lang::t(QStringLiteral("menu_about")));
 }

@@ -15,10 +15,11 @@ class HelpMenu : public QMenu {
 public:
     // `parent` is the window the About box belongs to.
     explicit HelpMenu(QWidget* parent);
-    ~HelpMenu() override;
+
+    // Takes the texts of the current language.
+    void relabel();
 
 private:
-    void _on_lang_changed(const QString& lang);
     void _show_about();
 
     QAction* about_action = nullptr;

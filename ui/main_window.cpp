@@ -6,18 +6,17 @@
 #include "core/database.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/today.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
-#include "text/failed_action.hpp"
 #include "ui/help_menu.hpp"
-#include "text/lang.hpp"
-#include "text/lang_terms.hpp"
 #include "ui/preferences.hpp"
 #include "ui/qt_translations.hpp"
-#include "text/qt_date.hpp"
-#include "ui/theme.hpp"
-#include "text/today.hpp"
+#include "ui/restyle.hpp"
+#include "ui/sheets.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,19 +61,13 @@ MainWindow::MainWindow() {
     _build_ui();
     if (!restoreGeometry(preferences::window_geometry())) resize(preferred_size(screen()));
     splitter->restoreState(preferences::splitter_state());
-    _apply_theme();
-    theme::add_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
-    lang::add_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
-    try {
-        detail->load_date(to_qdate(_current_date));
-        _update_status(_current_date);
-    } catch (...) {
-        _remove_listeners();
-        throw;
-    }
+    _restyle();
+    detail->load_date(_current_date);
+    _update_status(_current_date);
+    _connect();
 }
 
-MainWindow::~MainWindow() { _remove_listeners(); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::_build_ui() {
     toolbar = new QToolBar(QStringLiteral("메인 툴바"), this);
@@ -102,7 +95,6 @@ void MainWindow::_build_ui() {
     lang_btn = new QPushButton(lang::t(QStringLiteral("lang_btn")), toolbar);
     lang_btn->setObjectName(QStringLiteral("lang_btn"));
     lang_btn->setFixedSize(90, 32);
-    lang_btn->setStyleSheet(_aux_btn_style());
     toolbar->addWidget(lang_btn);
     toolbar->addSeparator();
 
@@ -111,10 +103,10 @@ void MainWindow::_build_ui() {
     theme_btn->setCheckable(true);
     theme_btn->setChecked(theme::is_dark());
     theme_btn->setFixedSize(140, 32);
-    theme_btn->setStyleSheet(_theme_btn_style());
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
-    menuBar()->addMenu(new HelpMenu(this));
+    help_menu = new HelpMenu(this);
+    menuBar()->addMenu(help_menu);
 
     // Every widget is created inside its final parent: moving a styled tree
     // under a new parent repolishes all of it.
@@ -150,13 +142,23 @@ void MainWindow::_build_ui() {
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
 
-    auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
-    connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
     // The grid takes the keys from the start; the switches are for the mouse.
     lang_btn->setFocusPolicy(Qt::NoFocus);
     theme_btn->setFocusPolicy(Qt::NoFocus);
     calendar->setFocus();
+}
 
+void MainWindow::_connect() {
+    auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
+    _lang_subscription = lang::subscribe([this](const QString&) {
+        preferences::store_switches();
+        _relabel();
+    });
+    _theme_subscription = theme::subscribe([this](const QString&) {
+        preferences::store_switches();
+        _restyle();
+    });
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
     connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
@@ -164,98 +166,61 @@ void MainWindow::_build_ui() {
     connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
 }
 
-void MainWindow::_apply_theme() {
-    const auto& p = theme::palette();
+void MainWindow::_restyle() {
     // Re-applying an unchanged application sheet would repolish every widget.
     const QString qss = theme::global_qss();
     if (qApp->styleSheet() != qss) qApp->setStyleSheet(qss);
-    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: %1; border-bottom: 1px solid %2; padding: 4px; "
-                                          "spacing: 6px; } QLabel { color: %3; }")
-                               .arg(p.surface, p.border, p.text));
+    set_style(toolbar, theme::sheets::toolbar());
+    set_style(theme_btn, theme::sheets::button(theme::sheets::Button::toggle));
+    set_style(lang_btn, theme::sheets::button(theme::sheets::Button::plain));
+    theme_btn->setChecked(theme::is_dark());
+    theme_btn->setText(theme_btn_text());
+    calendar->restyle();
+    detail->restyle();
 }
 
-QString MainWindow::_theme_btn_style() const {
-    const auto& p = theme::palette();
-    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
-                          "color: %3; font-size: 13px; } QPushButton:hover { background: %4; } "
-                          "QPushButton:checked { background: %1; color: white; }")
-        .arg(p.accent, p.btn_bg, p.text, p.hover);
-}
-
-QString MainWindow::_aux_btn_style() const {
-    const auto& p = theme::palette();
-    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
-                          "color: %3; font-size: 13px; } QPushButton:hover { background: %4; }")
-        .arg(p.border, p.btn_bg, p.text, p.hover);
-}
-
-// The switch itself stands even when a listener fails; the failure is
-// reported and the button is put back in step with the theme.
+// The switch itself stands even when a widget fails to follow; the failure
+// is reported and the button is put back in step with the theme.
 void MainWindow::_toggle_theme() {
-    try {
-        theme::toggle();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::switch_theme), e);
-    }
+    report_failure(this, FailedAction::switch_theme, [] { theme::toggle(); });
     theme_btn->setChecked(theme::is_dark());
 }
 
 void MainWindow::_toggle_lang() {
-    try {
-        lang::toggle();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::switch_lang), e);
-    }
+    report_failure(this, FailedAction::switch_lang, [] { lang::toggle(); });
 }
 
-void MainWindow::_on_theme_changed(const QString&) {
-    preferences::store_switches();
-    _apply_theme();
-    theme_btn->setChecked(theme::is_dark());
-    theme_btn->setText(theme_btn_text());
-    theme_btn->setStyleSheet(_theme_btn_style());
-    lang_btn->setStyleSheet(_aux_btn_style());
-    calendar->refresh();
-    detail->load_date(to_qdate(_current_date));
-}
-
-void MainWindow::_on_lang_changed(const QString& code) {
-    preferences::store_switches();
-    use_qt_translations(code);
+void MainWindow::_relabel() {
+    use_qt_translations(lang::current());
     setWindowTitle(lang::app_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
     theme_btn->setText(theme_btn_text());
-    calendar->refresh_lang();
-    detail->load_date(to_qdate(_current_date));
+    help_menu->relabel();
     _update_status(_current_date);
+    calendar->relabel();
+    detail->relabel();
 }
 
 // When the panel cannot take the new date (its typed text could not be
 // saved, say), the panel, the status line and the current date stay, and the
 // grid goes back to the current date so that all three agree.
-void MainWindow::_on_date_selected(const QDate& qd) {
+void MainWindow::_on_date_selected(Date d) {
+    const bool shown = report_failure(this, FailedAction::load_day, [&] {
+        detail->load_date(d);
+        _current_date = d;
+        _update_status(d);
+    });
+    if (shown) return;
     try {
-        detail->load_date(qd);
-        _current_date = from_qdate(qd);
-        _update_status(_current_date);
-        calendar->refresh();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::load_day), e);
-        try {
-            calendar->select_date(to_qdate(_current_date));
-        } catch (const std::exception&) {
-            // The grid keeps its last drawing; the failure was just reported.
-        }
+        calendar->select_date(_current_date);
+    } catch (const std::exception&) {
+        // The grid keeps its last drawing; the failure was just reported.
     }
 }
 
 void MainWindow::_on_records_changed() {
-    try {
-        calendar->refresh();
-    } catch (const std::exception& e) {
-        report_error(this, failed_action_text(FailedAction::show_month), e);
-    }
+    report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
 }
 
 void MainWindow::_update_status(Date d) {
@@ -286,13 +251,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     preferences::store_layout(saveGeometry(), splitter->saveState());
-    _remove_listeners();
+    _lang_subscription.reset();
+    _theme_subscription.reset();
     QMainWindow::closeEvent(event);
-}
-
-void MainWindow::_remove_listeners() {
-    theme::remove_listener(Listener::of<&MainWindow::_on_theme_changed>(this));
-    lang::remove_listener(Listener::of<&MainWindow::_on_lang_changed>(this));
 }
 
 }  // namespace harnoly::ui

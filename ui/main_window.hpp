@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/date.hpp"
+#include "text/switch.hpp"
 
 #include <QMainWindow>
 
@@ -18,6 +19,7 @@ namespace harnoly::ui {
 
 class CalendarWidget;
 class DetailPanel;
+class HelpMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -34,19 +36,20 @@ protected:
 
 private:
     void _build_ui();
-    void _apply_theme();
-    QString _theme_btn_style() const;
-    QString _aux_btn_style() const;
+    void _connect();
     void _toggle_theme();
     void _toggle_lang();
-    void _on_theme_changed(const QString& mode);
-    void _on_lang_changed(const QString& lang);
-    void _on_date_selected(const QDate& d);
+    // One entry per switch: every widget takes the new texts or colours once.
+    void _relabel();
+    void _restyle();
+    void _on_date_selected(Date d);
     void _on_records_changed();
     void _update_status(Date d);
-    void _remove_listeners();
 
+    // The one selected date: the grid and the panel show it.
     Date _current_date;
+    ui::Subscription _lang_subscription;
+    ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
@@ -54,6 +57,7 @@ private:
     QLabel* title_lbl = nullptr;
     QPushButton* lang_btn = nullptr;
     QPushButton* theme_btn = nullptr;
+    HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     // A close whose save failed keeps the window open once, so the text can
     // be copied; the next close goes through.

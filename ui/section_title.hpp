@@ -15,8 +15,10 @@ class SectionTitle : public QLabel {
     Q_OBJECT
 public:
     explicit SectionTitle(const QString& key, QWidget* parent = nullptr);
-    // Reads the text from the key again and re-applies the style.
-    void refresh();
+    // Reads the text from the key again.
+    void relabel();
+    // Takes the colours of the current theme.
+    void restyle();
 
 private:
     QString _key;

@@ -80,8 +80,10 @@ const std::map<QString, Palette> PALETTES{
 
 namespace {
 
-QString _current = LIGHT;
-ui::ListenerList _listeners;
+ui::Switch& mode() {
+    static ui::Switch value(LIGHT, DARK);
+    return value;
+}
 
 // One "property: value;" of a rule; the value is `text`, followed by the
 // palette colour `colour` when there is one.
@@ -144,21 +146,15 @@ const std::vector<Rule>& global_rules() {
 
 }  // namespace
 
-QString current() { return _current; }
+QString current() { return mode().current(); }
 
-bool is_dark() { return _current == DARK; }
+bool is_dark() { return mode().at_second(); }
 
-const Palette& palette() { return PALETTES.at(_current); }
+const Palette& palette() { return PALETTES.at(current()); }
 
-void toggle() {
-    _current = is_dark() ? LIGHT : DARK;
-    const QString mode = _current;  // a listener may toggle again
-    _listeners.notify(mode);
-}
+void toggle() { mode().toggle(); }
 
-void add_listener(const ui::Listener& fn) { _listeners.add(fn); }
-
-void remove_listener(const ui::Listener& fn) { _listeners.remove_first(fn); }
+ui::Subscription subscribe(ui::ChangeHandler handler) { return mode().subscribe(std::move(handler)); }
 
 QString global_qss() {
     const Palette& colours = palette();

@@ -5,7 +5,7 @@
 // application-wide style sheet.
 #pragma once
 
-#include "text/listener.hpp"
+#include "text/switch.hpp"
 
 #include <QColor>
 #include <QString>
@@ -98,15 +98,12 @@ bool is_dark();
 // The stored palette of the current theme.
 const Palette& palette();
 
-// Switches light <-> dark, then calls every listener with the new mode. The
-// switch stands even when a listener throws; the first exception is rethrown
-// once every listener has been called.
+// Switches light <-> dark, then calls every handler with the new mode (see
+// ui::Switch::toggle for failures).
 void toggle();
 
-// Every call is one more registration: registered twice, called twice.
-void add_listener(const ui::Listener& fn);
-// Takes out the first registration of `fn`.
-void remove_listener(const ui::Listener& fn);
+// `handler` hears every switch while the subscription lives.
+[[nodiscard]] ui::Subscription subscribe(ui::ChangeHandler handler);
 
 // The application-wide style sheet in the current palette's colours.
 QString global_qss();

@@ -4,22 +4,19 @@
 #include "text/lang.hpp"
 
 #include "tests/text/lang_fixture.hpp"
-#include "tests/text/recorder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace lang = harnoly::lang;
 using harnoly::test::LangTest;
-using harnoly::test::Recorder;
-using harnoly::ui::Listener;
+namespace ui = harnoly::ui;
 using Log = std::vector<QString>;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString current_language() { return lang::current(); }
 
 TEST_F(LangTest, ToggleSwitchesBetweenKoreanAndEnglish) {
     EXPECT_EQ(lang::current(), "ko");
@@ -36,39 +33,20 @@ TEST_F(LangTest, ToggleSwitchesBetweenKoreanAndEnglish) {
     EXPECT_EQ(lang::t("lang_btn"), "English");
 }
 
-TEST_F(LangTest, ListenersRunInOrderOnceEachAndSeeTheNewLanguage) {
+TEST_F(LangTest, ASubscriberHearsEachSwitchWithTheNewLanguageUntilItsSubscriptionEnds) {
     Log log;
-    Recorder a{"a", &log, &current_language};
-    Recorder b{"b", &log, &current_language};
-    Recorder never{"never", &log};
-    listen(Listener::of<&Recorder::on_change>(&a));
-    listen(Listener::of<&Recorder::on_change>(&b));
-    listen(Listener::of<&Recorder::on_change>(&a));
-    lang::remove_listener(Listener::of<&Recorder::on_change>(&never));
-
+    std::optional<ui::Subscription> subscription{
+        lang::subscribe([&log](const QString& code) { log.push_back(code + u'/' + lang::current()); })};
     lang::toggle();
-    EXPECT_EQ(log, (Log{"a:en/en", "b:en/en"}));
-
-    log.clear();
-    lang::remove_listener(Listener::of<&Recorder::on_change>(&a));
+    subscription.reset();
     lang::toggle();
-    EXPECT_EQ(log, (Log{"b:ko/ko"}));
+    EXPECT_EQ(log, (Log{"en/en"}));
 }
 
-struct Thrower {
-    void on_change(const QString& code) { throw std::runtime_error("relabel failed for " + code.toStdString()); }
-};
-
-TEST_F(LangTest, AFailingListenerLeavesTheSwitchDoneAndTheOthersCalled) {
-    Log log;
-    Thrower thrower;
-    Recorder after{"after", &log, &current_language};
-    listen(Listener::of<&Thrower::on_change>(&thrower));
-    listen(Listener::of<&Recorder::on_change>(&after));
-
+TEST_F(LangTest, AFailingSubscriberLeavesTheSwitchDone) {
+    listen([](const QString& code) { throw std::runtime_error("relabel failed for " + code.toStdString()); });
     EXPECT_THROW(lang::toggle(), std::runtime_error);
     EXPECT_TRUE(lang::is_en());
-    EXPECT_EQ(log, (Log{"after:en/en"}));
 }
 
 struct TextCase {
@@ -168,9 +146,9 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "first_reading", "or",
     };
     ASSERT_EQ(expected_keys.size(), 56);
-    ASSERT_EQ(lang::_S.size(), 2u);
+    ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
-        const lang::StringMap& map = lang::_S.at(code);
+        const lang::StringMap& map = lang::STRINGS.at(code);
         QStringList keys;
         for (const auto& [key, entry] : map) {
             keys << key;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 #include "ui/calendar_widget.hpp"
+#include "ui/day_cell.hpp"
 
 #include "core/database.hpp"
 #include "core/date.hpp"
@@ -68,6 +69,16 @@ protected:
         return *_grid;
     }
 
+    // What the window does on each switch.
+    void switch_language() {
+        lang::toggle();
+        grid().relabel();
+    }
+    void switch_theme() {
+        theme::toggle();
+        grid().restyle();
+    }
+
     DayCell* cell(int i) { return grid().findChild<DayCell*>(u"DayCell_%1"_s.arg(i)); }
 
     DayCell* cell_for(Date d) {
@@ -109,7 +120,7 @@ class MonthLayoutTest : public CalendarWidgetTest, public ::testing::WithParamIn
 
 TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
     const MonthCase& c = GetParam();
-    grid().select_date(QDate(c.year, c.month, 10));
+    grid().select_date(date::make(c.year, static_cast<unsigned>(c.month), 10));
     for (int i = 0; i < 42; ++i) {
         SCOPED_TRACE(i);
         const Date d = date::add_days(c.first_cell, i);
@@ -135,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     EXPECT_EQ(grid().displayed_year(), 2026);
     EXPECT_EQ(grid().displayed_month(), 8);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 12));
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 8));
     for (const QString& name : {u"prev_year_btn"_s, u"prev_btn"_s, u"next_btn"_s, u"next_year_btn"_s, u"today_btn"_s}) {
         ASSERT_NE(button(name), nullptr) << name.toStdString();
@@ -164,8 +175,8 @@ class NavigationTest : public CalendarWidgetTest, public ::testing::WithParamInt
 
 TEST_P(NavigationTest, MovesTheMonthButNotTheSelection) {
     const NavCase& c = GetParam();
-    grid().select_date(QDate(c.year, c.month, 3));
-    const QDate selected = grid().selected_date();
+    grid().select_date(date::make(c.year, static_cast<unsigned>(c.month), 3));
+    const harnoly::Date selected = grid().selected_date();
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
 
     QTest::mouseClick(button(QString::fromLatin1(c.button)), Qt::LeftButton);
@@ -199,7 +210,7 @@ class RangeEndTest : public CalendarWidgetTest, public ::testing::WithParamInter
 
 TEST_P(RangeEndTest, DrawsTheMonthAndDisablesButtonsThatWouldLeaveTheRange) {
     const RangeEndCase& c = GetParam();
-    ASSERT_NO_THROW(grid().select_date(QDate(c.year, c.month, 15)));
+    ASSERT_NO_THROW(grid().select_date(date::make(c.year, static_cast<unsigned>(c.month), 15)));
     EXPECT_EQ(grid().displayed_year(), c.year);
     EXPECT_EQ(button(u"prev_year_btn"_s)->isEnabled(), c.prev_year);
     EXPECT_EQ(button(u"prev_btn"_s)->isEnabled(), c.prev);
@@ -226,13 +237,13 @@ INSTANTIATE_TEST_SUITE_P(Ends, RangeEndTest,
                                            RangeEndCase{2026, 8, true, true, true, true}));
 
 TEST_F(CalendarWidgetTest, FirstAndLastMonthsShowOffCellsOutsideTheRange) {
-    grid().select_date(QDate(1, 1, 1));
+    grid().select_date(harnoly::date::make(1, 1, 1));
     // 1 January of year 1 is a Monday: one leading day of year 0.
     EXPECT_EQ(cell(0)->date(), date::make(0, 12, 31));
     EXPECT_TRUE(is_off(cell(0)));
     EXPECT_EQ(cell(1)->date(), date::make(1, 1, 1));
 
-    grid().select_date(QDate(9999, 12, 31));
+    grid().select_date(harnoly::date::make(9999, 12, 31));
     EXPECT_EQ(cell(41)->date(), date::make(10000, 1, 8));
     EXPECT_TRUE(is_off(cell(41)));
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
@@ -248,14 +259,14 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
 
     QTest::mouseClick(cell_for(date::make(2026, 8, 20)), Qt::LeftButton);
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 20));
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_EQ(spy.at(0).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 20));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
     EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565c0"));
 
     QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
     ASSERT_EQ(spy.count(), 2);
-    EXPECT_EQ(spy.at(1).at(0).toDate(), QDate(2026, 8, 21));
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 21));
+    EXPECT_EQ(spy.at(1).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 21));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 21));
     // The mark moved: the previous selection is a plain day again.
     EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #dddddd"));
     EXPECT_EQ(grid().displayed_month(), 8);
@@ -265,14 +276,14 @@ TEST_F(CalendarWidgetTest, AClickOnANeighbouringMonthsDayGoesToThatDay) {
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
     QTest::mouseClick(cell_for(date::make(2026, 9, 2)), Qt::LeftButton);
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 9, 2));
+    EXPECT_EQ(spy.at(0).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 9, 2));
     EXPECT_EQ(grid().displayed_month(), 9);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 9, 2));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 9, 2));
     EXPECT_FALSE(is_off(cell_for(date::make(2026, 9, 2))));
 
     QTest::mouseClick(cell_for(date::make(2026, 8, 31)), Qt::LeftButton);
     EXPECT_EQ(grid().displayed_month(), 8);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 31));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 31));
     EXPECT_EQ(spy.count(), 2);
 }
 
@@ -304,10 +315,10 @@ TEST_F(CalendarWidgetTest, KeysMoveTheSelectionAcrossMonthsAndYears) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(date::date_key(c.from) + " key " + std::to_string(c.key));
-        grid().select_date(to_qdate(c.from));
+        grid().select_date(c.from);
         QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
         QTest::keyClick(&grid(), c.key, c.modifiers);
-        EXPECT_EQ(grid().selected_date(), to_qdate(c.to));
+        EXPECT_EQ(grid().selected_date(), c.to);
         EXPECT_EQ(grid().displayed_year(), date::year_of(c.to));
         EXPECT_EQ(grid().displayed_month(), date::month_of(c.to));
         EXPECT_EQ(spy.count(), c.to == c.from ? 0 : 1);
@@ -331,7 +342,7 @@ TEST_F(CalendarWidgetTest, TheWheelMovesTheMonthByWholeNotches) {
     EXPECT_EQ(grid().displayed_month(), 7);
     turn(60);
     EXPECT_EQ(grid().displayed_month(), 6);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 12));
     EXPECT_EQ(spy.count(), 0);
 }
 
@@ -344,8 +355,8 @@ TEST_F(CalendarWidgetTest, TheArrowButtonsCarryTooltipsInTheLanguageAndLeaveTheK
         korean.push_back(button(QString::fromLatin1(name))->toolTip());
     }
     EXPECT_EQ(button(u"prev_btn"_s)->toolTip(), lang::t(u"tip_prev_month"_s));
-    lang::toggle();
-    grid().refresh_lang();
+    switch_language();
+    grid().relabel();
     for (std::size_t i = 0; i < std::size(names); ++i) {
         EXPECT_NE(button(QString::fromLatin1(names[i]))->toolTip(), korean[i]) << names[i];
     }
@@ -353,24 +364,24 @@ TEST_F(CalendarWidgetTest, TheArrowButtonsCarryTooltipsInTheLanguageAndLeaveTheK
 }
 
 TEST_F(CalendarWidgetTest, TodayButtonShowsTodaysMonthAndAnnouncesToday) {
-    grid().select_date(QDate(2025, 3, 3));
+    grid().select_date(harnoly::date::make(2025, 3, 3));
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
 
     QTest::mouseClick(button(u"today_btn"_s), Qt::LeftButton);
 
     EXPECT_EQ(grid().displayed_year(), 2026);
     EXPECT_EQ(grid().displayed_month(), 8);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 12));
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toDate(), QDate(2026, 8, 12));
+    EXPECT_EQ(spy.at(0).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 12));
 }
 
 TEST_F(CalendarWidgetTest, SelectDateEmitsNothing) {
     QSignalSpy spy(&grid(), &CalendarWidget::date_selected);
-    grid().select_date(QDate(2024, 2, 29));
+    grid().select_date(harnoly::date::make(2024, 2, 29));
     EXPECT_EQ(grid().displayed_year(), 2024);
     EXPECT_EQ(grid().displayed_month(), 2);
-    EXPECT_EQ(grid().selected_date(), QDate(2024, 2, 29));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2024, 2, 29));
     EXPECT_EQ(spy.count(), 0);
 }
 
@@ -396,7 +407,7 @@ protected:
 };
 
 TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
-    grid().select_date(QDate(2026, 8, 20));
+    grid().select_date(harnoly::date::make(2026, 8, 20));
     DayCell* old_cell = cell_for(date::make(2026, 8, 20));
     DayCell* new_cell = cell_for(date::make(2026, 8, 21));
     {
@@ -436,8 +447,8 @@ class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInte
 // Saturday) and 16 August (a Sunday) plain; 1 September off.
 TEST_P(CellStyleTest, MatchesTheCellState) {
     const StyleCase& c = GetParam();
-    if (c.dark) theme::toggle();
-    grid().select_date(QDate(2026, 8, 13));
+    if (c.dark) switch_theme();
+    grid().select_date(harnoly::date::make(2026, 8, 13));
 
     DayCell* target = cell_for(c.d);
     const theme::CellColours want =
@@ -466,8 +477,8 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
     database::add_event(date::make(2027, 1, 6), "주현절 예배");
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        if (dark != theme::is_dark()) theme::toggle();
-        grid().select_date(QDate(2027, 1, 10));
+        if (dark != theme::is_dark()) switch_theme();
+        grid().select_date(harnoly::date::make(2027, 1, 10));
         const QColor ground(theme::palette().bg);
         for (int i = 0; i < 42; ++i) {
             SCOPED_TRACE(i);
@@ -497,7 +508,7 @@ TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(light.special.name()));
     EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(light.events.name()));
 
-    theme::toggle();
+    switch_theme();
     grid().refresh();
     const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
     EXPECT_NE(dark.special, light.special);
@@ -510,7 +521,7 @@ TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
 }
 
 TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
-    theme::toggle();  // only the dark theme tells the two borders apart by background
+    switch_theme();  // only the dark theme tells the two borders apart by background
     grid().refresh();
     DayCell* today_cell = cell_for(kToday);
     EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("border: 2px solid #5b9bd5"));
@@ -519,17 +530,17 @@ TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
 
 TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
     set_fixed_today(date::make(2026, 7, 30));
-    grid().select_date(QDate(2026, 8, 5));
+    grid().select_date(harnoly::date::make(2026, 8, 5));
     DayCell* today_cell = cell_for(date::make(2026, 7, 30));
     EXPECT_TRUE(is_off(today_cell));
     EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), off_number_style());
 }
 
 TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
-    grid().select_date(QDate(2026, 7, 30));
+    grid().select_date(harnoly::date::make(2026, 7, 30));
     QTest::mouseClick(button(u"next_btn"_s), Qt::LeftButton);
     EXPECT_TRUE(is_off(cell_for(date::make(2026, 7, 30))));
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 7, 30));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 7, 30));
 }
 
 // ---- texts ----
@@ -563,13 +574,13 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
             SCOPED_TRACE(std::to_string(width) + " " + name.toStdString());
             database::EventRecord event;
             event.title = name.toStdString();
-            day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, name, true, false, {event});
+            day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}}, false);
             expect_cut(special, special->text(), name, width - 12);
             expect_cut(events, events->text(), u"• "_s + name, width - 12);
         }
     }
     // Wider again, a long name shows whole.
-    day.set_day(date::make(2026, 8, 2), u"#2E7D32"_s, u"Transfiguration Sunday"_s, true, false, {});
+    day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), u"Transfiguration Sunday"_s, true, false, false, {}}, false);
     day.resize(60, 100);
     EXPECT_TRUE(special->text().endsWith(u'…'));
     day.resize(600, 100);
@@ -588,12 +599,12 @@ TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
 
 // A special Sunday on Christ the King shows under the feast's name, each line cut on its own.
 TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
-    grid().select_date(QDate(2026, 11, 22));
+    grid().select_date(harnoly::date::make(2026, 11, 22));
     grid().resize(2400, 1400);
     QApplication::processEvents();
     EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(), u"왕이신 그리스도 주일\n왕 주일"_s);
-    lang::toggle();
-    grid().refresh_lang();
+    switch_language();
+    grid().relabel();
     EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
               u"Christ the King Sunday\nKing's Day"_s);
 }
@@ -642,12 +653,12 @@ TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
 
 TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialNames) {
     grid().resize(1600, 1000);
-    grid().select_date(QDate(2026, 2, 10));
+    grid().select_date(harnoly::date::make(2026, 2, 10));
     QLabel* transfiguration = label(cell_for(date::make(2026, 2, 15)), "special_label");
     EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 주일"_s);
 
-    lang::toggle();
-    grid().refresh_lang();
+    switch_language();
+    grid().relabel();
 
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"Today"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● Purple"_s);
@@ -657,8 +668,8 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"Ash Wednesday"_s);
 
-    lang::toggle();
-    grid().refresh_lang();
+    switch_language();
+    grid().relabel();
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
     EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"재의 수요일"_s);
@@ -667,7 +678,7 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
 // ---- failures ----
 
 TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) {
-    grid().select_date(QDate(2026, 8, 20));
+    grid().select_date(harnoly::date::make(2026, 8, 20));
     const QString month_text = grid_label(u"month_label"_s)->text();
     // A database without tables: the month's events query fails.
     test_support::TempDir empty;
@@ -684,16 +695,16 @@ TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) 
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(grid().displayed_year(), 2026);
     EXPECT_EQ(grid().displayed_month(), 8);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), month_text);
     EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("2px solid"));
     EXPECT_THAT(cell_for(date::make(2026, 8, 21))->styleSheet().toStdString(), Not(HasSubstr("2px solid")));
 
     // The public calls throw to their caller and keep the state as well.
-    EXPECT_ANY_THROW(grid().select_date(QDate(2026, 3, 1)));
+    EXPECT_ANY_THROW(grid().select_date(harnoly::date::make(2026, 3, 1)));
     EXPECT_ANY_THROW(grid().refresh());
     EXPECT_EQ(grid().displayed_month(), 8);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 20));
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
     EXPECT_EQ(spy.count(), 0);
 
     database::setup(_dir.path());
@@ -702,10 +713,9 @@ TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) 
 }
 
 TEST_F(CalendarWidgetTest, SelectDateRejectsDatesOutsideTheRange) {
-    EXPECT_THROW(grid().select_date(QDate(10000, 1, 1)), std::out_of_range);
-    EXPECT_THROW(grid().select_date(QDate(-5, 1, 1)), std::out_of_range);
-    EXPECT_THROW(grid().select_date(QDate()), std::invalid_argument);
-    EXPECT_EQ(grid().selected_date(), QDate(2026, 8, 12));
+    EXPECT_THROW(grid().select_date(harnoly::date::make(10000, 1, 1)), std::out_of_range);
+    EXPECT_THROW(grid().select_date(harnoly::date::make(-5, 1, 1)), std::out_of_range);
+    EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 12));
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 

@@ -21,7 +21,7 @@ namespace date = harnoly::date;
 
 namespace {
 
-const QDate kDay(2026, 2, 1);
+const harnoly::Date kDay = harnoly::date::make(2026, 2, 1);
 const harnoly::Date kDate = date::make(2026, 2, 1);
 
 TEST_F(PanelTest, EventRowsCarryTheirIdAndColourInTheOrderAdded) {
@@ -50,13 +50,13 @@ TEST_F(PanelTest, TheEventListGrowsWithItsRowsUpToALimit) {
     panel->load_date(kDay);
     const int empty = event_list()->height();
     for (int i = 0; i < 5; ++i) database::add_event(kDate, "일정");
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     panel->load_date(kDay);
     const int five = event_list()->height();
     EXPECT_GT(five, empty);
     EXPECT_GE(five, 5 * event_list()->sizeHintForRow(0));
     for (int i = 0; i < 20; ++i) database::add_event(kDate, "일정");
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     panel->load_date(kDay);
     const int many = event_list()->height();
     EXPECT_GT(many, five);
@@ -69,7 +69,7 @@ TEST_F(PanelTest, SavingTellsTheWindowWhichDaysTextChanged) {
     type_into(note_edit(), u"심방"_s);
     click(u"save_btn"_s);
     ASSERT_EQ(saved.count(), 1);
-    EXPECT_EQ(saved.at(0).at(0).toDate(), kDay);
+    EXPECT_EQ(saved.at(0).at(0).value<harnoly::Date>(), kDay);
 }
 
 // The store refuses a title of spaces only; the panel reports it and lists nothing.
@@ -146,7 +146,7 @@ TEST_F(PanelTest, DeleteRemovesTheCurrentRowsEventOnlyWhenThereIsOne) {
     EXPECT_EQ(left[0].title, "구역예배");
     EXPECT_EQ(event_rows(), QStringList{u"● 구역예배"_s});
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed[0][0].toDate(), kDay);
+    EXPECT_EQ(changed[0][0].value<harnoly::Date>(), kDay);
 }
 
 TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing) {
@@ -204,7 +204,7 @@ TEST_F(PanelTest, TypedNoteIsSavedForItsOwnDateWhenAnotherDateLoads) {
     panel->load_date(kDay);
     type_into(note_edit(), u"첫째 날 메모"_s);
 
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     EXPECT_EQ(note_edit()->toPlainText(), u"둘째 날 메모"_s);
     EXPECT_EQ(database::load_note(kDate), "첫째 날 메모");
     EXPECT_EQ(database::load_note(date::make(2026, 2, 2)), "둘째 날 메모");
@@ -216,7 +216,7 @@ TEST_F(PanelTest, TypedNoteIsSavedForItsOwnDateWhenAnotherDateLoads) {
 TEST_F(PanelTest, AnUneditedNoteIsNotWrittenBackOnADateChange) {
     panel->load_date(kDay);
     database::save_note(kDate, "다른 곳에서 쓴 메모");
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     EXPECT_EQ(database::load_note(kDate), "다른 곳에서 쓴 메모");
 
     panel->save_pending_edits();  // nothing edited: no write
@@ -226,7 +226,7 @@ TEST_F(PanelTest, AnUneditedNoteIsNotWrittenBackOnADateChange) {
 TEST_F(PanelRclOffTest, TypedSermonTextIsSavedWhenAnotherDateLoadsAndByTheWindowOnClose) {
     panel->load_date(kDay);
     type_into(sermon_edit(), u"마태복음 5:1-12"_s);
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     EXPECT_EQ(database::load_sermon_text(kDate), "마태복음 5:1-12");
     EXPECT_EQ(database::load_note(kDate), "");
 
@@ -241,14 +241,14 @@ TEST_F(PanelRclOffTest, ReloadingTheSameDateKeepsWhatIsTyped) {
     type_into(note_edit(), u"쓰는 중"_s);
     type_into(sermon_edit(), u"요한복음 3:16"_s);
 
-    lang::toggle();  // the panel reloads its date
-    theme::toggle();
+    switch_language();  // the panel reloads its date
+    switch_theme();
     panel->load_date(kDay);  // as the window does after either switch
     EXPECT_EQ(note_edit()->toPlainText(), u"쓰는 중"_s);
     EXPECT_EQ(sermon_edit()->toPlainText(), u"요한복음 3:16"_s);
     EXPECT_EQ(database::load_note(kDate), "");
 
-    panel->load_date(QDate(2026, 2, 2));  // still counted as edited
+    panel->load_date(harnoly::date::make(2026, 2, 2));  // still counted as edited
     EXPECT_EQ(database::load_note(kDate), "쓰는 중");
     EXPECT_EQ(database::load_sermon_text(kDate), "요한복음 3:16");
 }
@@ -279,7 +279,7 @@ TEST_F(PanelTest, ALoadThatFailsLeavesThePanelAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.break_it();
-        EXPECT_ANY_THROW(panel->load_date(QDate(2026, 4, 5)));
+        EXPECT_ANY_THROW(panel->load_date(harnoly::date::make(2026, 4, 5)));
         EXPECT_EQ(panel->current_date(), kDay);
         EXPECT_EQ(text(u"date_label"_s), heading);
         EXPECT_EQ(text(u"lect_title"_s), title);
@@ -290,7 +290,7 @@ TEST_F(PanelTest, ALoadThatFailsLeavesThePanelAsItWas) {
         harnoly::lectionary::set_file(harnoly::test::kUiFixtures / "lectionary_panel.json");
     }
 
-    panel->load_date(QDate(2026, 4, 5));  // the typed note was still pending
+    panel->load_date(harnoly::date::make(2026, 4, 5));  // the typed note was still pending
     EXPECT_EQ(database::load_note(kDate), "쓰는 중");
 }
 

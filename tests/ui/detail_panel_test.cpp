@@ -45,32 +45,32 @@ TEST_F(PanelTest, BeforeTheFirstLoadOnlyTheHeadingSpeaks) {
 
 TEST_F(PanelTest, HeadingNamesTheDateAndItsWeekdayWithTheTodayMark) {
     struct Case {
-        QDate day;
+        harnoly::Date day;
         QString korean;
         QString english;
     };
     // Today is fixed at Sunday 1 February 2026.
     const std::vector<Case> cases{
-        {QDate(2026, 2, 1), u"2026년 2월 1일 (일) (오늘)"_s, u"Sun, February 1, 2026 (Today)"_s},
-        {QDate(2026, 2, 3), u"2026년 2월 3일 (화)"_s, u"Tue, February 3, 2026"_s},
-        {QDate(2026, 2, 7), u"2026년 2월 7일 (토)"_s, u"Sat, February 7, 2026"_s},
+        {harnoly::date::make(2026, 2, 1), u"2026년 2월 1일 (일) (오늘)"_s, u"Sun, February 1, 2026 (Today)"_s},
+        {harnoly::date::make(2026, 2, 3), u"2026년 2월 3일 (화)"_s, u"Tue, February 3, 2026"_s},
+        {harnoly::date::make(2026, 2, 7), u"2026년 2월 7일 (토)"_s, u"Sat, February 7, 2026"_s},
     };
     for (const Case& c : cases) {
         panel->load_date(c.day);
         EXPECT_EQ(panel->current_date(), c.day);
         EXPECT_EQ(text(u"date_label"_s), c.korean);
-        lang::toggle();
+        switch_language();
         EXPECT_EQ(text(u"date_label"_s), c.english);
-        lang::toggle();
+        switch_language();
     }
 
     ui::set_fixed_today(date::make(2026, 2, 2));
-    panel->load_date(QDate(2026, 2, 1));
+    panel->load_date(harnoly::date::make(2026, 2, 1));
     EXPECT_EQ(text(u"date_label"_s), u"2026년 2월 1일 (일)"_s);
 }
 
 TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
-    panel->load_date(QDate(2026, 2, 1));
+    panel->load_date(harnoly::date::make(2026, 2, 1));
     EXPECT_EQ(text(u"season_label"_s), u"절기: 주현절 후 4주"_s);
     const QLabel* colour = child(u"color_label"_s);
     EXPECT_EQ(colour->textFormat(), Qt::RichText);
@@ -78,33 +78,33 @@ TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
     EXPECT_TRUE(colour->text().endsWith(u"; font-size:18px;'>●</span> 녹색"_s)) << colour->text().toStdString();
     EXPECT_EQ(text(u"special_label"_s), QString());
 
-    panel->load_date(QDate(2026, 4, 5));
+    panel->load_date(harnoly::date::make(2026, 4, 5));
     EXPECT_EQ(text(u"special_label"_s), u"✦ 부활주일"_s);
     EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"font-weight: bold"_s));
 
-    panel->load_date(QDate(2026, 4, 7));
+    panel->load_date(harnoly::date::make(2026, 4, 7));
     EXPECT_EQ(text(u"special_label"_s), QString());
 
     // A special Sunday in the Easter season is kept beside the Sunday's own name.
-    panel->load_date(QDate(2026, 5, 3));
+    panel->load_date(harnoly::date::make(2026, 5, 3));
     EXPECT_EQ(text(u"special_label"_s), u"✦ 부활절 5주일  ·  ✦ 어린이주일"_s);
 }
 
 TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {
     struct Case {
         const char* what;
-        QDate day;
+        harnoly::Date day;
         QString title;
         QStringList readings;  // ot, psalm, epistle, gospel
     };
     const std::vector<Case> cases{
-        {"complete entry", QDate(2026, 2, 1), u"주현절 후 넷째 주일"_s,
+        {"complete entry", harnoly::date::make(2026, 2, 1), u"주현절 후 넷째 주일"_s,
          {u"미가 6:1-8"_s, u"시편 15"_s, u"고린도전서 1:18-31"_s, u"마태복음 5:1-12"_s}},
-        {"entry without a psalm", QDate(2026, 2, 15), u"<b>x</b>"_s,
+        {"entry without a psalm", harnoly::date::make(2026, 2, 15), u"<b>x</b>"_s,
          {u"<b>x</b>"_s, u"-"_s, u"베드로후서 1:16-21"_s, u"마태복음 17:1-9"_s}},
-        {"entry without a title", QDate(2026, 4, 5), QString(),
+        {"entry without a title", harnoly::date::make(2026, 4, 5), QString(),
          {u"사도행전 10:34-43"_s, u"시편 118:1-2, 14-24"_s, u"골로새서 3:1-4"_s, u"요한복음 20:1-18"_s}},
-        {"key without an entry", QDate(2026, 3, 1), u"(성서정과 정보 없음)"_s, {u"-"_s, u"-"_s, u"-"_s, u"-"_s}},
+        {"key without an entry", harnoly::date::make(2026, 3, 1), u"(성서정과 정보 없음)"_s, {u"-"_s, u"-"_s, u"-"_s, u"-"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,22 +118,22 @@ TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {
 }
 
 TEST_F(PanelTest, AFirstReadingOutsideTheOldTestamentIsCalledTheFirstReading) {
-    panel->load_date(QDate(2026, 4, 5));  // Acts
+    panel->load_date(harnoly::date::make(2026, 4, 5));  // Acts
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"첫째 독서"_s);
-    lang::toggle();
+    switch_language();
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"First Reading"_s);
-    panel->load_date(QDate(2026, 2, 1));  // Micah
+    panel->load_date(harnoly::date::make(2026, 2, 1));  // Micah
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"OT"_s);
-    lang::toggle();
+    switch_language();
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"구약"_s);
 }
 
 TEST_F(PanelTest, TextsFromDataAndUsersAreShownAsPlainText) {
     harnoly::database::add_event(date::make(2026, 7, 12), "<b>x</b>");
-    panel->load_date(QDate(2026, 7, 12));
+    panel->load_date(harnoly::date::make(2026, 7, 12));
     EXPECT_EQ(text(u"special_label"_s), u"✦ <b>x</b>"_s);
     EXPECT_EQ(event_rows(), QStringList{u"● <b>x</b>"_s});
-    panel->load_date(QDate(2026, 2, 15));
+    panel->load_date(harnoly::date::make(2026, 2, 15));
 
     for (const QString& name : {u"special_label"_s, u"lect_title"_s, u"date_label"_s, u"season_label"_s}) {
         EXPECT_EQ(child(name)->textFormat(), Qt::PlainText) << name.toStdString();
@@ -165,7 +165,7 @@ TEST_F(PanelTest, WithTheRclTheReadingsShowAndSaveStoresOnlyTheNote) {
     const QStringList visible_titles = visible_section_titles(*panel);
     EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"교회 일정"_s, u"목회 메모"_s}));
 
-    panel->load_date(QDate(2026, 2, 1));
+    panel->load_date(harnoly::date::make(2026, 2, 1));
     type_into(note_edit(), u"심방 준비"_s);
     type_into(sermon_edit(), u"숨은 상자"_s);
     click(u"save_btn"_s);
@@ -182,7 +182,7 @@ TEST_F(PanelRclOffTest, WithoutTheRclTheSermonBoxShowsAndSaveStoresBoth) {
     EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"설교 본문"_s, u"교회 일정"_s, u"목회 메모"_s}));
 
     harnoly::database::save_sermon_text(date::make(2026, 2, 1), "요한복음 3:16");
-    panel->load_date(QDate(2026, 2, 1));
+    panel->load_date(harnoly::date::make(2026, 2, 1));
     EXPECT_EQ(sermon_edit()->toPlainText(), u"요한복음 3:16"_s);
     EXPECT_EQ(text(u"lect_title"_s), QString());  // not looked up without the RCL
 
@@ -192,25 +192,25 @@ TEST_F(PanelRclOffTest, WithoutTheRclTheSermonBoxShowsAndSaveStoresBoth) {
     EXPECT_EQ(harnoly::database::load_note(date::make(2026, 2, 1)), "당회 안건");
     EXPECT_EQ(harnoly::database::load_sermon_text(date::make(2026, 2, 1)), "요한복음 3:16, 마태복음 5:1-12");
 
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     EXPECT_EQ(sermon_edit()->toPlainText(), QString());
 }
 
 TEST_F(PanelTest, SaveMarkShowsUntilTheNextLoadIncludingTheReloadOfALanguageSwitch) {
-    panel->load_date(QDate(2026, 2, 1));
+    panel->load_date(harnoly::date::make(2026, 2, 1));
     click(u"save_btn"_s);
     EXPECT_EQ(text(u"save_status"_s), u"저장됨 ✓"_s);
-    panel->load_date(QDate(2026, 2, 2));
+    panel->load_date(harnoly::date::make(2026, 2, 2));
     EXPECT_EQ(text(u"save_status"_s), QString());
 
     click(u"save_btn"_s);
-    lang::toggle();
+    switch_language();
     EXPECT_EQ(text(u"save_status"_s), QString());
 }
 
 TEST_F(PanelTest, LanguageSwitchRelabelsEverythingAndReloadsTheLines) {
-    panel->load_date(QDate(2026, 2, 1));
-    lang::toggle();
+    panel->load_date(harnoly::date::make(2026, 2, 1));
+    switch_language();
 
     QStringList titles;
     for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>()) titles << title->text();
@@ -232,19 +232,19 @@ TEST_F(PanelTest, LanguageSwitchRelabelsEverythingAndReloadsTheLines) {
     EXPECT_EQ(text(u"lect_title"_s), u"4th Sunday after Epiphany"_s);
     EXPECT_EQ(reading_value(u"ot"_s)->text(), u"Micah 6:1-8"_s);
 
-    lang::toggle();
+    switch_language();
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"구약"_s);
     EXPECT_EQ(text(u"lect_title"_s), u"주현절 후 넷째 주일"_s);
 }
 
 TEST_F(PanelTest, LanguageSwitchWithoutADateAsksForOne) {
-    lang::toggle();
+    switch_language();
     EXPECT_EQ(text(u"date_label"_s), u"Select a date"_s);
     EXPECT_FALSE(panel->current_date());
 }
 
 TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
-    panel->load_date(QDate(2026, 4, 5));
+    panel->load_date(harnoly::date::make(2026, 4, 5));
     // The day's colour, made readable on each theme's background.
     const QColor easter_colour(QString::fromStdString(std::string(liturgical::get_liturgical_day(date::make(2026, 4, 5)).liturgical_color().hex)));
     EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
@@ -274,7 +274,7 @@ TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
         EXPECT_TRUE(title->styleSheet().contains(light.text2));
     }
 
-    theme::toggle();
+    switch_theme();
     for (const Case& c : cases) {
         EXPECT_TRUE(child<QWidget>(c.widget)->styleSheet().contains(c.dark)) << c.widget.toStdString();
         EXPECT_FALSE(child<QWidget>(c.widget)->styleSheet().contains(c.light)) << c.widget.toStdString();
@@ -286,41 +286,6 @@ TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
     EXPECT_TRUE(child<QWidget>(u"save_btn"_s)->styleSheet().contains(u"QPushButton:hover { background: %1; }"_s.arg(dark.success_hover)));
     EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
     for (const QString& key : kReadingKeys) EXPECT_TRUE(reading_value(key)->styleSheet().contains(dark.accent));
-}
-
-TEST_F(PanelTest, PanelListenersRunBeforeLaterOnesAndStopAtTheCloseEvent) {
-    struct Observer {
-        ui::DetailPanel* panel;
-        QStringList seen;
-        void on_lang(const QString&) { seen << panel->findChild<QPushButton*>(u"save_btn"_s)->text(); }
-        void on_theme(const QString&) { seen << panel->findChild<QPushButton*>(u"del_event_btn"_s)->styleSheet(); }
-    } observer{panel.get(), {}};
-    const auto on_lang = ui::Listener::of<&Observer::on_lang>(&observer);
-    const auto on_theme = ui::Listener::of<&Observer::on_theme>(&observer);
-    lang::add_listener(on_lang);
-    theme::add_listener(on_theme);
-
-    lang::toggle();
-    theme::toggle();
-    lang::remove_listener(on_lang);
-    theme::remove_listener(on_theme);
-    ASSERT_EQ(observer.seen.size(), 2);
-    EXPECT_EQ(observer.seen[0], u"Save Note"_s);  // the panel had relabelled already
-    EXPECT_TRUE(observer.seen[1].contains(theme::PALETTES.at(theme::DARK).danger));
-
-    QCloseEvent close;
-    QApplication::sendEvent(panel.get(), &close);
-    lang::toggle();
-    theme::toggle();
-    EXPECT_EQ(child<QPushButton>(u"save_btn"_s)->text(), u"Save Note"_s);
-    EXPECT_TRUE(child<QWidget>(u"del_event_btn"_s)->styleSheet().contains(theme::PALETTES.at(theme::DARK).danger));
-}
-
-TEST_F(PanelTest, ADestroyedPanelIsNoLongerCalled) {
-    panel->load_date(QDate(2026, 2, 1));
-    panel.reset();  // no close event; a call into the freed panel would crash or trip AddressSanitizer
-    EXPECT_NO_THROW(lang::toggle());
-    EXPECT_NO_THROW(theme::toggle());
 }
 
 }  // namespace

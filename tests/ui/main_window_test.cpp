@@ -7,6 +7,7 @@
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "ui/calendar_widget.hpp"
+#include "ui/day_cell.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
 #include "text/failed_action.hpp"
@@ -125,9 +126,9 @@ TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_FALSE(toolbar->isFloatable());
     EXPECT_EQ(qApp->styleSheet(), theme::global_qss());
 
-    EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(calendar()->selected_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_EQ(calendar()->displayed_month(), 3);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 15일 (일)")));
     EXPECT_EQ(status(), QStringLiteral("2026년 부활절: 4월 5일  |  현재 절기: 사순절 4주  |  성서정과 A년도  |  "
                                        "예전 색상: 짙은 보라"));
@@ -206,12 +207,12 @@ TEST_F(MainWindowTest, TheKeyboardStartsInTheGridAndMovesThePanelAlong) {
     QApplication::setActiveWindow(window.get());
     EXPECT_EQ(window->focusWidget(), calendar());
     QTest::keyClick(calendar(), Qt::Key_Right);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 16));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 16));
     QTest::keyClick(calendar(), Qt::Key_PageDown);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 4, 16));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 4, 16));
     EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절")));
     QTest::keyClick(calendar(), Qt::Key_Home);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -268,7 +269,7 @@ TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
 
 TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
     click_day(18);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 18));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 18));
     EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 18일 (수)")));
     EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
 
@@ -277,23 +278,26 @@ TEST_F(MainWindowTest, ChoosingDaysMovesPanelAndStatusButNavigationDoesNot) {
     click("next_year_btn");
     EXPECT_EQ(calendar()->displayed_month(), 4);
     EXPECT_EQ(calendar()->displayed_year(), 2027);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 18));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 18));
     EXPECT_EQ(status(), status_before);
 
     click_day(4);  // 4 April 2027
-    EXPECT_EQ(panel()->current_date(), QDate(2027, 4, 4));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2027, 4, 4));
     EXPECT_TRUE(status().startsWith(QStringLiteral("2027년 부활절: 3월 28일")));
 
     click("today_btn");
     EXPECT_EQ(calendar()->displayed_year(), 2026);
     EXPECT_EQ(calendar()->displayed_month(), 3);
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_TRUE(status().startsWith(QStringLiteral("2026년 부활절: 4월 5일")));
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(MainWindowTest, ThemeSwitchRestylesEverythingAndLeavesTheStatusLine) {
+TEST_F(MainWindowTest, ThemeSwitchRestylesEverythingReadingNoRecordsAndLeavesTheStatusLine) {
     const QString status_before = status();
+    // A theme switch only repaints: with the records unreadable it still succeeds.
+    break_table("events");
+    break_table("notes");
     const QString light_toolbar = child<QToolBar>("main_toolbar")->styleSheet();
     auto* theme_btn = child<QPushButton>("theme_btn");
 
@@ -354,8 +358,8 @@ TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate)
     ASSERT_EQ(reports.size(), 1u);
     // The grid reads the month's notes for its marks, so it is the first to fail.
     EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::show_month));
-    EXPECT_EQ(panel()->current_date(), QDate(2026, 3, 15));
-    EXPECT_EQ(calendar()->selected_date(), QDate(2026, 3, 15));
+    EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 15));
+    EXPECT_EQ(calendar()->selected_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_EQ(note()->toPlainText(), QStringLiteral("A note not to lose"));
     EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
 }
@@ -382,6 +386,12 @@ TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
     EXPECT_TRUE(lang::is_en());
     EXPECT_EQ(child<QPushButton>("lang_btn")->text(), QStringLiteral("한국어"));
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, AWindowDestroyedWithoutACloseEventHearsNoMoreSwitches) {
+    window.reset();  // a freed window still called would crash or trip AddressSanitizer
+    EXPECT_NO_THROW(lang::toggle());
+    EXPECT_NO_THROW(theme::toggle());
 }
 
 TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {

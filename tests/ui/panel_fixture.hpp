@@ -72,6 +72,16 @@ protected:
 
     virtual std::string config_file() const { return "denom_rcl_on.json"; }
 
+    // What the window does on each switch.
+    void switch_language() const {
+        lang::toggle();
+        panel->relabel();
+    }
+    void switch_theme() const {
+        theme::toggle();
+        panel->restyle();
+    }
+
     template <class W = QLabel>
     W* child(const QString& name) const {
         W* w = panel->findChild<W*>(name);

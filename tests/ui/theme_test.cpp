@@ -3,42 +3,29 @@
 
 #include "ui/theme.hpp"
 
-#include "tests/text/recorder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace theme = harnoly::theme;
-using harnoly::test::Recorder;
-using harnoly::ui::Listener;
 using Log = std::vector<QString>;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Starts and leaves each test in the light theme, with no listener of the test still registered.
+// Starts and leaves each test in the light theme.
 class ThemeTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(theme::is_dark()) << "an earlier test left the dark theme on"; }
 
     void TearDown() override {
-        for (const Listener& l : _registered) theme::remove_listener(l);
         if (theme::is_dark()) theme::toggle();
     }
-
-    void listen(const Listener& l) {
-        theme::add_listener(l);
-        _registered.push_back(l);
-    }
-
-private:
-    std::vector<Listener> _registered;
 };
-
-QString current_mode() { return theme::current(); }
 
 TEST_F(ThemeTest, ToggleSwitchesBetweenLightAndDarkPalettes) {
     EXPECT_EQ(theme::current(), "light");
@@ -111,44 +98,14 @@ TEST(PaletteTest, BothPalettesHoldEveryKeyWithItsColours) {
     EXPECT_FALSE(dark.today_indicator);
 }
 
-TEST_F(ThemeTest, ListenersRunInOrderOncePerRegistrationAndSeeTheNewTheme) {
+TEST_F(ThemeTest, ASubscriberHearsEachSwitchWithTheNewThemeUntilItsSubscriptionEnds) {
     Log log;
-    Recorder a{"a", &log, &current_mode};
-    Recorder b{"b", &log, &current_mode};
-    Recorder never{"never", &log};
-    listen(Listener::of<&Recorder::on_change>(&a));
-    listen(Listener::of<&Recorder::on_change>(&b));
-    listen(Listener::of<&Recorder::on_change>(&a));
-    theme::remove_listener(Listener::of<&Recorder::on_change>(&never));
-
+    std::optional<harnoly::ui::Subscription> subscription{
+        theme::subscribe([&log](const QString& mode) { log.push_back(mode + u'/' + theme::palette().bg); })};
     theme::toggle();
-    EXPECT_EQ(log, (Log{"a:dark/dark", "b:dark/dark", "a:dark/dark"}));
-
-    log.clear();
-    theme::remove_listener(Listener::of<&Recorder::on_change>(&a));
+    subscription.reset();
     theme::toggle();
-    EXPECT_EQ(log, (Log{"b:light/light", "a:light/light"}));
-
-    log.clear();
-    theme::remove_listener(Listener::of<&Recorder::on_change>(&a));
-    theme::toggle();
-    EXPECT_EQ(log, (Log{"b:dark/dark"}));
-}
-
-struct Thrower {
-    void on_change(const QString& mode) { throw std::runtime_error("restyle failed for " + mode.toStdString()); }
-};
-
-TEST_F(ThemeTest, AFailingListenerLeavesTheSwitchDoneAndTheOthersCalled) {
-    Log log;
-    Thrower thrower;
-    Recorder after{"after", &log, &current_mode};
-    listen(Listener::of<&Thrower::on_change>(&thrower));
-    listen(Listener::of<&Recorder::on_change>(&after));
-
-    EXPECT_THROW(theme::toggle(), std::runtime_error);
-    EXPECT_TRUE(theme::is_dark());
-    EXPECT_EQ(log, (Log{"after:dark/dark"}));
+    EXPECT_EQ(log, (Log{"dark/#121212"}));
 }
 
 // The sheet cut into its rules, each with its white space collapsed.

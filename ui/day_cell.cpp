@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/day_cell.hpp"
+
+#include "ui/elide.hpp"
+#include "ui/restyle.hpp"
+#include "ui/sheets.hpp"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+constexpr std::size_t kShownEvents = 2;
+constexpr int kCellMargin = 6;
+// Small enough for six weeks beside the panel on a 1366x768 screen; the cells
+// grow with the window.
+constexpr int kCellMinWidth = 60;
+constexpr int kCellMinHeight = 56;
+
+QFont point_font(int points) {
+    QFont font;
+    font.setPointSize(points);
+    return font;
+}
+
+QLabel* plain_label(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QStringList event_lines(const std::vector<database::EventRecord>& events) {
+    QStringList lines;
+    const std::size_t shown = std::min(events.size(), kShownEvents);
+    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + QString::fromStdString(events[i].title);
+    if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
+    return lines;
+}
+
+}  // namespace
+
+DayCell::DayCell(QWidget* parent) : QWidget(parent) {
+    // A plain QWidget subclass paints its style-sheet background only with this.
+    setAttribute(Qt::WA_StyledBackground);
+    setMinimumSize(kCellMinWidth, kCellMinHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCursor(Qt::PointingHandCursor);
+
+    day_label = plain_label(u"day_label"_s, this);
+    day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    day_label->setFont(point_font(15));
+
+    text_mark = plain_label(u"text_mark"_s, this);
+    text_mark->setText(u"✎"_s);
+    text_mark->setFont(point_font(10));
+    text_mark->hide();
+
+    // Single lines cut to the width: a label must not ask for more than the cell has.
+    special_label = plain_label(u"special_label"_s, this);
+    special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    special_label->setFont(point_font(10));
+    special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    event_label = plain_label(u"event_label"_s, this);
+    event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    event_label->setFont(point_font(10));
+    event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
+    layout->setSpacing(2);
+    // Kept at its own width so that today's badge hugs the number.
+    auto* top_row = new QHBoxLayout;
+    top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    top_row->addStretch();
+    top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(top_row);
+    layout->addWidget(special_label);
+    layout->addStretch();
+    layout->addWidget(event_label);
+
+    restyle();
+}
+
+void DayCell::set_day(const DayFill& fill, bool selected) {
+    _date = fill.date;
+    _is_selected = selected;
+    _liturgical = fill.liturgical;
+    _is_current_month = fill.in_month;
+    _is_today = fill.is_today;
+    _special = fill.special.value_or(QString());
+    _events = event_lines(fill.events);
+
+    set_text(day_label, QString::number(date::day_of(fill.date)));
+    text_mark->setVisible(fill.has_text && fill.in_month);
+    _fit_texts();
+    restyle();
+}
+
+void DayCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _fit_texts();
+}
+
+void DayCell::_fit_texts() {
+    const int room = std::max(0, width() - 2 * kCellMargin);
+    // A feast's name, then the special Sundays kept on it: each line cut on its own.
+    QStringList names = _special.split(u'\n');
+    for (QString& name : names) name = elide_to_width(name, special_label->fontMetrics(), room);
+    set_text(special_label, names.join(u'\n'));
+    QStringList lines;
+    for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
+    set_text(event_label, lines.join(u'\n'));
+}
+
+void DayCell::mousePressEvent(QMouseEvent* event) {
+    if (_date && date::year_supported(date::year_of(*_date))) emit clicked(*_date);
+    event->accept();
+}
+
+void DayCell::restyle() {
+    using theme::CellState;
+    CellState state = CellState::plain;
+    if (!_date || !_is_current_month) state = CellState::off;
+    else if (_is_today) state = CellState::today;
+    else if (_is_selected) state = CellState::selected;
+
+    const int weekday = _date ? date::sunday_first_index(*_date) : 0;
+    const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday);
+    namespace sheets = theme::sheets;
+    set_style(this, sheets::day_cell(colours, state));
+    set_style(day_label, sheets::day_number(colours, state));
+    set_style(special_label, sheets::cell_line(colours, state, &theme::CellColours::special));
+    set_style(event_label, sheets::cell_line(colours, state, &theme::CellColours::events));
+    set_style(text_mark, sheets::cell_line(colours, state, &theme::CellColours::events));
+}
+
+}  // namespace harnoly::ui

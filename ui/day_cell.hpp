@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// One day of the month grid.
+#pragma once
+
+#include "core/database.hpp"
+#include "core/date.hpp"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QMouseEvent;
+class QResizeEvent;
+
+namespace harnoly::ui {
+
+// What a cell shows, gathered before any widget is touched.
+struct DayFill {
+    Date date;
+    QColor liturgical{Qt::white};
+    std::optional<QString> special;  // a feast's name, then the special Sundays kept on it, one per line
+    bool in_month = false;
+    bool is_today = false;
+    bool has_text = false;  // a note or sermon text is written
+    std::vector<database::EventRecord> events;
+};
+
+// Its number, a mark when the day has a note or sermon text, its special
+// name and up to two event lines, each cut to the cell's width.
+class DayCell : public QWidget {
+    Q_OBJECT
+public:
+    explicit DayCell(QWidget* parent = nullptr);
+
+    // Fills the labels and restyles.
+    void set_day(const DayFill& fill, bool selected);
+    // Takes the colours of the current theme.
+    void restyle();
+
+    std::optional<Date> date() const { return _date; }
+
+signals:
+    void clicked(harnoly::Date d);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Cuts the special name and event lines to the cell's width.
+    void _fit_texts();
+
+    std::optional<Date> _date;
+    QColor _liturgical{Qt::white};
+    bool _is_current_month = true;
+    bool _is_today = false;
+    bool _is_selected = false;
+    QString _special;     // whole, before cutting to the width
+    QStringList _events;  // whole lines, before cutting
+
+    QLabel* day_label = nullptr;
+    QLabel* text_mark = nullptr;
+    QLabel* special_label = nullptr;
+    QLabel* event_label = nullptr;
+};
+
+}  // namespace harnoly::ui

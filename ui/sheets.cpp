@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/sheets.hpp"
+
+#include "ui/contrast.hpp"
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::theme::sheets {
+namespace {
+
+// Qt style sheets name a class inside a namespace with "--" for "::".
+const QString kCellSelector = u"harnoly--ui--DayCell"_s;
+const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
+
+QString label(const QString& colour, int px, bool bold = false) {
+    return u"color: %1; font-size: %2px;%3 background: transparent;"_s.arg(colour, QString::number(px),
+                                                                            bold ? u" font-weight: bold;"_s : QString());
+}
+
+QString push_button(const QString& background, const QString& text, const QString& padding, int px) {
+    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s.arg(
+        background, text, padding, QString::number(px));
+}
+
+}  // namespace
+
+QString text(Text role) {
+    const Palette& p = palette();
+    switch (role) {
+    case Text::heading: return u"color: %1; background: transparent;"_s.arg(p.text);
+    case Text::body: return label(p.text, 14);
+    case Text::faint: return label(p.text3, 12);
+    case Text::lunar: return label(p.text2, 12);
+    case Text::holiday: return label(p.sun_color, 13, true);
+    case Text::lect_title: return label(p.accent, 13, true);
+    case Text::saved: return label(p.saved_text, 13);
+    case Text::reading_name: return label(p.text2, 12, true);
+    case Text::reading_value: return label(p.accent, 13);
+    case Text::month: return u"color: %1;"_s.arg(p.text);
+    case Text::dialog_label: return u"font-size: 13px;"_s;
+    }
+    return {};
+}
+
+QString button(Button role) {
+    const Palette& p = palette();
+    switch (role) {
+    case Button::accent: return push_button(p.accent, p.on_accent, u"5px 12px"_s, 13);
+    case Button::danger: return push_button(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13);
+    case Button::success:
+        return push_button(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
+               u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover);
+    case Button::plain:
+        return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
+               u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; }"_s.arg(p.border, p.btn_bg,
+                                                                                             p.text, p.hover);
+    case Button::toggle:
+        return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
+               u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; } "
+               u"QPushButton:checked { background: %1; color: %5; }"_s.arg(p.accent, p.btn_bg, p.text, p.hover,
+                                                                          p.on_accent);
+    }
+    return {};
+}
+
+QString day_cell(const CellColours& c, CellState state) {
+    const int border_px = state == CellState::selected || state == CellState::today ? 2 : 1;
+    return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
+                               c.background.name(), QString::number(border_px), c.border.name());
+}
+
+QString day_number(const CellColours& c, CellState state) {
+    if (state == CellState::off) return u"color: %1;"_s.arg(c.day_number.name());
+    if (state == CellState::today) {
+        return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
+            c.day_number.name(), c.badge.name());
+    }
+    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
+}
+
+QString cell_line(const CellColours& c, CellState state, QColor CellColours::* line) {
+    if (state == CellState::off) return u"color: transparent;"_s;
+    const QString bold = line == &CellColours::special ? u" font-weight: bold;"_s : QString();
+    return u"color: %1;%2"_s.arg((c.*line).name(), bold);
+}
+
+QString weekday_heading(int weekday) {
+    return u"font-weight: bold; font-size: 15px; background: transparent; color: %1;"_s.arg(
+        weekday_colour(weekday).name());
+}
+
+QString legend_entry(const QColor& liturgical) {
+    return u"color: %1; font-size: 13px; background: transparent;"_s.arg(mark_colour(liturgical).name());
+}
+
+QString grid() { return kGridSelector + u" { background: %1; }"_s.arg(palette().bg); }
+
+QString toolbar() {
+    const Palette& p = palette();
+    return u"QToolBar { background: %1; border-bottom: 1px solid %2; padding: 4px; spacing: 6px; } "
+           u"QLabel { color: %3; }"_s.arg(p.surface, p.border, p.text);
+}
+
+QString section_title() {
+    const Palette& p = palette();
+    return u"QLabel#SectionTitle { font-weight: bold; font-size: 13px; color: %1; padding: 5px 0 2px 0; "
+           u"border-bottom: 1px solid %2; background: transparent; }"_s.arg(p.text2, p.border);
+}
+
+QString lectionary_box() {
+    const Palette& p = palette();
+    return u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(p.section_bg,
+                                                                                                  p.section_border);
+}
+
+QString sermon_box() {
+    const Palette& p = palette();
+    return u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
+        p.surface, p.text, p.border);
+}
+
+QString dialog() {
+    const Palette& p = palette();
+    return u"QDialog { background: %1; } QLabel { color: %2; font-size: 13px; }"_s.arg(p.surface, p.text);
+}
+
+QString special_line(const QColor& liturgical) {
+    return u"font-weight: bold; font-size: 13px; color: %1; background: transparent;"_s.arg(
+        mark_colour(liturgical).name());
+}
+
+QString colour_swatch(const QString& hex) {
+    return u"QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(hex,
+                                                                                             palette().border2);
+}
+
+QString chosen_colour(const QString& hex) {
+    const QColor text = readable_on(Qt::white, {QColor::fromString(hex)});
+    return push_button(hex, text.name(), u"4px 12px"_s, 13);
+}
+
+}  // namespace harnoly::theme::sheets
