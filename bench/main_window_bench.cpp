@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// A date click (panel load, status line, grid redraw) and a language switch
-// in the whole window, offscreen, with a month of events in a temporary
+// A date click (panel load, status line, grid redraw), a month move and the
+// two switches in the whole window, offscreen, with a month of events in a temporary
 // database.
 #include "core/database.hpp"
 #include "core/denom.hpp"
@@ -10,6 +10,7 @@
 #include "ui/day_cell.hpp"
 #include "text/lang.hpp"
 #include "ui/main_window.hpp"
+#include "ui/theme.hpp"
 #include "text/today.hpp"
 
 #include <QApplication>
@@ -54,6 +55,32 @@ void BM_LanguageSwitch(benchmark::State& state) {
     if (lang::is_en()) lang::toggle();
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_ThemeSwitch(benchmark::State& state) {
+    ui::MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        theme::toggle();
+        QApplication::processEvents();
+    }
+    if (theme::is_dark()) theme::toggle();
+}
+BENCHMARK(BM_ThemeSwitch)->Unit(benchmark::kMillisecond);
+
+// Page Down and Page Up in turn: a month move with the panel following.
+void BM_MonthMove(benchmark::State& state) {
+    ui::MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    auto* grid = window.findChild<ui::CalendarWidget*>();
+    int i = 0;
+    for (auto _ : state) {
+        QTest::keyClick(grid, i++ % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MonthMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,12 @@ std::string lunar_text(const lunar::LunarDate& d, bool english) {
     return std::string(d.leap ? "음력 윤" : "음력 ") + month + "월 " + day + "일";
 }
 
+std::string lunar_cell_text(const lunar::LunarDate& d, bool english) {
+    if (d.day != 1 && d.day != 15) return std::to_string(d.day);
+    const std::string leap = d.leap ? (english ? "L" : "윤") : "";
+    return leap + std::to_string(d.month) + "." + std::to_string(d.day);
+}
+
 std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english) {
     std::string names;
     for (const holidays::Holiday& h : holidays) {

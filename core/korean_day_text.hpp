@@ -16,6 +16,10 @@ namespace harnoly::korean_day {
 // "음력 3월 15일", "음력 윤4월 1일"; "Lunar 3/15", "Lunar leap 4/1".
 std::string lunar_text(const lunar::LunarDate& d, bool english);
 
+// The small form for a month grid: the day, with the month on the 1st and
+// the 15th ("3.1", "윤3.15" / "L3.15" for a leap month), else "16".
+std::string lunar_cell_text(const lunar::LunarDate& d, bool english);
+
 // The names in order, joined by ", "; empty when there are none.
 std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english);
 

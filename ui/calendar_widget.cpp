@@ -5,7 +5,10 @@
 
 #include "core/database.hpp"
 #include "core/easter.hpp"
+#include "core/holidays.hpp"
+#include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
+#include "core/lunar.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/today.hpp"
@@ -49,8 +52,15 @@ QFont point_font(int points, bool bold = false) {
 
 // Everything the month shows, gathered before any widget is touched so that a
 // failing redraw leaves the grid as it was.
+QString holiday_lines(std::span<const holidays::Holiday> found) {
+    QStringList names;
+    for (const holidays::Holiday& h : found) names << text_of(lang::is_en() ? h.name_en : h.name_ko);
+    return names.join(u'\n');
+}
+
 std::vector<DayFill> gather_month(int year, int month) {
     const easter::YearDates year_dates = easter::get_year_dates(year);
+    const auto year_holidays = holidays::of_year(year);
     const Date today_date = today();
     auto events = database::get_events_for_month(year, month);
     const std::set<std::string> written = database::get_written_days(year, month);
@@ -70,6 +80,10 @@ std::vector<DayFill> gather_month(int year, int month) {
         if (day.special) names.prepend(lang::name_text(day.special));
         if (!names.isEmpty()) fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
+        fill.holidays = holiday_lines(year_holidays->on(fill.date));
+        if (const auto lunar_date = lunar::from_solar(fill.date)) {
+            fill.lunar = text_of(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
+        }
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
             fill.events = std::move(found->second);
         }
@@ -209,6 +223,10 @@ void CalendarWidget::refresh() {
         const DayFill& fill = fills[i];
         _cells[i]->set_day(fill, fill.in_month && fill.date == _selected_date);
     }
+}
+
+void CalendarWidget::set_lunar_shown(bool shown) {
+    for (DayCell* cell : _cells) cell->set_lunar_shown(shown);
 }
 
 void CalendarWidget::restyle() {

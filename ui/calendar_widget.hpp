@@ -45,6 +45,8 @@ public:
 
     // Takes the colours of the current theme; reads nothing.
     void restyle();
+    // Shows or hides the small lunar dates.
+    void set_lunar_shown(bool shown);
 
     Date selected_date() const { return _selected_date; }
     int displayed_year() const { return _current_year; }

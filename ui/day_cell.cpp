@@ -62,6 +62,9 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     day_label->setFont(point_font(15));
 
+    lunar_label = plain_label(u"lunar_label"_s, this);
+    lunar_label->setFont(point_font(8));
+
     text_mark = plain_label(u"text_mark"_s, this);
     text_mark->setText(u"✎"_s);
     text_mark->setFont(point_font(10));
@@ -72,6 +75,12 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     special_label->setFont(point_font(10));
     special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    holiday_label = plain_label(u"holiday_label"_s, this);
+    holiday_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    holiday_label->setFont(point_font(9));
+    holiday_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    holiday_label->hide();
 
     event_label = plain_label(u"event_label"_s, this);
     event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
@@ -84,10 +93,12 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     // Kept at its own width so that today's badge hugs the number.
     auto* top_row = new QHBoxLayout;
     top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
+    top_row->addWidget(lunar_label, 0, Qt::AlignTop | Qt::AlignLeft);
     top_row->addStretch();
     top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
     layout->addLayout(top_row);
     layout->addWidget(special_label);
+    layout->addWidget(holiday_label);
     layout->addStretch();
     layout->addWidget(event_label);
 
@@ -101,9 +112,14 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
     _is_current_month = fill.in_month;
     _is_today = fill.is_today;
     _special = fill.special.value_or(QString());
+    _holidays = fill.in_month ? fill.holidays : QString();
+    _is_holiday = !_holidays.isEmpty();
     _events = event_lines(fill.events);
 
     set_text(day_label, QString::number(date::day_of(fill.date)));
+    set_text(lunar_label, fill.in_month ? fill.lunar : QString());
+    lunar_label->setVisible(_lunar_shown && !lunar_label->text().isEmpty());
+    holiday_label->setVisible(_is_holiday);
     text_mark->setVisible(fill.has_text && fill.in_month);
     _fit_texts();
     restyle();
@@ -120,9 +136,17 @@ void DayCell::_fit_texts() {
     QStringList names = _special.split(u'\n');
     for (QString& name : names) name = elide_to_width(name, special_label->fontMetrics(), room);
     set_text(special_label, names.join(u'\n'));
+    QStringList holidays = _holidays.split(u'\n');
+    for (QString& name : holidays) name = elide_to_width(name, holiday_label->fontMetrics(), room);
+    set_text(holiday_label, holidays.join(u'\n'));
     QStringList lines;
     for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
     set_text(event_label, lines.join(u'\n'));
+}
+
+void DayCell::set_lunar_shown(bool shown) {
+    _lunar_shown = shown;
+    lunar_label->setVisible(shown && !lunar_label->text().isEmpty());
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {
@@ -138,13 +162,15 @@ void DayCell::restyle() {
     else if (_is_selected) state = CellState::selected;
 
     const int weekday = _date ? date::sunday_first_index(*_date) : 0;
-    const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday);
+    const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday, _is_holiday);
     namespace sheets = theme::sheets;
     set_style(this, sheets::day_cell(colours, state));
     set_style(day_label, sheets::day_number(colours, state));
     set_style(special_label, sheets::cell_line(colours, state, &theme::CellColours::special));
     set_style(event_label, sheets::cell_line(colours, state, &theme::CellColours::events));
     set_style(text_mark, sheets::cell_line(colours, state, &theme::CellColours::events));
+    set_style(holiday_label, sheets::cell_line(colours, state, &theme::CellColours::holiday));
+    set_style(lunar_label, sheets::cell_line(colours, state, &theme::CellColours::lunar));
 }
 
 }  // namespace harnoly::ui

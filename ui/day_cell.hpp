@@ -30,10 +30,13 @@ struct DayFill {
     bool is_today = false;
     bool has_text = false;  // a note or sermon text is written
     std::vector<database::EventRecord> events;
+    QString holidays;  // public holidays' names, one per line; empty on other days
+    QString lunar;     // the small lunar date; empty outside the lunar tables' years
 };
 
-// Its number, a mark when the day has a note or sermon text, its special
-// name and up to two event lines, each cut to the cell's width.
+// Its number and small lunar date, a mark when the day has a note or sermon
+// text, its special name, its public holidays and up to two event lines, each
+// cut to the cell's width.
 class DayCell : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +46,7 @@ public:
     void set_day(const DayFill& fill, bool selected);
     // Takes the colours of the current theme.
     void restyle();
+    void set_lunar_shown(bool shown);
 
     std::optional<Date> date() const { return _date; }
 
@@ -62,12 +66,17 @@ private:
     bool _is_current_month = true;
     bool _is_today = false;
     bool _is_selected = false;
+    bool _is_holiday = false;
+    bool _lunar_shown = true;
     QString _special;     // whole, before cutting to the width
+    QString _holidays;
     QStringList _events;  // whole lines, before cutting
 
     QLabel* day_label = nullptr;
+    QLabel* lunar_label = nullptr;
     QLabel* text_mark = nullptr;
     QLabel* special_label = nullptr;
+    QLabel* holiday_label = nullptr;
     QLabel* event_label = nullptr;
 };
 

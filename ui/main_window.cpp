@@ -18,10 +18,12 @@
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -105,6 +107,12 @@ void MainWindow::_build_ui() {
     theme_btn->setFixedSize(140, 32);
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
+    view_menu = menuBar()->addMenu(lang::t(QStringLiteral("menu_view")));
+    view_menu->setObjectName(QStringLiteral("view_menu"));
+    lunar_action = view_menu->addAction(lang::t(QStringLiteral("show_lunar")));
+    lunar_action->setObjectName(QStringLiteral("lunar_action"));
+    lunar_action->setCheckable(true);
+    lunar_action->setChecked(preferences::lunar_shown());
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 
@@ -119,6 +127,7 @@ void MainWindow::_build_ui() {
     splitter->setObjectName(QStringLiteral("splitter"));
     calendar = new CalendarWidget(splitter);
     calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->set_lunar_shown(lunar_action->isChecked());
     // The panel scrolls when the window is too short for all of it.
     auto* panel_scroll = new QScrollArea(splitter);
     panel_scroll->setObjectName(QStringLiteral("panel_scroll"));
@@ -159,6 +168,10 @@ void MainWindow::_connect() {
         preferences::store_switches();
         _restyle();
     });
+    connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
+        calendar->set_lunar_shown(shown);
+        preferences::store_lunar_shown(shown);
+    });
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
     connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
@@ -196,6 +209,8 @@ void MainWindow::_relabel() {
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
     theme_btn->setText(theme_btn_text());
+    view_menu->setTitle(lang::t(QStringLiteral("menu_view")));
+    lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
     help_menu->relabel();
     _update_status(_current_date);
     calendar->relabel();

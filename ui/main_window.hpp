@@ -10,7 +10,9 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QToolBar;
@@ -57,6 +59,8 @@ private:
     QLabel* title_lbl = nullptr;
     QPushButton* lang_btn = nullptr;
     QPushButton* theme_btn = nullptr;
+    QMenu* view_menu = nullptr;
+    QAction* lunar_action = nullptr;
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     // A close whose save failed keeps the window open once, so the text can

@@ -18,6 +18,7 @@ const QString kLanguage = u"language"_s;
 const QString kTheme = u"theme"_s;
 const QString kGeometry = u"window/geometry"_s;
 const QString kSplitter = u"window/splitter"_s;
+const QString kLunarShown = u"grid/lunar_shown"_s;
 
 }  // namespace
 
@@ -44,5 +45,9 @@ void store_layout(const QByteArray& geometry, const QByteArray& splitter) {
     settings.setValue(kGeometry, geometry);
     settings.setValue(kSplitter, splitter);
 }
+
+bool lunar_shown() { return QSettings().value(kLunarShown, true).toBool(); }
+
+void store_lunar_shown(bool shown) { QSettings().setValue(kLunarShown, shown); }
 
 }  // namespace harnoly::ui::preferences

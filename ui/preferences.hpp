@@ -20,4 +20,8 @@ QByteArray window_geometry();
 QByteArray splitter_state();
 void store_layout(const QByteArray& geometry, const QByteArray& splitter);
 
+// Whether the month grid shows small lunar dates; shown unless turned off.
+bool lunar_shown();
+void store_lunar_shown(bool shown);
+
 }  // namespace harnoly::ui::preferences

@@ -82,7 +82,8 @@ QString day_number(const CellColours& c, CellState state) {
 
 QString cell_line(const CellColours& c, CellState state, QColor CellColours::* line) {
     if (state == CellState::off) return u"color: transparent;"_s;
-    const QString bold = line == &CellColours::special ? u" font-weight: bold;"_s : QString();
+    const bool names = line == &CellColours::special || line == &CellColours::holiday;
+    const QString bold = names ? u" font-weight: bold;"_s : QString();
     return u"color: %1;%2"_s.arg((c.*line).name(), bold);
 }
 

@@ -171,7 +171,7 @@ QString global_qss() {
     return sheet;
 }
 
-CellColours cell_colours(const QColor& liturgical, CellState state, int weekday) {
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday) {
     const Palette& p = palette();
     CellColours c;
     if (state == CellState::off) {
@@ -190,10 +190,12 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday)
         c.day_number = readable_on(QColor(p.on_accent), {c.badge}, kLargeTextContrast);
     } else {
         c.border = QColor(state == CellState::selected ? p.selected_border : p.cell_border);
-        c.day_number = readable_on(weekday_colour(weekday), {c.background}, kLargeTextContrast);
+        c.day_number = readable_on(weekday_colour(holiday ? 0 : weekday), {c.background}, kLargeTextContrast);
     }
     c.special = readable_on(liturgical, {c.background});
     c.events = readable_on(QColor(p.text2), {c.background});
+    c.holiday = readable_on(QColor(p.sun_color), {c.background});
+    c.lunar = readable_on(QColor(p.text3), {c.background});
     return c;
 }
 

@@ -121,9 +121,11 @@ struct CellColours {
     QColor badge;  // behind today's number; invalid for other cells
     QColor special;
     QColor events;
+    QColor holiday;  // a public holiday's name
+    QColor lunar;    // the small lunar date
 };
-// `weekday` counts from Sunday = 0.
-CellColours cell_colours(const QColor& liturgical, CellState state, int weekday);
+// `weekday` counts from Sunday = 0; a public holiday's number is red like a Sunday's.
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday = false);
 
 // The weekday heading's colour on the grid (Sunday and Saturday stand out).
 QColor weekday_colour(int weekday);

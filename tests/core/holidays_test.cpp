@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 #include "core/holidays.hpp"
+#include "core/korean_day_text.hpp"
 
 #include "core/lunar.hpp"
 
@@ -100,6 +101,26 @@ TEST(Holidays, NamesInBothLanguages) {
     EXPECT_EQ(substitute[0].name_ko, "대체공휴일");
     EXPECT_EQ(substitute[0].name_en, "Substitute Holiday");
     EXPECT_TRUE(on(make(2025, 5, 7)).empty());
+}
+
+TEST(KoreanDayText, TheGridsLunarDateNamesTheMonthOnTheFirstAndTheFifteenth) {
+    struct Case {
+        harnoly::lunar::LunarDate date;
+        const char* korean;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{2026, 7, 1, false}, "7.1", "7.1"},
+        {{2026, 7, 15, false}, "7.15", "7.15"},
+        {{2026, 7, 2, false}, "2", "2"},
+        {{2026, 12, 30, false}, "30", "30"},
+        {{2023, 2, 1, true}, "윤2.1", "L2.1"},
+        {{2023, 2, 16, true}, "16", "16"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(harnoly::korean_day::lunar_cell_text(c.date, false), c.korean);
+        EXPECT_EQ(harnoly::korean_day::lunar_cell_text(c.date, true), c.english);
+    }
 }
 
 TEST(Holidays, OneOffDaysFromTheFile) {

@@ -574,17 +574,65 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
             SCOPED_TRACE(std::to_string(width) + " " + name.toStdString());
             database::EventRecord event;
             event.title = name.toStdString();
-            day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}}, false);
+            day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}, {}, {}}, false);
             expect_cut(special, special->text(), name, width - 12);
             expect_cut(events, events->text(), u"• "_s + name, width - 12);
         }
     }
     // Wider again, a long name shows whole.
-    day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), u"Transfiguration Sunday"_s, true, false, false, {}}, false);
+    day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), u"Transfiguration Sunday"_s, true, false, false, {}, {}, {}}, false);
     day.resize(60, 100);
     EXPECT_TRUE(special->text().endsWith(u'…'));
     day.resize(600, 100);
     EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
+}
+
+TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidden) {
+    struct Case {
+        Date day;
+        QString holidays_ko, holidays_en;
+        QString lunar;
+    };
+    // August 2026: Liberation Day on a Saturday and its substitute on the Monday;
+    // the seventh lunar month begins on the 13th.
+    const std::vector<Case> cases{
+        {date::make(2026, 8, 15), u"광복절"_s, u"Liberation Day"_s, u"3"_s},
+        {date::make(2026, 8, 17), u"대체공휴일"_s, u"Substitute Holiday"_s, u"5"_s},
+        {date::make(2026, 8, 13), {}, {}, u"7.1"_s},
+        {date::make(2026, 8, 27), {}, {}, u"7.15"_s},
+        {date::make(2026, 8, 22), {}, {}, u"10"_s},
+    };
+    grid().resize(1600, 1000);  // cells wide enough for whole names
+    QApplication::processEvents();
+    for (const bool english : {false, true}) {
+        if (english) switch_language();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(date::date_key(c.day) + (english ? " en" : " ko"));
+            DayCell* day = cell_for(c.day);
+            const QString& names = english ? c.holidays_en : c.holidays_ko;
+            EXPECT_EQ(label(day, "holiday_label")->text(), names);
+            EXPECT_EQ(label(day, "holiday_label")->isVisibleTo(day), !names.isEmpty());
+            EXPECT_EQ(label(day, "lunar_label")->text(), c.lunar);
+            EXPECT_TRUE(label(day, "lunar_label")->isVisibleTo(day));
+        }
+    }
+    // A holiday's number is red like the Sunday's between them (all green days), a Saturday's is not.
+    const QString sunday = label(cell_for(date::make(2026, 8, 16)), "day_label")->styleSheet();
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 15)), "day_label")->styleSheet(), sunday);
+    EXPECT_EQ(label(cell_for(date::make(2026, 8, 17)), "day_label")->styleSheet(), sunday);
+    EXPECT_NE(label(cell_for(date::make(2026, 8, 22)), "day_label")->styleSheet(), sunday);
+    // A grey day of the neighbouring month shows neither.
+    DayCell* july = cell(0);
+    EXPECT_TRUE(label(july, "lunar_label")->text().isEmpty());
+    EXPECT_FALSE(label(july, "holiday_label")->isVisibleTo(july));
+
+    grid().set_lunar_shown(false);
+    EXPECT_FALSE(label(cell_for(date::make(2026, 8, 13)), "lunar_label")->isVisibleTo(&grid()));
+    grid().select_date(date::make(2026, 9, 1));
+    EXPECT_FALSE(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->isVisibleTo(&grid()));
+    grid().set_lunar_shown(true);
+    EXPECT_EQ(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->text(), u"8.15"_s);
+    EXPECT_TRUE(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->isVisibleTo(&grid()));
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {

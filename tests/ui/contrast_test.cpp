@@ -91,18 +91,22 @@ TEST(ContrastTest, EveryDayCellTextIsReadableOnItsCell) {
     in_both_themes([] {
         for (const liturgical::LiturgicalColor& lc : liturgical::COLORS) {
             for (const CellState state : {CellState::plain, CellState::selected, CellState::today, CellState::off}) {
-                for (int weekday = 0; weekday < 7; ++weekday) {
+                for (int day = 0; day < 14; ++day) {
+                    const int weekday = day % 7;
+                    const bool holiday = day >= 7;
                     SCOPED_TRACE(std::string(lc.key) + " state " + std::to_string(static_cast<int>(state)) +
-                                 " weekday " + std::to_string(weekday));
-                    const theme::CellColours c = theme::cell_colours(colour_of(lc.hex), state, weekday);
+                                 " weekday " + std::to_string(weekday) + (holiday ? " holiday" : ""));
+                    const theme::CellColours c = theme::cell_colours(colour_of(lc.hex), state, weekday, holiday);
                     const QColor number_bg = state == CellState::today ? c.badge : c.background;
                     EXPECT_GE(theme::contrast_ratio(c.day_number, number_bg), theme::kLargeTextContrast)
                         << describe(c.day_number, number_bg);
                     if (state == CellState::off) continue;  // the number is all an off cell shows
                     EXPECT_GE(theme::contrast_ratio(c.special, c.background), theme::kTextContrast)
                         << describe(c.special, c.background);
-                    EXPECT_GE(theme::contrast_ratio(c.events, c.background), theme::kTextContrast)
-                        << describe(c.events, c.background);
+                    for (const QColor& text : {c.events, c.holiday, c.lunar}) {
+                        EXPECT_GE(theme::contrast_ratio(text, c.background), theme::kTextContrast)
+                            << describe(text, c.background);
+                    }
                 }
             }
         }

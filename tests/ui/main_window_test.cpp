@@ -19,6 +19,7 @@
 
 #include "tests/support/temp_dir.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +249,23 @@ TEST_F(MainWindowTest, LanguageThemeGeometryAndSplitAreRememberedForTheNextWindo
     EXPECT_TRUE(child<QPushButton>("theme_btn")->isChecked());
     EXPECT_EQ(window->size(), QSize(1100, 650));
     EXPECT_EQ(child<QSplitter>("splitter")->sizes(), sizes);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
+    auto* action = window->findChild<QAction*>(QStringLiteral("lunar_action"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isChecked());
+    const auto lunar_of = [this](int day) { return cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label")); };
+    EXPECT_TRUE(lunar_of(15)->isVisibleTo(window.get()));
+
+    action->trigger();
+    EXPECT_FALSE(lunar_of(15)->isVisibleTo(window.get()));
+    window->close();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("lunar_action"))->isChecked());
+    EXPECT_FALSE(lunar_of(15)->isVisibleTo(window.get()));
     EXPECT_TRUE(reports.empty());
 }
 
