@@ -268,4 +268,35 @@ std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
     return rule;
 }
 
+std::optional<RuleChoice> choice_of(std::string_view rule, Date start, bool timed) {
+    const std::string text(rule);
+    const icalrecurrencetype parsed = icalrecurrencetype_from_string(text.c_str());
+    icalerror_clear_errno();
+    RuleChoice choice;
+    switch (parsed.freq) {
+        case ICAL_DAILY_RECURRENCE: choice.frequency = Frequency::daily; break;
+        case ICAL_WEEKLY_RECURRENCE: choice.frequency = Frequency::weekly; break;
+        case ICAL_MONTHLY_RECURRENCE: choice.frequency = Frequency::monthly; break;
+        case ICAL_YEARLY_RECURRENCE: choice.frequency = Frequency::yearly; break;
+        default: return std::nullopt;
+    }
+    choice.interval = parsed.interval;
+    if (parsed.count > 0) choice.count = parsed.count;
+    if (!icaltime_is_null_time(parsed.until)) {
+        choice.until = date::make(parsed.until.year, static_cast<unsigned>(parsed.until.month),
+                                  static_cast<unsigned>(parsed.until.day));
+    }
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && parsed.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        const int sunday_first = static_cast<int>(icalrecurrencetype_day_day_of_week(parsed.by_day[i])) - 1;
+        if (choice.frequency == Frequency::weekly) choice.weekdays.push_back((sunday_first + 6) % 7);
+        if (choice.frequency == Frequency::monthly) choice.week_of_month = icalrecurrencetype_day_position(parsed.by_day[i]);
+    }
+    try {
+        if (build_rule(choice, start, timed) == rule) return choice;
+    } catch (const std::invalid_argument&) {
+        // Choices build_rule refuses cannot have made the rule.
+    }
+    return std::nullopt;
+}
+
 }  // namespace harnoly::recurrence

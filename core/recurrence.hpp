@@ -58,4 +58,9 @@ struct RuleChoice {
 // start time). Throws std::invalid_argument naming the choice that is wrong.
 std::string build_rule(const RuleChoice& choice, Date start, bool timed);
 
+// The choices build_rule would turn into exactly `rule`, so that a dialog can
+// show a stored rule; no value for a rule the choices cannot say (one written
+// by another program or by hand), which the dialog then keeps as it is.
+std::optional<RuleChoice> choice_of(std::string_view rule, Date start, bool timed);
+
 }  // namespace harnoly::recurrence

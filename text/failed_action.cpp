@@ -19,6 +19,8 @@ QString failed_action_text(FailedAction action) {
                   : QStringLiteral("메모를 저장하지 못했습니다. 입력한 내용은 그대로 남아 있습니다.");
     case FailedAction::add_event:
         return en ? QStringLiteral("Could not add the event.") : QStringLiteral("일정을 추가하지 못했습니다.");
+    case FailedAction::edit_event:
+        return en ? QStringLiteral("Could not change the event.") : QStringLiteral("일정을 수정하지 못했습니다.");
     case FailedAction::delete_event:
         return en ? QStringLiteral("Could not delete the event.") : QStringLiteral("일정을 삭제하지 못했습니다.");
     case FailedAction::switch_lang:

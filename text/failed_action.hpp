@@ -14,6 +14,7 @@ enum class FailedAction {
     show_month,     // redrawing or moving the month grid
     save_note,      // saving the note (and sermon text)
     add_event,
+    edit_event,
     delete_event,
     switch_lang,
     switch_theme,

@@ -3,6 +3,7 @@
 
 #include "ui/day_cell.hpp"
 
+#include "text/code_points.hpp"
 #include "ui/elide.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
@@ -22,6 +23,7 @@ namespace harnoly::ui {
 namespace {
 
 constexpr std::size_t kShownEvents = 2;
+constexpr qsizetype kShownTitle = 200;
 constexpr int kCellMargin = 6;
 // Small enough for six weeks beside the panel on a 1366x768 screen; the cells
 // grow with the window.
@@ -44,7 +46,12 @@ QLabel* plain_label(const QString& name, QWidget* parent) {
 QStringList event_lines(const std::vector<database::EventRecord>& events) {
     QStringList lines;
     const std::size_t shown = std::min(events.size(), kShownEvents);
-    for (std::size_t i = 0; i < shown; ++i) lines << u"• "_s + QString::fromStdString(events[i].title);
+    for (std::size_t i = 0; i < shown; ++i) {
+        // Long stored titles are cut before layout; the width cuts the rest.
+        const QString title = left_code_points(QString::fromStdString(events[i].title), kShownTitle);
+        const QString time = QString::fromStdString(events[i].start_time);
+        lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
+    }
     if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
     return lines;
 }

@@ -6,17 +6,21 @@
 #include "core/denom.hpp"
 #include "core/korean_day_text.hpp"
 #include "core/lectionary.hpp"
+#include "text/code_points.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
 #include "text/reading_text.hpp"
+#include "ui/ask.hpp"
 #include "ui/error_report.hpp"
 #include "ui/event_dialog.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -61,6 +65,24 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 }
 
 bool edited(const QTextEdit* box) { return box->document()->isModified(); }
+
+// Long stored titles are cut before layout: a row needs no more than this.
+constexpr qsizetype kShownTitle = 200;
+
+// "10:00–11:30  구역 예배 · 본당"; an all-day event says so; a series whose
+// rule was refused carries a mark.
+QString event_row_text(const database::EventRecord& event) {
+    QString time = lang::t(u"all_day"_s);
+    if (!event.start_time.empty()) {
+        time = text_of(event.start_time);
+        if (!event.end_time.empty()) time += u"–"_s + text_of(event.end_time);
+    }
+    QString row = time + u"  "_s + left_code_points(text_of(event.title), kShownTitle);
+    if (!event.place.empty()) row += u" · "_s + left_code_points(text_of(event.place), kShownTitle);
+    if (!event.rule.empty()) row += u" ↻"_s;
+    if (!event.rule_error.empty()) row.prepend(u"⚠ "_s);
+    return row;
+}
 
 }  // namespace
 
@@ -159,6 +181,10 @@ void DetailPanel::_build() {
 
     _sermon_section_title = _section(u"sec_sermon"_s);
     layout->addWidget(_sermon_section_title);
+    sermon_title_edit = new QLineEdit(this);
+    sermon_title_edit->setObjectName(u"sermon_title_edit"_s);
+    sermon_title_edit->setPlaceholderText(lang::t(u"sermon_title_ph"_s));
+    layout->addWidget(sermon_title_edit);
     sermon_edit = new QTextEdit(this);
     sermon_edit->setObjectName(u"sermon_edit"_s);
     sermon_edit->setAcceptRichText(false);
@@ -180,9 +206,12 @@ void DetailPanel::_build() {
     event_buttons->setSpacing(6);
     add_event_btn = new QPushButton(lang::t(u"add_event"_s), this);
     add_event_btn->setObjectName(u"add_event_btn"_s);
+    edit_event_btn = new QPushButton(lang::t(u"edit_event"_s), this);
+    edit_event_btn->setObjectName(u"edit_event_btn"_s);
     del_event_btn = new QPushButton(lang::t(u"delete"_s), this);
     del_event_btn->setObjectName(u"del_event_btn"_s);
     event_buttons->addWidget(add_event_btn);
+    event_buttons->addWidget(edit_event_btn);
     event_buttons->addWidget(del_event_btn);
     event_buttons->addStretch();
     layout->addLayout(event_buttons);
@@ -214,13 +243,14 @@ void DetailPanel::_update_rcl_visibility() {
                        static_cast<QWidget*>(lect_title), lect_box}) {
         w->setVisible(_use_rcl);
     }
-    _sermon_section_title->setVisible(!_use_rcl);
-    sermon_edit->setVisible(!_use_rcl);
 }
 
 void DetailPanel::_connect() {
     connect(add_event_btn, &QPushButton::clicked, this, &DetailPanel::_add_event);
+    connect(edit_event_btn, &QPushButton::clicked, this, &DetailPanel::_edit_event);
+    connect(event_list, &QListWidget::itemDoubleClicked, this, &DetailPanel::_edit_event);
     connect(del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
+    event_list->installEventFilter(this);
     connect(save_btn, &QPushButton::clicked, this, &DetailPanel::save_note);
 }
 
@@ -235,8 +265,9 @@ void DetailPanel::load_date(Date d) {
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     std::optional<QString> note;
     if (!(same_date && edited(note_edit))) note = text_of(database::load_note(d));
-    std::optional<QString> sermon;
-    if (!_use_rcl && !(same_date && edited(sermon_edit))) sermon = text_of(database::load_sermon_text(d));
+    // The sermon's title and text load together: either may be being typed.
+    std::optional<database::Sermon> sermon;
+    if (!(same_date && (edited(sermon_edit) || sermon_title_edit->isModified()))) sermon = database::load_sermon(d);
     if (!same_date) save_pending_edits();
 
     _current_date = d;
@@ -253,7 +284,11 @@ void DetailPanel::load_date(Date d) {
     }
     _show_events(events);
     if (note) fill_box(note_edit, *note);
-    if (sermon) fill_box(sermon_edit, *sermon);
+    if (sermon) {
+        fill_box(sermon_edit, text_of(sermon->text));
+        sermon_title_edit->setText(text_of(sermon->title));
+        sermon_title_edit->setModified(false);
+    }
     save_status->clear();
     _summary = summary;
 }
@@ -262,17 +297,18 @@ void DetailPanel::save_pending_edits() {
     if (_current_date) _write_boxes(true);
 }
 
-// Stores the note and, without the RCL, the sermon text for the current date;
-// with `edited_only`, just a box edited since it was loaded or saved.
+// Stores the note and the sermon (title and text) for the current date; with
+// `edited_only`, just what was edited since it was loaded or saved.
 void DetailPanel::_write_boxes(bool edited_only) {
     const Date d = *_current_date;
     if (!edited_only || edited(note_edit)) {
         database::save_note(d, utf8(note_edit->toPlainText()));
         note_edit->document()->setModified(false);
     }
-    if (!_use_rcl && (!edited_only || edited(sermon_edit))) {
-        database::save_sermon_text(d, utf8(sermon_edit->toPlainText()));
+    if (!edited_only || edited(sermon_edit) || sermon_title_edit->isModified()) {
+        database::save_sermon(d, utf8(sermon_title_edit->text()), utf8(sermon_edit->toPlainText()));
         sermon_edit->document()->setModified(false);
+        sermon_title_edit->setModified(false);
     }
 }
 
@@ -294,14 +330,24 @@ void DetailPanel::_show_color_and_special(const DaySummary& summary) {
 
 void DetailPanel::_show_events(const std::vector<database::EventRecord>& events) {
     event_list->clear();
-    for (const database::EventRecord& event : events) {
-        auto* item = new QListWidgetItem(u"● "_s + text_of(event.title), event_list);
-        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(event.id));
+    _events = events;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const database::EventRecord& event = events[i];
+        auto* item = new QListWidgetItem(event_row_text(event), event_list);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
+        if (!event.rule_error.empty()) item->setToolTip(text_of(event.rule_error));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(text_of(event.color));
         if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
     }
     _fit_event_list();
+}
+
+const database::EventRecord* DetailPanel::_chosen_event() const {
+    const QListWidgetItem* item = event_list->currentItem();
+    if (item == nullptr || !_current_date) return nullptr;
+    const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+    return index < _events.size() ? &_events[index] : nullptr;
 }
 
 void DetailPanel::_fit_event_list() {
@@ -312,36 +358,90 @@ void DetailPanel::_fit_event_list() {
     event_list->setFixedHeight(rows * row_height + 2 * event_list->frameWidth() + 6);
 }
 
-// Called only after an event of the current date was added or deleted.
-void DetailPanel::_refresh_events() {
-    _show_events(database::get_events(*_current_date));
+// The Delete key on the event list deletes as the button does (asking first).
+bool DetailPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == event_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        _delete_event();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
+
+void DetailPanel::_refresh_events() { _show_events(database::get_events(*_current_date)); }
 
 void DetailPanel::_add_event() {
     if (!_current_date) return;
     const Date day = *_current_date;
-    EventDialog dialog(to_qdate(day), this);
+    EventDialog dialog(day, this);
+    dialog.set_store([day](const database::EventFields& fields) { database::add_event(day, fields); });
     if (dialog.exec() != QDialog::Accepted) return;
-    bool stored = false;
-    report_failure(this, FailedAction::add_event, [&] {
-        database::add_event(day, utf8(dialog.title()), utf8(dialog.color()));
-        stored = true;
-        _refresh_events();
+    _after_event_change(FailedAction::add_event);
+}
+
+// An occurrence of a series asks first whether the change is for it alone
+// (it becomes a single event of its own) or for the whole series.
+void DetailPanel::_edit_event() {
+    const database::EventRecord* chosen = _chosen_event();
+    if (chosen == nullptr) return;
+    const database::EventRecord event = *chosen;
+    const Date day = *_current_date;
+    const bool in_series = !event.rule.empty();
+    bool whole_series = false;
+    if (in_series) {
+        const int answer = ask(this, lang::t(u"ask_scope_edit"_s, {{u"title"_s, text_of(event.title)}}),
+                               {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
+        if (answer != 0 && answer != 1) return;
+        whole_series = answer == 1;
+    }
+    std::optional<database::EventRecord> stored;
+    if (whole_series && !report_failure(this, FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
+        return;
+    }
+    if (whole_series && !stored) return;  // deleted meanwhile by another writer
+    const database::EventRecord& shown = whole_series ? *stored : event;
+    const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
+    EventDialog dialog(shown_day, shown, whole_series || !in_series, this);
+    dialog.set_store([&](const database::EventFields& fields) {
+        if (!in_series) {
+            database::update_event(event.id, day, fields);
+        } else if (whole_series) {
+            database::update_event(event.id, shown_day, fields);
+        } else {
+            database::change_occurrence(event.series_id, day, day, fields);
+        }
     });
-    if (stored) emit events_changed(day);
+    if (dialog.exec() != QDialog::Accepted) return;
+    _after_event_change(FailedAction::edit_event);
 }
 
 void DetailPanel::_delete_event() {
-    const QListWidgetItem* item = event_list->currentItem();
-    if (!item || !_current_date) return;
+    const database::EventRecord* chosen = _chosen_event();
+    if (chosen == nullptr) return;
+    const database::EventRecord event = *chosen;
     const Date day = *_current_date;
-    bool deleted = false;
-    report_failure(this, FailedAction::delete_event, [&] {
-        database::delete_event(item->data(Qt::UserRole).toLongLong());
-        deleted = true;
-        _refresh_events();
+    const QString title = text_of(event.title);
+    const bool in_series = !event.rule.empty();
+    const int answer =
+        in_series ? ask(this, lang::t(u"ask_scope_delete"_s, {{u"title"_s, title}}),
+                        {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)})
+                  : ask(this, lang::t(u"ask_delete"_s, {{u"title"_s, title}}), {lang::t(u"delete"_s), lang::t(u"dlg_cancel"_s)});
+    if (answer != 0 && !(in_series && answer == 1)) return;
+    const bool done = report_failure(this, FailedAction::delete_event, [&] {
+        if (in_series && answer == 0) {
+            database::skip_occurrence(event.series_id, day);
+        } else {
+            database::delete_event(event.id);
+        }
     });
-    if (deleted) emit events_changed(day);
+    if (done) _after_event_change(FailedAction::delete_event);
+}
+
+// The list shows the stored events again and the grid hears of the change.
+void DetailPanel::_after_event_change(FailedAction action) {
+    const Date day = *_current_date;
+    report_failure(this, action, [this] { _refresh_events(); });
+    emit events_changed(day);
 }
 
 void DetailPanel::save_note() {
@@ -402,6 +502,7 @@ void DetailPanel::restyle() {
         set_style(values[i], sheets::text(Text::reading_value));
     }
     set_style(add_event_btn, sheets::button(sheets::Button::accent));
+    set_style(edit_event_btn, sheets::button(sheets::Button::accent));
     set_style(del_event_btn, sheets::button(sheets::Button::danger));
     set_style(save_btn, sheets::button(sheets::Button::success));
     set_style(sermon_edit, sheets::sermon_box());
@@ -414,6 +515,8 @@ void DetailPanel::relabel() {
     save_btn->setText(lang::t(u"save_note"_s));
     note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
     sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
+    sermon_title_edit->setPlaceholderText(lang::t(u"sermon_title_ph"_s));
+    edit_event_btn->setText(lang::t(u"edit_event"_s));
     for (SectionTitle* title : _section_titles) title->relabel();
     _refresh_reading_labels();
     if (_current_date) {

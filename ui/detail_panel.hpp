@@ -7,6 +7,7 @@
 #include "core/database.hpp"
 #include "core/date.hpp"
 #include "text/day_summary.hpp"
+#include "text/failed_action.hpp"
 #include "ui/section_title.hpp"
 
 #include <QLabel>
@@ -54,6 +55,9 @@ signals:
     // The note or sermon text of `d` was saved by the user.
     void texts_saved(harnoly::Date d);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void _build();
     SectionTitle* _section(const QString& key);
@@ -68,12 +72,17 @@ private:
     // The list as tall as its rows (within limits); the note box takes the rest.
     void _fit_event_list();
     void _refresh_events();
+    // The event chosen in the list; none without a choice.
+    const database::EventRecord* _chosen_event() const;
     void _add_event();
+    void _edit_event();
     void _delete_event();
+    void _after_event_change(FailedAction action);
     void _write_boxes(bool edited_only);
 
     std::optional<Date> _current_date;
     std::optional<DaySummary> _summary;  // of the current date, for a restyle
+    std::vector<database::EventRecord> _events;  // the list's rows, in order
     bool _use_rcl = true;  // fixed when the panel is built, like the widgets it shows
     QString _first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
     std::vector<SectionTitle*> _section_titles;
@@ -93,9 +102,11 @@ private:
     QLabel* psalm_label = nullptr;
     QLabel* epistle_label = nullptr;
     QLabel* gospel_label = nullptr;
+    QLineEdit* sermon_title_edit = nullptr;
     QTextEdit* sermon_edit = nullptr;
     QListWidget* event_list = nullptr;
     QPushButton* add_event_btn = nullptr;
+    QPushButton* edit_event_btn = nullptr;
     QPushButton* del_event_btn = nullptr;
     QTextEdit* note_edit = nullptr;
     QPushButton* save_btn = nullptr;

@@ -124,7 +124,24 @@ TEST(Recurrence, ChoicesBecomeRuleText) {
         const std::string rule = build_rule(c.choice, c.start, c.timed);
         EXPECT_EQ(rule, c.expected);
         EXPECT_EQ(rule_problem(rule, c.start, c.timed ? "10:00" : ""), "");
+        // A stored rule reads back as the same choices.
+        const std::optional<RuleChoice> back = choice_of(rule, c.start, c.timed);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(build_rule(*back, c.start, c.timed), rule);
     }
+}
+
+TEST(Recurrence, RulesTheChoicesCannotSayHaveNoChoices) {
+    struct Case { const char* rule; Date start; };
+    const Case cases[] = {
+        {"FREQ=MONTHLY;BYMONTHDAY=15", make(2026, 1, 10)},  // not the start's day
+        {"FREQ=WEEKLY;BYDAY=MO;BYHOUR=9", make(2026, 1, 5)},
+        {"FREQ=MONTHLY;BYDAY=2TU,4TU", make(2026, 1, 13)},
+        {"FREQ=HOURLY", make(2026, 1, 1)},
+        {"not a rule", make(2026, 1, 1)},
+        {"", make(2026, 1, 1)},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(choice_of(c.rule, c.start, false).has_value()) << c.rule;
 }
 
 TEST(Recurrence, WrongChoicesAreRefused) {

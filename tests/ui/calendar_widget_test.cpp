@@ -444,15 +444,16 @@ struct StyleCase {
 class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
 
 // Today 12 August (green #2E7D32), selected 13 August; 15 August (a
-// Saturday) and 16 August (a Sunday) plain; 1 September off.
+// Saturday, a public holiday) and 16 August (a Sunday) plain; 1 September off.
 TEST_P(CellStyleTest, MatchesTheCellState) {
     const StyleCase& c = GetParam();
     if (c.dark) switch_theme();
     grid().select_date(harnoly::date::make(2026, 8, 13));
 
     DayCell* target = cell_for(c.d);
+    const bool holiday = c.d == date::make(2026, 8, 15);  // Liberation Day
     const theme::CellColours want =
-        theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d));
+        theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d), holiday);
     EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s
                                         .arg(want.background.name(), QString::number(c.border_px), want.border.name()));
     const QString number = label(target, "day_label")->styleSheet();

@@ -7,8 +7,10 @@
 
 #include "text/failed_action.hpp"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using harnoly::test::PanelRclOffTest;
@@ -24,18 +26,17 @@ namespace {
 const harnoly::Date kDay = harnoly::date::make(2026, 2, 1);
 const harnoly::Date kDate = date::make(2026, 2, 1);
 
-TEST_F(PanelTest, EventRowsCarryTheirIdAndColourInTheOrderAdded) {
+TEST_F(PanelTest, EventRowsShowTimeTitleAndPlaceAllDayFirstInTheirColour) {
     database::add_event(kDate, "구역예배", "#AA0000");
     database::add_event(kDate, "당회", "#00aa00");
     database::add_event(kDate, "심방", "not a colour");
     database::add_event(date::make(2026, 2, 2), "다른 날");
+    database::add_event(kDate, {.title = "새벽기도", .start_time = "05:30", .end_time = "06:30", .place = "본당"});
+    database::add_event(kDate, {.title = "성가대", .start_time = "04:00", .rule = "FREQ=WEEKLY;BYDAY=SU"});
     panel->load_date(kDay);
 
-    EXPECT_EQ(event_rows(), (QStringList{u"● 구역예배"_s, u"● 당회"_s, u"● 심방"_s}));
-    const auto stored = database::get_events(kDate);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(event_list()->item(i)->data(Qt::UserRole).toLongLong(), stored[static_cast<std::size_t>(i)].id);
-    }
+    EXPECT_EQ(event_rows(), (QStringList{u"종일  구역예배"_s, u"종일  당회"_s, u"종일  심방"_s, u"04:00  성가대 ↻"_s,
+                                         u"05:30–06:30  새벽기도 · 본당"_s}));
     EXPECT_EQ(event_list()->item(0)->foreground().color(), QColor(0xAA, 0, 0));
     // Too light to read on the list: the same green, darker.
     const QColor green = event_list()->item(1)->foreground().color();
@@ -72,19 +73,21 @@ TEST_F(PanelTest, SavingTellsTheWindowWhichDaysTextChanged) {
     EXPECT_EQ(saved.at(0).at(0).value<harnoly::Date>(), kDay);
 }
 
-// The store refuses a title of spaces only; the panel reports it and lists nothing.
-TEST_F(PanelTest, AddingAnEventWithABlankTitleIsReportedAndStoresNothing) {
+// A title of spaces only is refused in the dialog, which stays open with its reason.
+TEST_F(PanelTest, AddingAnEventWithABlankTitleIsRefusedInTheDialogAndStoresNothing) {
     panel->load_date(kDay);
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
-    answer_modal<ui::EventDialog>([](ui::EventDialog* dialog) {
+    QString reason;
+    answer_modal<ui::EventDialog>([&reason](ui::EventDialog* dialog) {
         dialog->findChild<QLineEdit*>(u"title_edit"_s)->setText(u"  \u3000 "_s);
         dialog->findChild<QPushButton*>(u"add_btn"_s)->click();
+        reason = dialog->isVisible() ? dialog->findChild<QLabel*>(u"error_lbl"_s)->text() : QString();
+        dialog->reject();
     });
     click(u"add_event_btn"_s);
 
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::add_event));
-    EXPECT_TRUE(reports[0].detail.contains(u"the title is empty"_s)) << reports[0].detail.toStdString();
+    EXPECT_EQ(reason, lang::t(u"err_blank_title"_s));
+    EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(database::get_events(kDate).empty());
     EXPECT_TRUE(event_rows().isEmpty());
     EXPECT_EQ(changed.count(), 0);
@@ -144,9 +147,129 @@ TEST_F(PanelTest, DeleteRemovesTheCurrentRowsEventOnlyWhenThereIsOne) {
     const auto left = database::get_events(kDate);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].title, "구역예배");
-    EXPECT_EQ(event_rows(), QStringList{u"● 구역예배"_s});
+    EXPECT_EQ(event_rows(), QStringList{u"종일  구역예배"_s});
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<harnoly::Date>(), kDay);
+}
+
+TEST_F(PanelTest, DeleteAsksFirstAndTheDeleteKeyDoesTheSame) {
+    database::add_event(kDate, "구역예배");
+    panel->load_date(kDay);
+    event_list()->setCurrentRow(0);
+
+    answers = {1};  // cancel
+    click(u"del_event_btn"_s);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, u"‘구역예배’ 일정을 삭제할까요?"_s);
+    EXPECT_EQ(questions[0].choices, (QStringList{u"삭제"_s, u"취소"_s}));
+    EXPECT_EQ(database::get_events(kDate).size(), 1u);
+
+    event_list()->setFocus();
+    QTest::keyClick(event_list(), Qt::Key_Delete);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(database::get_events(kDate).empty());
+    EXPECT_TRUE(event_rows().isEmpty());
+}
+
+TEST_F(PanelTest, EditingASingleEventByDoubleClickRoundTripsEveryField) {
+    database::add_event(kDate, {.title = "당회", .start_time = "19:00", .place = "소예배실", .details = "안건 셋"});
+    panel->load_date(kDay);
+    QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
+    QString shown_title;
+    QString shown_place;
+    answer_modal<ui::EventDialog>([&](ui::EventDialog* d) {
+        shown_title = d->title();
+        shown_place = d->findChild<QLineEdit*>(u"place_edit"_s)->text();
+        d->findChild<QLineEdit*>(u"title_edit"_s)->setText(u"임시 당회"_s);
+        d->findChild<QPushButton*>(u"add_btn"_s)->click();
+    });
+    QListWidgetItem* row = event_list()->item(0);
+    event_list()->setCurrentItem(row);
+    emit event_list()->itemDoubleClicked(row);
+
+    EXPECT_EQ(shown_title, u"당회"_s);
+    EXPECT_EQ(shown_place, u"소예배실"_s);
+    const auto stored = database::get_events(kDate);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].title, "임시 당회");
+    EXPECT_EQ(stored[0].start_time, "19:00");
+    EXPECT_EQ(stored[0].place, "소예배실");
+    EXPECT_EQ(stored[0].details, "안건 셋");
+    EXPECT_EQ(event_rows(), QStringList{u"19:00  임시 당회 · 소예배실"_s});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(questions.empty());  // a single event needs no scope
+}
+
+// Weekly on Sundays from 1 February 2026; the panel shows 8 February.
+TEST_F(PanelTest, AnOccurrenceOfASeriesAsksThisOneOrTheWholeSeries) {
+    const harnoly::Date second = date::make(2026, 2, 8);
+    const harnoly::Date third = date::make(2026, 2, 15);
+    const auto rename_to = [](const QString& title) {
+        answer_modal<ui::EventDialog>([title](ui::EventDialog* d) {
+            d->findChild<QLineEdit*>(u"title_edit"_s)->setText(title);
+            d->findChild<QPushButton*>(u"add_btn"_s)->click();
+        });
+    };
+    const auto choose_row = [this] { event_list()->setCurrentRow(0); };
+    const auto titles_on = [](harnoly::Date d) {
+        std::vector<std::string> titles;
+        for (const auto& e : database::get_events(d)) titles.push_back(e.title);
+        return titles;
+    };
+    database::add_event(kDate, {.title = "주일 성경공부", .rule = "FREQ=WEEKLY;BYDAY=SU"});
+    panel->load_date(second);
+
+    answers = {0};  // this one
+    choose_row();
+    rename_to(u"연합 성경공부"_s);
+    click(u"edit_event_btn"_s);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].choices.at(0), u"이 일정만"_s);
+    EXPECT_EQ(titles_on(second), std::vector<std::string>{"연합 성경공부"});
+    EXPECT_EQ(titles_on(third), std::vector<std::string>{"주일 성경공부"});
+    EXPECT_EQ(titles_on(kDate), std::vector<std::string>{"주일 성경공부"});
+
+    panel->load_date(third);
+    answers = {1};  // the whole series
+    choose_row();
+    rename_to(u"청년 성경공부"_s);
+    click(u"edit_event_btn"_s);
+    EXPECT_EQ(titles_on(kDate), std::vector<std::string>{"청년 성경공부"});
+    EXPECT_EQ(titles_on(third), std::vector<std::string>{"청년 성경공부"});
+    EXPECT_EQ(titles_on(second), std::vector<std::string>{"연합 성경공부"});  // the changed one stays
+
+    answers = {0};  // delete this one
+    choose_row();
+    click(u"del_event_btn"_s);
+    EXPECT_TRUE(titles_on(third).empty());
+    EXPECT_EQ(titles_on(date::make(2026, 2, 22)), std::vector<std::string>{"청년 성경공부"});
+
+    panel->load_date(date::make(2026, 2, 22));
+    answers = {2};  // cancel
+    choose_row();
+    click(u"del_event_btn"_s);
+    EXPECT_EQ(titles_on(date::make(2026, 2, 22)).size(), 1u);
+    answers = {1};  // delete the series
+    click(u"del_event_btn"_s);
+    EXPECT_TRUE(titles_on(date::make(2026, 2, 22)).empty());
+    EXPECT_TRUE(titles_on(kDate).empty());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PanelTest, WithTheLectionaryOnTheSermonTitleAndTextAreKeptUnderTheReadings) {
+    panel->load_date(kDay);
+    auto* title = child<QLineEdit>(u"sermon_title_edit"_s);
+    EXPECT_TRUE(title->isVisibleTo(panel.get()));
+    EXPECT_TRUE(sermon_edit()->isVisibleTo(panel.get()));
+    title->insert(u"빛의 자녀"_s);  // as typed: the box counts as edited
+    type_into(sermon_edit(), u"에베소서 5장 묵상"_s);
+    panel->load_date(date::make(2026, 2, 2));  // leaving saves what was typed
+    EXPECT_EQ(database::load_sermon(kDate), (database::Sermon{"빛의 자녀", "에베소서 5장 묵상"}));
+    EXPECT_TRUE(database::get_written_days(2026, 2).contains("2026-02-01"));
+
+    panel->load_date(kDay);
+    EXPECT_EQ(title->text(), u"빛의 자녀"_s);
+    EXPECT_EQ(sermon_edit()->toPlainText(), u"에베소서 5장 묵상"_s);
 }
 
 TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing) {
@@ -154,23 +277,30 @@ TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing)
     panel->load_date(kDay);
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
 
+    // A refused add keeps the dialog open with the typed title and says why.
     refuse("events");
-    answer_modal<ui::EventDialog>([](ui::EventDialog* d) {
+    QString kept_title;
+    QString reason;
+    answer_modal<ui::EventDialog>([&](ui::EventDialog* d) {
         d->findChild<QLineEdit*>(u"title_edit"_s)->setText(u"당회"_s);
         d->findChild<QPushButton*>(u"add_btn"_s)->click();
+        kept_title = d->isVisible() ? d->title() : QString();
+        reason = d->findChild<QLabel*>(u"error_lbl"_s)->text();
+        d->reject();
     });
     click(u"add_event_btn"_s);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::add_event));
+    EXPECT_EQ(kept_title, u"당회"_s);
+    EXPECT_TRUE(reason.startsWith(ui::failed_action_text(ui::FailedAction::add_event))) << reason.toStdString();
+    EXPECT_TRUE(reports.empty());
     EXPECT_EQ(database::get_events(kDate).size(), 1u);
 
     refuse("events", "DELETE");
     event_list()->setCurrentRow(0);
     click(u"del_event_btn"_s);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1].action, ui::failed_action_text(ui::FailedAction::delete_event));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::delete_event));
     EXPECT_EQ(database::get_events(kDate).size(), 1u);
-    EXPECT_EQ(event_rows(), QStringList{u"● 구역예배"_s});
+    EXPECT_EQ(event_rows(), QStringList{u"종일  구역예배"_s});
     EXPECT_EQ(changed.count(), 0);
 
     allow_all();  // the panel keeps working
@@ -283,7 +413,7 @@ TEST_F(PanelTest, ALoadThatFailsLeavesThePanelAsItWas) {
         EXPECT_EQ(panel->current_date(), kDay);
         EXPECT_EQ(text(u"date_label"_s), heading);
         EXPECT_EQ(text(u"lect_title"_s), title);
-        EXPECT_EQ(event_rows(), QStringList{u"● 구역예배"_s});
+        EXPECT_EQ(event_rows(), QStringList{u"종일  구역예배"_s});
         EXPECT_EQ(note_edit()->toPlainText(), u"쓰는 중"_s);
         EXPECT_EQ(database::load_note(kDate), "");
         allow_all();

@@ -132,7 +132,7 @@ TEST_F(PanelTest, TextsFromDataAndUsersAreShownAsPlainText) {
     harnoly::database::add_event(date::make(2026, 7, 12), "<b>x</b>");
     panel->load_date(harnoly::date::make(2026, 7, 12));
     EXPECT_EQ(text(u"special_label"_s), u"✦ <b>x</b>"_s);
-    EXPECT_EQ(event_rows(), QStringList{u"● <b>x</b>"_s});
+    EXPECT_EQ(event_rows(), QStringList{u"종일  <b>x</b>"_s});
     panel->load_date(harnoly::date::make(2026, 2, 15));
 
     for (const QString& name : {u"special_label"_s, u"lect_title"_s, u"date_label"_s, u"season_label"_s}) {
@@ -157,20 +157,21 @@ TEST_F(PanelTest, ReadingRowsCarryTheirKeyAndSitInOrderInTheBox) {
     EXPECT_EQ(reading_name(u"ot"_s)->text(), u"구약"_s);
 }
 
-TEST_F(PanelTest, WithTheRclTheReadingsShowAndSaveStoresOnlyTheNote) {
+TEST_F(PanelTest, WithTheRclTheReadingsShowWithTheSermonUnderThemAndSaveStoresBoth) {
     for (const QString& name : {u"year_letter_label"_s, u"lect_title"_s, u"LectBox"_s}) {
         EXPECT_TRUE(child<QWidget>(name)->isVisibleTo(panel.get())) << name.toStdString();
     }
-    EXPECT_FALSE(sermon_edit()->isVisibleTo(panel.get()));
+    EXPECT_TRUE(sermon_edit()->isVisibleTo(panel.get()));
     const QStringList visible_titles = visible_section_titles(*panel);
-    EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"교회 일정"_s, u"목회 메모"_s}));
+    EXPECT_EQ(visible_titles,
+              (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"설교 본문"_s, u"교회 일정"_s, u"목회 메모"_s}));
 
     panel->load_date(harnoly::date::make(2026, 2, 1));
     type_into(note_edit(), u"심방 준비"_s);
     type_into(sermon_edit(), u"숨은 상자"_s);
     click(u"save_btn"_s);
     EXPECT_EQ(harnoly::database::load_note(date::make(2026, 2, 1)), "심방 준비");
-    EXPECT_EQ(harnoly::database::load_sermon_text(date::make(2026, 2, 1)), "");
+    EXPECT_EQ(harnoly::database::load_sermon_text(date::make(2026, 2, 1)), "숨은 상자");
 }
 
 TEST_F(PanelRclOffTest, WithoutTheRclTheSermonBoxShowsAndSaveStoresBoth) {

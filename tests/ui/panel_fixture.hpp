@@ -12,6 +12,7 @@
 #include "tests/support/temp_dir.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/event_dialog.hpp"
+#include "ui/ask.hpp"
 #include "ui/error_report.hpp"
 #include "text/lang.hpp"
 #include "ui/theme.hpp"
@@ -59,12 +60,21 @@ protected:
         ui::set_fixed_today(date::make(2026, 2, 1));
         _previous_reporter = ui::set_error_reporter(
             [this](QWidget*, const QString& action, const QString& detail) { reports.push_back({action, detail}); });
+        // Questions are answered with the next of `answers`, else the first choice (go ahead).
+        _previous_asker = ui::set_asker([this](QWidget*, const QString& question, const QStringList& choices) {
+            questions.push_back({question, choices});
+            if (answers.empty()) return 0;
+            const int answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
         panel = std::make_unique<ui::DetailPanel>();
     }
 
     void TearDown() override {
         panel.reset();
         ui::set_error_reporter(_previous_reporter);
+        ui::set_asker(_previous_asker);
         ui::set_fixed_today(std::nullopt);
         if (lang::is_en()) lang::toggle();
         if (theme::is_dark()) theme::toggle();
@@ -143,17 +153,24 @@ protected:
     void allow_all() const {
         SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
         std::vector<std::string> names;
-        SQLite::Statement query(db, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+        SQLite::Statement query(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'refuse\\_%' ESCAPE '\\'");
         while (query.executeStep()) names.push_back(query.getColumn(0).getString());
         for (const std::string& name : names) db.exec("DROP TRIGGER " + name);
     }
 
     std::unique_ptr<ui::DetailPanel> panel;
     std::vector<Report> reports;
+    struct Question {
+        QString text;
+        QStringList choices;
+    };
+    std::vector<Question> questions;
+    std::vector<int> answers;
 
 private:
     test_support::TempDir _dir;
     ui::ErrorReporter _previous_reporter;
+    ui::Asker _previous_asker;
 };
 
 class PanelRclOffTest : public PanelTest {
