@@ -62,7 +62,10 @@ std::string hits_sql(bool indexed) {
     for (const Source& source : kSources) {
         if (!sql.empty()) sql += " UNION ALL ";
         sql += std::string("SELECT date_key, ") + std::to_string(static_cast<int>(source.kind)) + " AS kind, " +
-               source.key + " AS key FROM " + source.table + " WHERE ";
+               source.key + " AS key FROM " + source.table;
+        // A scan reads the table in storage order and sorts what it found:
+        // walking it in date order through an index costs a lookup per row.
+        sql += indexed ? " WHERE " : " NOT INDEXED WHERE ";
         if (indexed) {
             // Through the source table, so the row is read as it stands.
             sql += std::string(source.key) + " IN (SELECT rowid FROM " + source.index + " WHERE " + source.index +
