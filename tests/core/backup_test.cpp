@@ -29,19 +29,11 @@ using test_support::read_bytes;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
-class BackupTest : public test_support::RecordsTest {
+class BackupTest : public test_support::OpenRecordsTest {
 protected:
     void SetUp() override {
-        RecordsTest::SetUp();
-        database::init_db();
+        OpenRecordsTest::SetUp();
         database::save_note(make(2026, 12, 24), "성탄 전야 준비");
-    }
-
-    std::vector<std::string> files_in(const fs::path& dir) const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 };
 
@@ -123,7 +115,7 @@ TEST_F(BackupTest, DailyCopiesAreMadeOnceADayAndRotatedToSevenDailyAndFourWeekly
         EXPECT_FALSE(make_daily_copy(db_file(), d).made) << "a second start the same day copies nothing";
     }
     EXPECT_EQ(daily_copy(db_file(), make(2026, 3, 4)), dir / "church_calendar-2026-03-04.db");
-    EXPECT_THAT(files_in(dir),
+    EXPECT_THAT(test_support::file_names_in(dir),
                 ElementsAreArray({"church_calendar-2025-13-01.db", "church_calendar-2026-02-08.db",
                                   "church_calendar-2026-02-15.db", "church_calendar-2026-02-22.db",
                                   "church_calendar-2026-02-25.db", "church_calendar-2026-02-26.db",

@@ -27,20 +27,14 @@ using date::make;
 using test_support::read_bytes;
 using ::testing::HasSubstr;
 
-class RestoreTest : public test_support::RecordsTest {
+class RestoreTest : public test_support::OpenRecordsTest {
 protected:
     void SetUp() override {
-        RecordsTest::SetUp();
-        database::init_db();
+        OpenRecordsTest::SetUp();
         database::save_note(make(2026, 12, 24), "지금의 메모");
     }
 
-    std::vector<std::string> files_in_data_dir() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(data_dir_)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> files_in_data_dir() const { return test_support::file_names_in(data_dir_); }
 
     // A sound records file of this layout whose bytes from `offset` are overwritten.
     fs::path damaged_copy(std::streamoff offset) const {

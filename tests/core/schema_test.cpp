@@ -138,12 +138,7 @@ TEST_F(SchemaTest, AFileOfANewerLayoutIsReadButNeverWritten) {
         }
     }
     EXPECT_EQ(read_bytes(db_file()), bytes);
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data_dir_)) {
-        files.push_back(entry.path().filename().string());
-    }
-    std::sort(files.begin(), files.end());
-    EXPECT_THAT(files, ElementsAre("church_calendar.db", "church_calendar.db.v0.bak")) << "no copy of a newer file";
+    EXPECT_THAT(test_support::file_names_in(data_dir_), ElementsAre("church_calendar.db", "church_calendar.db.v0.bak")) << "no copy of a newer file";
 }
 
 // A migration that fails part-way is undone whole: the file keeps the layout,

@@ -36,13 +36,7 @@ std::vector<std::string> shown(const std::vector<Hit>& hits) {
     return lines;
 }
 
-class SearchTest : public test_support::RecordsTest {
-protected:
-    void SetUp() override {
-        RecordsTest::SetUp();
-        database::init_db();
-    }
-};
+using SearchTest = test_support::OpenRecordsTest;
 
 TEST_F(SearchTest, FindsKoreanAndEnglishOfEveryLengthAndInsideWords) {
     database::save_note(make(2026, 3, 1), "김 집사 심방. Visited Mr. Kim at home.");
@@ -181,6 +175,19 @@ TEST_F(SearchTest, TheIndexFollowsAddEditAndDeleteOfEveryKind) {
         EXPECT_THAT(find("betamax"), IsEmpty());
         in_step();
     }
+}
+
+// Earlier programs wrote notes with INSERT OR REPLACE, which removes the old
+// row without its delete trigger: its text must not be found any more.
+TEST_F(SearchTest, ARowReplacedByAnEarlierProgramIsFoundByItsNewTextOnly) {
+    database::save_note(make(2026, 8, 1), "옛 메모 alphabet");
+    database::save_note(make(2026, 8, 2), "다음 날");
+    SQLite::Database db = raw();
+    db.exec("INSERT OR REPLACE INTO notes (date_key, content) VALUES ('2026-08-01', '새 메모 betamax')");
+
+    EXPECT_THAT(find("alphabet"), IsEmpty());
+    EXPECT_THAT(shown(find("betamax")), ElementsAre("2026-08-01 note content 새 메모 [[betamax]]"));
+    EXPECT_THAT(shown(find("메모")), ElementsAre("2026-08-01 note content 새 [[메모]] betamax"));
 }
 
 }  // namespace

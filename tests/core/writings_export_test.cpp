@@ -22,11 +22,10 @@ using test_support::read_bytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class WritingsExportTest : public test_support::RecordsTest {
+class WritingsExportTest : public test_support::OpenRecordsTest {
 protected:
     void SetUp() override {
-        RecordsTest::SetUp();
-        database::init_db();
+        OpenRecordsTest::SetUp();
         database::save_sermon(make(2026, 4, 5), "빈 무덤 앞에서", "# 가짜 제목\n<b>굵게</b> *별* 100%");
         database::save_note(make(2026, 4, 5), "새벽 예배 🌅");
         database::save_note(make(2026, 4, 7), "심방: 김 집사");
