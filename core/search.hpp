@@ -45,8 +45,8 @@ inline constexpr std::size_t kDefaultLimit = 500;
 inline constexpr std::size_t kIndexedLength = 3;
 
 // The rows of the records file (database::db_path) holding `text`, ignoring
-// ASCII case, newest date first (notes, then sermons, then events on one
-// date), at most `limit` of them. Empty for a blank query. Throws
+// case (only ASCII case for one or two code points), newest date first
+// (notes, then sermons, then events on one date), at most `limit` of them. Empty for a blank query. Throws
 // std::invalid_argument for text that is not UTF-8 and std::runtime_error
 // naming the file when it cannot be read.
 std::vector<Hit> find(std::string_view text, std::size_t limit = kDefaultLimit);
