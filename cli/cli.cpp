@@ -61,14 +61,32 @@ Commands:
                          start, end (both HH:MM, empty all day), title, place,
                          colour, series id (empty for a single event). Tabs and
                          line breaks inside a field print as spaces.
+  search TEXT [--db FILE]
+                         The notes, sermons and events holding TEXT (ignoring
+                         case), newest first, one tab-separated line each: date,
+                         kind (note, sermon, event), the text around the match
+                         on one line with the match between « and ».
+  backup FILE [--db FILE]
+                         Copy the records file to FILE, checked before it takes
+                         that name: a failed copy leaves FILE as it was.
+  restore FILE [--db FILE]
+                         Replace the records file with the backup FILE after
+                         checking it is a sound Harnoly records file of a layout
+                         this program knows; the current file is kept beside
+                         itself as <file>.before-restore-<time>.
+  export-notes FROM TO DIR [--lang ko|en] [--db FILE]
+                         The notes and sermons from FROM to TO as Markdown, one
+                         file DIR/YYYY-MM.md per month, each day under its name
+                         in the church year and its readings.
 
 Options:
-  --db FILE              Read events from FILE instead of the records file the
-                         program uses. An older file is brought up to date as
+  --db FILE              Use FILE instead of the records file the program
+                         uses (events, search, backup, restore, export-notes). An older file is brought up to date as
                          the program would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day`, `show`, `scripture` and `ics` (default ko).
+  --lang ko|en           Language of `day`, `show`, `scripture`, `ics` and
+                         `export-notes` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --church-year          With `ics`: the Sundays and feasts (the default).
   -o FILE                With `ics`: write to FILE instead of standard output.

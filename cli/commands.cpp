@@ -13,6 +13,11 @@
 #include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
 #include "core/scripture.hpp"
+#include "core/search.hpp"
+#include "core/snippet.hpp"
+#include "core/backup.hpp"
+#include "core/restore.hpp"
+#include "core/writings_export.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
@@ -277,19 +282,31 @@ Request parse_events(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "events", false);
 }
 
-// The file --db names, or the program's own; it must exist, since reading
-// events should not leave an empty records file behind.
-void open_records(const std::optional<std::filesystem::path>& db_file) {
+// The file --db names, or the program's own, which need not exist yet.
+const std::filesystem::path& locate_records(const std::optional<std::filesystem::path>& db_file) {
     if (db_file) {
         database::use_file(*db_file);
     } else {
         ui::set_application_names();
         database::setup(ui::writable_data_dir());
     }
+    return database::db_path();
+}
+
+// The records file, which must exist: reading it should not leave an empty
+// records file behind.
+const std::filesystem::path& existing_records(const std::optional<std::filesystem::path>& db_file,
+                                              std::string_view command) {
+    const std::filesystem::path& path = locate_records(db_file);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(database::db_path(), ec)) {
-        throw std::runtime_error("events: no records file at " + database::db_path().string());
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw std::runtime_error(std::string(command) + ": no records file at " + path.string());
     }
+    return path;
+}
+
+void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command) {
+    existing_records(db_file, command);
     database::init_db();
 }
 
@@ -302,7 +319,7 @@ std::string one_line(std::string text) {
 }
 
 void run_events(const Request& request, std::ostream& out) {
-    open_records(request.db_file);
+    open_records(request.db_file, "events");
     for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
         out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t' << one_line(event.title)
             << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
@@ -310,7 +327,71 @@ void run_events(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 9> kCommands{{
+Request parse_search(const std::vector<std::string>& operands, const Flags&) {
+    expect_count(operands, 1, 1, "search", "TEXT");
+    Request request;
+    request.text = operands[0];
+    return request;
+}
+
+// One line per hit: date, kind, the snippet with the match between « and ».
+void run_search(const Request& request, std::ostream& out) {
+    open_records(request.db_file, "search");
+    for (const search::Hit& hit : search::find(request.text)) {
+        const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
+        out << hit.date_key << '\t' << search::kind_key(hit.kind) << '\t' << marked << '\n';
+    }
+}
+
+Request parse_file_operand(const std::vector<std::string>& operands, std::string_view command) {
+    expect_count(operands, 1, 1, command, "FILE");
+    if (operands[0].empty()) throw UsageError(std::string(command) + ": empty file name");
+    Request request;
+    request.output = operands[0];
+    return request;
+}
+
+Request parse_backup(const std::vector<std::string>& operands, const Flags&) {
+    return parse_file_operand(operands, "backup");
+}
+
+void run_backup(const Request& request, std::ostream& out) {
+    const std::filesystem::path& records = existing_records(request.db_file, "backup");
+    backup::copy_database(records, *request.output);
+    out << "backed up " << records.string() << " to " << *request.output << '\n';
+}
+
+Request parse_restore(const std::vector<std::string>& operands, const Flags&) {
+    return parse_file_operand(operands, "restore");
+}
+
+void run_restore(const Request& request, std::ostream& out) {
+    const std::filesystem::path& records = locate_records(request.db_file);
+    const restore::RestoreResult result = restore::restore(*request.output, records);
+    out << "restored " << records.string() << " from " << *request.output << '\n';
+    if (!result.safety_copy.empty()) out << "the previous file is kept as " << result.safety_copy.string() << '\n';
+}
+
+Request parse_export_notes(const std::vector<std::string>& operands, const Flags& flags) {
+    expect_count(operands, 3, 3, "export-notes", "FROM TO DIR");
+    Request request = parse_range({operands[0], operands[1]}, "export-notes", false);
+    if (operands[2].empty()) throw UsageError("export-notes: empty directory name");
+    request.output = operands[2];
+    request.lang = flags.lang;
+    return request;
+}
+
+// One line per file written.
+void run_export_notes(const Request& request, std::ostream& out) {
+    open_records(request.db_file, "export-notes");
+    const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
+    for (const std::filesystem::path& file : writings_export::export_months(
+             request.from, request.to, *request.output, language, denom::current().use_rcl)) {
+        out << file.string() << '\n';
+    }
+}
+
+const std::array<Command, 13> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -320,6 +401,10 @@ const std::array<Command, 9> kCommands{{
     {"scripture", true, parse_scripture, run_scripture, true},
     {"ics", true, parse_ics, run_ics, false, true},
     {"events", false, parse_events, run_events, false, false, true},
+    {"search", false, parse_search, run_search, false, false, true},
+    {"backup", false, parse_backup, run_backup, false, false, true},
+    {"restore", false, parse_restore, run_restore, false, false, true},
+    {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
 }};
 
 }  // namespace

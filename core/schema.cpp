@@ -76,8 +76,49 @@ constexpr const char* kSermonTitles[] = {
     "ALTER TABLE sermon_texts ADD COLUMN title TEXT NOT NULL DEFAULT ''",
 };
 
+// Version 3: full-text indexes (trigram, so Korean and words inside words are
+// found) over notes, sermons and events. Each index keeps its own copy of the
+// text, keyed by its row's rowid, so a stale entry can always be deleted by
+// rowid alone; triggers keep it in step and the migration fills it.
+constexpr const char* kSearchIndexes[] = {
+    "CREATE VIRTUAL TABLE notes_search USING fts5(content, tokenize = 'trigram')",
+    "CREATE TRIGGER notes_search_insert AFTER INSERT ON notes BEGIN"
+    " DELETE FROM notes_search WHERE rowid = new.rowid;"
+    " INSERT INTO notes_search (rowid, content) VALUES (new.rowid, new.content); END",
+    "CREATE TRIGGER notes_search_update AFTER UPDATE ON notes BEGIN"
+    " DELETE FROM notes_search WHERE rowid = old.rowid;"
+    " INSERT INTO notes_search (rowid, content) VALUES (new.rowid, new.content); END",
+    "CREATE TRIGGER notes_search_delete AFTER DELETE ON notes BEGIN"
+    " DELETE FROM notes_search WHERE rowid = old.rowid; END",
+    "INSERT INTO notes_search (rowid, content) SELECT rowid, content FROM notes",
+
+    "CREATE VIRTUAL TABLE sermons_search USING fts5(title, text, tokenize = 'trigram')",
+    "CREATE TRIGGER sermons_search_insert AFTER INSERT ON sermon_texts BEGIN"
+    " DELETE FROM sermons_search WHERE rowid = new.rowid;"
+    " INSERT INTO sermons_search (rowid, title, text) VALUES (new.rowid, new.title, new.text); END",
+    "CREATE TRIGGER sermons_search_update AFTER UPDATE ON sermon_texts BEGIN"
+    " DELETE FROM sermons_search WHERE rowid = old.rowid;"
+    " INSERT INTO sermons_search (rowid, title, text) VALUES (new.rowid, new.title, new.text); END",
+    "CREATE TRIGGER sermons_search_delete AFTER DELETE ON sermon_texts BEGIN"
+    " DELETE FROM sermons_search WHERE rowid = old.rowid; END",
+    "INSERT INTO sermons_search (rowid, title, text) SELECT rowid, title, text FROM sermon_texts",
+
+    "CREATE VIRTUAL TABLE events_search USING fts5(title, place, details, tokenize = 'trigram')",
+    "CREATE TRIGGER events_search_insert AFTER INSERT ON events BEGIN"
+    " DELETE FROM events_search WHERE rowid = new.id;"
+    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, new.details);"
+    " END",
+    "CREATE TRIGGER events_search_update AFTER UPDATE ON events BEGIN"
+    " DELETE FROM events_search WHERE rowid = old.id;"
+    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, new.details);"
+    " END",
+    "CREATE TRIGGER events_search_delete AFTER DELETE ON events BEGIN"
+    " DELETE FROM events_search WHERE rowid = old.id; END",
+    "INSERT INTO events_search (rowid, title, place, details) SELECT id, title, place, details FROM events",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 2> kMigrations = {kEventDetails, kSermonTitles};
+constexpr std::array<std::span<const char* const>, 3> kMigrations = {kEventDetails, kSermonTitles, kSearchIndexes};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -149,7 +190,7 @@ fs::path backup_path(const fs::path& path, int version) {
     return copy;
 }
 
-OpenResult prepare(SQLite::Database& db, const fs::path& path) {
+OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_first) {
     const int found = version_of(db);
     check_original_columns(db, path);
     OpenResult result{found, found, false, {}, {}};
@@ -160,7 +201,7 @@ OpenResult prepare(SQLite::Database& db, const fs::path& path) {
     }
     if (found == kSchemaVersion) return result;
 
-    if (has_tables(db) && keep_copy(db, path, found)) result.backup = backup_path(path, found);
+    if (copy_first == CopyFirst::yes && has_tables(db) && keep_copy(db, path, found)) result.backup = backup_path(path, found);
     if (found == 0) run_in_transaction(db, kOriginalSchema, 0);
     for (int version = found; version < kSchemaVersion; ++version) {
         try {

@@ -14,11 +14,15 @@
 
 namespace harnoly::database::schema {
 
+// Whether prepare keeps a copy before migrating: a file that is itself a
+// fresh copy of something kept elsewhere needs none.
+enum class CopyFirst { yes, no };
+
 // Checks the file behind `db` (at `path`), keeps a copy of it before its
 // first migration and migrates it, each migration in its own transaction.
 // A file newer than this program is left untouched and reported read-only.
 // Throws SchemaError when the file cannot be used or a migration fails.
-OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path);
+OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path, CopyFirst copy_first = CopyFirst::yes);
 
 // Throws NewerFileError naming `operation` when the file behind `db` has a
 // newer layout than this program knows.

@@ -60,6 +60,16 @@ using test_support::message_of;
 using test_support::read_bytes;
 using test_support::titles_of;
 
+// A full-text index over `name`'s table as sqlite_master lists it: the
+// table, its shadow tables and the three triggers that keep it in step.
+std::string search_index(const std::string& name) {
+    const std::string index = name + "_search";
+    std::string rows = "table|" + index + "\n";
+    for (const char* shadow : {"data", "idx", "content", "docsize", "config"}) rows += "table|" + index + "_" + shadow + "\n";
+    for (const char* trigger : {"insert", "update", "delete"}) rows += "trigger|" + index + "_" + trigger + "\n";
+    return rows;
+}
+
 TEST_F(DatabaseTest, SetupCreatesOnlyTheDirectoryAndInitCreatesTheFile) {
     EXPECT_TRUE(fs::is_directory(data_dir_));
     EXPECT_EQ(db_path(), db_file());
@@ -121,7 +131,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
 
     EXPECT_EQ(rows_of("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY rowid"),
               "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n"
-              "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n");
+              "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n" +
+                  search_index("notes") + search_index("sermons") + search_index("events"));
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {

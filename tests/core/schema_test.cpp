@@ -4,6 +4,7 @@
 // Bringing records files of older layouts up to date without losing a byte,
 // and leaving files of newer layouts untouched.
 #include "core/database.hpp"
+#include "core/search.hpp"
 #include "tests/support/records_test.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace harnoly::database {
@@ -136,12 +138,7 @@ TEST_F(SchemaTest, AFileOfANewerLayoutIsReadButNeverWritten) {
         }
     }
     EXPECT_EQ(read_bytes(db_file()), bytes);
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data_dir_)) {
-        files.push_back(entry.path().filename().string());
-    }
-    std::sort(files.begin(), files.end());
-    EXPECT_THAT(files, ElementsAre("church_calendar.db", "church_calendar.db.v0.bak")) << "no copy of a newer file";
+    EXPECT_THAT(test_support::file_names_in(data_dir_), ElementsAre("church_calendar.db", "church_calendar.db.v0.bak")) << "no copy of a newer file";
 }
 
 // A migration that fails part-way is undone whole: the file keeps the layout,
@@ -181,6 +178,42 @@ TEST_F(SchemaTest, AMigrationFailingPartWayIsUndone) {
         }
         EXPECT_TRUE(fs::exists(copy_file()));
     }
+}
+
+// A file of the layout before the search indexes: the migration indexes every
+// row already there, and later writes keep the index in step.
+TEST_F(SchemaTest, AVersion2FileGetsItsSearchIndexBuilt) {
+    make_version0_file();
+    init_db();
+    std::istringstream triggers(rows_of("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    for (std::string trigger; std::getline(triggers, trigger);) raw().exec("DROP TRIGGER " + trigger);
+    for (const char* index : {"notes_search", "sermons_search", "events_search"}) {
+        raw().exec(std::string("DROP TABLE ") + index);
+    }
+    raw().exec("PRAGMA user_version = 2");
+    ASSERT_EQ(rows_of("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "0\n");
+    const std::string rows = rows_of(kOriginalRows);
+
+    const OpenResult opened = init_db();
+
+    EXPECT_EQ(opened.found_version, 2);
+    EXPECT_EQ(opened.version, kSchemaVersion);
+    EXPECT_TRUE(fs::exists(db_file().string() + ".v2.bak"));
+    EXPECT_EQ(rows_of(kOriginalRows), rows);
+    const auto dates_of = [](const std::string& query) {
+        std::vector<std::string> dates;
+        for (const search::Hit& hit : search::find(query)) {
+            dates.push_back(hit.date_key + " " + std::string(search::kind_key(hit.kind)));
+        }
+        return dates;
+    };
+    EXPECT_THAT(dates_of("성가대"), ElementsAre("2026-04-05 note"));
+    EXPECT_THAT(dates_of("빈 무덤"), ElementsAre("2026-04-05 sermon"));
+    EXPECT_THAT(dates_of("연합 예배"), ElementsAre("2026-04-05 event"));
+    EXPECT_THAT(dates_of("DROP TABLE"), ElementsAre("2025-12-25 note"));
+    save_note(make(2026, 4, 5), "새 메모");
+    EXPECT_THAT(dates_of("성가대"), ::testing::IsEmpty());
+    EXPECT_THAT(dates_of("새 메모"), ElementsAre("2026-04-05 note"));
 }
 
 }  // namespace

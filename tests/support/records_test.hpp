@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,16 @@ inline std::string message_of(const std::function<void()>& operation) {
     }
     ADD_FAILURE() << "no std::runtime_error thrown";
     return "";
+}
+
+// The names of the entries of `dir`, sorted.
+inline std::vector<std::string> file_names_in(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline std::vector<std::string> titles_of(const std::vector<database::EventRecord>& events) {
@@ -100,6 +111,15 @@ protected:
 
     std::filesystem::path root_;
     std::filesystem::path data_dir_;
+};
+
+// A records store already created at this program's layout.
+class OpenRecordsTest : public RecordsTest {
+protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        database::init_db();
+    }
 };
 
 }  // namespace harnoly::test_support
