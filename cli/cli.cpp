@@ -48,12 +48,16 @@ Commands:
                          three years before this year to three after unless given.
                          One tab-separated line per reading: date, the day's
                          name, the reading's kind, the reading.
-  ics FROM TO [--church-year] [--lang ko|en] [-o FILE]
-                         The Sundays and feasts from FROM to TO as an iCalendar
-                         file (RFC 5545) of all-day events, with their season,
-                         colour and readings; importing it again updates the
-                         same events. Written to FILE whole or not at all, or to
-                         standard output.
+  ics FROM TO [--church-year] [--events] [--db FILE] [--lang ko|en] [-o FILE]
+                         An iCalendar file (RFC 5545) from FROM to TO: with
+                         --church-year the Sundays and feasts as all-day events,
+                         with their season, colour and readings; with --events
+                         the congregation's events, times in this computer's
+                         time zone, repeating events as rules; both when both
+                         are given, the Sundays and feasts alone when neither
+                         is. Importing it again updates the same events.
+                         Written to FILE whole or not at all, or to standard
+                         output.
 
   events FROM TO [--db FILE]
                          One line per event from FROM to TO inclusive, repeating
@@ -63,7 +67,7 @@ Commands:
                          line breaks inside a field print as spaces.
 
 Options:
-  --db FILE              Read events from FILE instead of the records file the
+  --db FILE              With `events` and `ics --events`: read events from FILE instead of the records file the
                          program uses. An older file is brought up to date as
                          the program would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
@@ -71,6 +75,7 @@ Options:
   --lang ko|en           Language of `day`, `show`, `scripture` and `ics` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --church-year          With `ics`: the Sundays and feasts (the default).
+  --events               With `ics`: the congregation's events.
   -o FILE                With `ics`: write to FILE instead of standard output.
   -h, --help             Show this help.
   --version              Show the version and licence.
@@ -85,6 +90,7 @@ struct Options {
     std::optional<std::string> lang;
     std::optional<int> from_year, to_year;
     bool church_year = false;
+    bool events = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     bool help = false;
@@ -117,6 +123,8 @@ Options parse_options(const std::vector<std::string>& args) {
             }
         } else if (arg == "--church-year") {
             options.church_year = true;
+        } else if (arg == "--events") {
+            options.events = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
             if (options.output->empty()) throw UsageError("-o: empty file name");
@@ -154,8 +162,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if ((options.from_year || options.to_year) && !command.takes_years) {
             throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
         }
-        if ((options.church_year || options.output) && !command.takes_export) {
-            throw UsageError("--church-year and -o do not apply to '" + options.words.front() + "'");
+        if ((options.church_year || options.events || options.output) && !command.takes_export) {
+            throw UsageError("--church-year, --events and -o do not apply to '" + options.words.front() + "'");
         }
         if (options.db_file && !command.takes_db) {
             throw UsageError("--db does not apply to '" + options.words.front() + "'");
@@ -164,6 +172,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .from_year = options.from_year,
                                                         .to_year = options.to_year,
                                                         .church_year = options.church_year,
+                                                        .events = options.events,
+                                                        .db_file = options.db_file.has_value(),
                                                         .output = options.output});
         if (options.db_file) request.db_file = *options.db_file;
         // Load the configuration up front, as the program does at start-up.

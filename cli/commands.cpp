@@ -259,13 +259,22 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     Request request = parse_range(operands, "ics", false);
     request.lang = flags.lang;
     request.output = flags.output;
+    // Neither flag: the Sundays and feasts, as before there were events to export.
+    request.church_year = flags.church_year || !flags.events;
+    request.events = flags.events;
+    if (flags.db_file && !flags.events) throw UsageError("ics: --db applies with --events only");
     return request;
 }
 
+void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command);
+
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
+    if (request.events) open_records(request.db_file, "ics");
     const std::string calendar =
-        ics::church_year_calendar(request.from, request.to, language, denom::current().use_rcl);
+        ics::calendar(request.from, request.to, language,
+                      ics::Contents{.church_year = request.church_year, .readings = denom::current().use_rcl,
+                                    .events = request.events});
     if (request.output) {
         file_write::write_file_atomically(*request.output, calendar);
     } else {
@@ -279,7 +288,7 @@ Request parse_events(const std::vector<std::string>& operands, const Flags&) {
 
 // The file --db names, or the program's own; it must exist, since reading
 // events should not leave an empty records file behind.
-void open_records(const std::optional<std::filesystem::path>& db_file) {
+void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command) {
     if (db_file) {
         database::use_file(*db_file);
     } else {
@@ -288,7 +297,7 @@ void open_records(const std::optional<std::filesystem::path>& db_file) {
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(database::db_path(), ec)) {
-        throw std::runtime_error("events: no records file at " + database::db_path().string());
+        throw std::runtime_error(std::string(command) + ": no records file at " + database::db_path().string());
     }
     database::init_db();
 }
@@ -302,7 +311,7 @@ std::string one_line(std::string text) {
 }
 
 void run_events(const Request& request, std::ostream& out) {
-    open_records(request.db_file);
+    open_records(request.db_file, "events");
     for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
         out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t' << one_line(event.title)
             << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
@@ -318,7 +327,7 @@ const std::array<Command, 9> kCommands{{
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},
     {"scripture", true, parse_scripture, run_scripture, true},
-    {"ics", true, parse_ics, run_ics, false, true},
+    {"ics", true, parse_ics, run_ics, false, true, true},
     {"events", false, parse_events, run_events, false, false, true},
 }};
 

@@ -26,6 +26,8 @@ struct Flags {
     std::string lang = "ko";
     std::optional<int> from_year, to_year;
     bool church_year = false;
+    bool events = false;
+    bool db_file = false;  // --db was given
     std::optional<std::string> output;
 };
 
@@ -38,6 +40,9 @@ struct Request {
     std::string text;
     int from_year = 0, to_year = 0;
     std::optional<std::string> output;  // standard output when empty
+    // What `ics` writes.
+    bool church_year = true;
+    bool events = false;
     // The records file named by --db; the program's own when absent.
     std::optional<std::filesystem::path> db_file;
 };
@@ -48,7 +53,7 @@ struct Command {
     Request (*parse)(const std::vector<std::string>& operands, const Flags& flags);
     void (*run)(const Request& request, std::ostream& out);
     bool takes_years = false;
-    bool takes_export = false;  // --church-year, -o
+    bool takes_export = false;  // --church-year, --events, -o
     bool takes_db = false;
 };
 
