@@ -59,6 +59,21 @@ Commands:
                          Written to FILE whole or not at all, or to standard
                          output.
 
+  pdf month YYYY-MM -o FILE [--lang ko|en] [--db FILE]
+                         The month as an A4 landscape sheet: the grid tinted by
+                         the liturgical colours with the special names and the
+                         events, and the colour legend.
+  pdf year YYYY -o FILE [--lang ko|en] [--db FILE]
+                         The church year YYYY as A4 portrait pages: one row per
+                         Sunday and feast with its date, name, colour, readings
+                         and sermon title. The church year YYYY begins at Advent
+                         1 of YYYY-1 and ends the Saturday before Advent 1 of
+                         YYYY (the RCL's custom: a year is named by the one it
+                         ends in), so YYYY runs from 2 to 9999.
+                         Both sheets are in the light colours, written to FILE
+                         whole or not at all; events and sermon titles come from
+                         the records file when there is one.
+
   events FROM TO [--db FILE]
                          One line per event from FROM to TO inclusive, repeating
                          events expanded, by date and time, tab-separated: date,
@@ -67,16 +82,19 @@ Commands:
                          line breaks inside a field print as spaces.
 
 Options:
-  --db FILE              With `events` and `ics --events`: read events from FILE instead of the records file the
-                         program uses. An older file is brought up to date as
-                         the program would, keeping a copy beside it.
+  --db FILE              With `events`, `ics --events` and `pdf`: read records
+                         from FILE instead of the records file the program uses.
+                         An older file is brought up to date as the program
+                         would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day`, `show`, `scripture` and `ics` (default ko).
+  --lang ko|en           Language of `day`, `show`, `scripture`, `ics` and `pdf`
+                         (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --church-year          With `ics`: the Sundays and feasts (the default).
   --events               With `ics`: the congregation's events.
-  -o FILE                With `ics`: write to FILE instead of standard output.
+  -o FILE                With `ics`: write to FILE instead of standard output;
+                         with `pdf`: the PDF file to write.
   -h, --help             Show this help.
   --version              Show the version and licence.
 
@@ -162,8 +180,11 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if ((options.from_year || options.to_year) && !command.takes_years) {
             throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
         }
-        if ((options.church_year || options.events || options.output) && !command.takes_export) {
-            throw UsageError("--church-year, --events and -o do not apply to '" + options.words.front() + "'");
+        if ((options.church_year || options.events) && !command.takes_export) {
+            throw UsageError("--church-year and --events do not apply to '" + options.words.front() + "'");
+        }
+        if (options.output && !command.takes_export && !command.takes_output) {
+            throw UsageError("-o does not apply to '" + options.words.front() + "'");
         }
         if (options.db_file && !command.takes_db) {
             throw UsageError("--db does not apply to '" + options.words.front() + "'");

@@ -3,6 +3,8 @@
 
 #include "cli/commands.hpp"
 
+#include "cli/pdf_command.hpp"
+
 #include "core/day_names.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
@@ -162,11 +164,6 @@ void run_days(const Request& request, std::ostream& out) {
     });
 }
 
-// The language is process-wide state; the command line sets it once.
-void use_language(const std::string& lang) {
-    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
-}
-
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 void print_korean_day(Date d, bool english, std::ostream& out) {
@@ -266,8 +263,6 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     return request;
 }
 
-void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command);
-
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
     if (request.events) open_records(request.db_file, "ics");
@@ -286,9 +281,9 @@ Request parse_events(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "events", false);
 }
 
-// The file --db names, or the program's own; it must exist, since reading
-// events should not leave an empty records file behind.
-void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command) {
+}  // namespace
+
+bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command, bool required) {
     if (db_file) {
         database::use_file(*db_file);
     } else {
@@ -297,10 +292,18 @@ void open_records(const std::optional<std::filesystem::path>& db_file, std::stri
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(database::db_path(), ec)) {
+        if (!required && !db_file) return false;
         throw std::runtime_error(std::string(command) + ": no records file at " + database::db_path().string());
     }
     database::init_db();
+    return true;
 }
+
+void use_language(const std::string& lang) {
+    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
+}
+
+namespace {
 
 // A field as one tab-free line.
 std::string one_line(std::string text) {
@@ -319,7 +322,7 @@ void run_events(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 9> kCommands{{
+const std::array<Command, 10> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -329,6 +332,7 @@ const std::array<Command, 9> kCommands{{
     {"scripture", true, parse_scripture, run_scripture, true},
     {"ics", true, parse_ics, run_ics, false, true, true},
     {"events", false, parse_events, run_events, false, false, true},
+    {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
 }};
 
 }  // namespace

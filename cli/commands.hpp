@@ -55,7 +55,17 @@ struct Command {
     bool takes_years = false;
     bool takes_export = false;  // --church-year, --events, -o
     bool takes_db = false;
+    bool takes_output = false;  // -o alone
 };
+
+// Opens the records file --db names, or the program's own, bringing it up to
+// date. It must exist when `required` or named by --db (reading should not
+// leave an empty records file behind); returns whether one was opened.
+bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command,
+                  bool required = true);
+
+// The language is process-wide state; the command line sets it once.
+void use_language(const std::string& lang);
 
 // A year from 1 to 9999; throws UsageError otherwise.
 int parse_year(const std::string& text);

@@ -3,13 +3,13 @@
 
 // harnoly-cli events: a range's events from a records file, series expanded.
 #include "cli/cli.hpp"
+#include "tests/cli/run_cli.hpp"
 
 #include "core/database.hpp"
 #include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,17 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using date::make;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run_cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test_support::Result;
+using test_support::run_cli;
 
 const std::string kFixtureDenom = std::string(HARNOLY_FIXTURES_DIR) + "/denom/special_2026.json";
 

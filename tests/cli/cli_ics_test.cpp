@@ -3,6 +3,7 @@
 
 // harnoly-cli ics: which days and events go into the file, and bad input.
 #include "cli/cli.hpp"
+#include "tests/cli/run_cli.hpp"
 
 #include "core/database.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,17 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using date::make;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run_cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test_support::Result;
+using test_support::run_cli;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;

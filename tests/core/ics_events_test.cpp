@@ -7,6 +7,7 @@
 #include "core/system_time_zone.hpp"
 #include "tests/support/temp_dir.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
@@ -182,6 +183,23 @@ TEST_F(IcsEventsTest, AnUnknownZoneLeavesTimesFloating) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(tzid_of(events[0], ICAL_DTSTART_PROPERTY), "");
     EXPECT_EQ(icalcomponent_get_dtstart(events[0]).hour, 10);
+}
+
+TEST_F(IcsEventsTest, ATimeEditedByHandIsReportedWithItsEvent) {
+    const std::int64_t id = database::add_event(make(2026, 5, 3), EventFields{.title = "야외예배", .start_time = "10:00"});
+    {
+        SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
+        SQLite::Statement edit(db, "UPDATE events SET start_time = '7pm' WHERE id = ?");
+        edit.bind(1, id);
+        edit.exec();
+    }
+    try {
+        export_events(make(2026, 5, 1), make(2026, 5, 31));
+        ADD_FAILURE() << "no error for a time of '7pm'";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "iCalendar export: event " + std::to_string(id) +
+                                             " on 2026-05-03 has the time '7pm', not HH:MM");
+    }
 }
 
 TEST(SystemTimeZone, NamesFromTzValuesAndZoneFiles) {

@@ -165,9 +165,10 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "status_lect",    "status_color",  "menu_help",     "menu_about",  "about_title",    "about_version",
         "about_license",  "about_files",   "about_denom",   "about_lectionary", "about_database", "about_close",
         "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year", "tip_today", "dlg_adds_to",
-        "first_reading", "or",
+        "first_reading", "or", "sheet_church_year", "sheet_page", "sheet_date", "sheet_col_date", "sheet_col_day",
+        "sheet_col_color", "sheet_col_readings", "sheet_col_sermon",
     };
-    ASSERT_EQ(expected_keys.size(), 56);
+    ASSERT_EQ(expected_keys.size(), 64);
     ASSERT_EQ(lang::_S.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::_S.at(code);
