@@ -17,6 +17,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +68,26 @@ struct Painting {
         }
         return top;
     }
+
+    // Draws each of `lines` word-wrapped over at most two lines of `box` from
+    // `top` down (a name on paper is better wrapped than cut).
+    double draw_wrapped(const QStringList& lines, const QFont& font, const QColor& colour, const QRectF& box,
+                        double top) const {
+        const QFontMetricsF metrics(font, &device);
+        const double line = metrics.height();
+        painter.setFont(font);
+        painter.setPen(colour);
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        for (const QString& text : lines) {
+            const double needed = metrics.boundingRect(QRectF(box.left(), top, box.width(), 4 * line), kFlags, text).height();
+            const double room = std::floor((box.bottom() - top) / line) * line;
+            const double height = std::min({needed, 2 * line, room});
+            if (height < line) break;
+            painter.drawText(QRectF(box.left(), top, box.width(), height), kFlags, text);
+            top += height;
+        }
+        return top;
+    }
 };
 
 void paint_cell(const Painting& p, const QRectF& cell, const liturgical::LiturgicalDay& day, bool in_month,
@@ -89,7 +110,7 @@ void paint_cell(const Painting& p, const QRectF& cell, const liturgical::Liturgi
                        Qt::AlignLeft | Qt::AlignVCenter, QString::number(date::day_of(day.date)));
     if (!in_month) return;
     double top = inside.top() + number_height;
-    top = p.draw_lines(special_lines(day), sheet_font(p.device, 7.5, true), colours.special, inside, top);
+    top = p.draw_wrapped(special_lines(day), sheet_font(p.device, 7.5, true), colours.special, inside, top);
     QStringList lines;
     for (const database::EventRecord& event : events) lines << event_line(event);
     p.draw_lines(lines, sheet_font(p.device, 7, false), colours.events, inside, top + pad / 3);
