@@ -48,12 +48,31 @@ Commands:
                          three years before this year to three after unless given.
                          One tab-separated line per reading: date, the day's
                          name, the reading's kind, the reading.
-  ics FROM TO [--church-year] [--lang ko|en] [-o FILE]
-                         The Sundays and feasts from FROM to TO as an iCalendar
-                         file (RFC 5545) of all-day events, with their season,
-                         colour and readings; importing it again updates the
-                         same events. Written to FILE whole or not at all, or to
-                         standard output.
+  ics FROM TO [--church-year] [--events] [--db FILE] [--lang ko|en] [-o FILE]
+                         An iCalendar file (RFC 5545) from FROM to TO: with
+                         --church-year the Sundays and feasts as all-day events,
+                         with their season, colour and readings; with --events
+                         the congregation's events, times in this computer's
+                         time zone, repeating events as rules; both when both
+                         are given, the Sundays and feasts alone when neither
+                         is. Importing it again updates the same events.
+                         Written to FILE whole or not at all, or to standard
+                         output.
+
+  pdf month YYYY-MM -o FILE [--lang ko|en] [--db FILE]
+                         The month as an A4 landscape sheet: the grid tinted by
+                         the liturgical colours with the special names and the
+                         events, and the colour legend.
+  pdf year YYYY -o FILE [--lang ko|en] [--db FILE]
+                         The church year YYYY as A4 portrait pages: one row per
+                         Sunday and feast with its date, name, colour, readings
+                         and sermon title. The church year YYYY begins at Advent
+                         1 of YYYY-1 and ends the Saturday before Advent 1 of
+                         YYYY (the RCL's custom: a year is named by the one it
+                         ends in), so YYYY runs from 2 to 9999.
+                         Both sheets are in the light colours, written to FILE
+                         whole or not at all; events and sermon titles come from
+                         the records file when there is one.
 
   events FROM TO [--db FILE]
                          One line per event from FROM to TO inclusive, repeating
@@ -80,16 +99,20 @@ Commands:
                          in the church year and its readings.
 
 Options:
-  --db FILE              Use FILE instead of the records file the program
-                         uses (events, search, backup, restore, export-notes). An older file is brought up to date as
-                         the program would, keeping a copy beside it.
+  --db FILE              With `events`, `search`, `backup`, `restore`,
+                         `export-notes`, `ics --events` and `pdf`: use FILE
+                         instead of the records file the program uses. An
+                         older file is brought up to date as the program
+                         would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day`, `show`, `scripture`, `ics` and
-                         `export-notes` (default ko).
+  --lang ko|en           Language of `day`, `show`, `scripture`, `ics`, `pdf`
+                         and `export-notes` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --church-year          With `ics`: the Sundays and feasts (the default).
-  -o FILE                With `ics`: write to FILE instead of standard output.
+  --events               With `ics`: the congregation's events.
+  -o FILE                With `ics`: write to FILE instead of standard output;
+                         with `pdf`: the PDF file to write.
   -h, --help             Show this help.
   --version              Show the version and licence.
 
@@ -103,6 +126,7 @@ struct Options {
     std::optional<std::string> lang;
     std::optional<int> from_year, to_year;
     bool church_year = false;
+    bool events = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     bool help = false;
@@ -135,6 +159,8 @@ Options parse_options(const std::vector<std::string>& args) {
             }
         } else if (arg == "--church-year") {
             options.church_year = true;
+        } else if (arg == "--events") {
+            options.events = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
             if (options.output->empty()) throw UsageError("-o: empty file name");
@@ -172,8 +198,11 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if ((options.from_year || options.to_year) && !command.takes_years) {
             throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
         }
-        if ((options.church_year || options.output) && !command.takes_export) {
-            throw UsageError("--church-year and -o do not apply to '" + options.words.front() + "'");
+        if ((options.church_year || options.events) && !command.takes_export) {
+            throw UsageError("--church-year and --events do not apply to '" + options.words.front() + "'");
+        }
+        if (options.output && !command.takes_export && !command.takes_output) {
+            throw UsageError("-o does not apply to '" + options.words.front() + "'");
         }
         if (options.db_file && !command.takes_db) {
             throw UsageError("--db does not apply to '" + options.words.front() + "'");
@@ -182,6 +211,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .from_year = options.from_year,
                                                         .to_year = options.to_year,
                                                         .church_year = options.church_year,
+                                                        .events = options.events,
+                                                        .db_file = options.db_file.has_value(),
                                                         .output = options.output});
         if (options.db_file) request.db_file = *options.db_file;
         // Load the configuration up front, as the program does at start-up.

@@ -3,6 +3,8 @@
 
 #include "cli/commands.hpp"
 
+#include "cli/pdf_command.hpp"
+
 #include "core/day_names.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
@@ -167,11 +169,6 @@ void run_days(const Request& request, std::ostream& out) {
     });
 }
 
-// The language is process-wide state; the command line sets it once.
-void use_language(const std::string& lang) {
-    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
-}
-
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 void print_korean_day(Date d, bool english, std::ostream& out) {
@@ -264,13 +261,20 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     Request request = parse_range(operands, "ics", false);
     request.lang = flags.lang;
     request.output = flags.output;
+    // Neither flag: the Sundays and feasts, as before there were events to export.
+    request.church_year = flags.church_year || !flags.events;
+    request.events = flags.events;
+    if (flags.db_file && !flags.events) throw UsageError("ics: --db applies with --events only");
     return request;
 }
 
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
+    if (request.events) open_records(request.db_file, "ics");
     const std::string calendar =
-        ics::church_year_calendar(request.from, request.to, language, denom::current().use_rcl);
+        ics::calendar(request.from, request.to, language,
+                      ics::Contents{.church_year = request.church_year, .readings = denom::current().use_rcl,
+                                    .events = request.events});
     if (request.output) {
         file_write::write_file_atomically(*request.output, calendar);
     } else {
@@ -305,10 +309,23 @@ const std::filesystem::path& existing_records(const std::optional<std::filesyste
     return path;
 }
 
-void open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command) {
+}  // namespace
+
+bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command, bool required) {
+    if (!required && !db_file) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(locate_records(db_file), ec)) return false;
+    }
     existing_records(db_file, command);
     database::init_db();
+    return true;
 }
+
+void use_language(const std::string& lang) {
+    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
+}
+
+namespace {
 
 // A field as one tab-free line.
 std::string one_line(std::string text) {
@@ -391,7 +408,7 @@ void run_export_notes(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 13> kCommands{{
+const std::array<Command, 14> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -399,12 +416,13 @@ const std::array<Command, 13> kCommands{{
     {"day", true, parse_day, run_day},
     {"show", true, parse_show, run_show},
     {"scripture", true, parse_scripture, run_scripture, true},
-    {"ics", true, parse_ics, run_ics, false, true},
+    {"ics", true, parse_ics, run_ics, false, true, true},
     {"events", false, parse_events, run_events, false, false, true},
     {"search", false, parse_search, run_search, false, false, true},
     {"backup", false, parse_backup, run_backup, false, false, true},
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
+    {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
 }};
 
 }  // namespace

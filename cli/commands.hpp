@@ -26,6 +26,8 @@ struct Flags {
     std::string lang = "ko";
     std::optional<int> from_year, to_year;
     bool church_year = false;
+    bool events = false;
+    bool db_file = false;  // --db was given
     std::optional<std::string> output;
 };
 
@@ -38,6 +40,9 @@ struct Request {
     std::string text;
     int from_year = 0, to_year = 0;
     std::optional<std::string> output;  // standard output when empty
+    // What `ics` writes.
+    bool church_year = true;
+    bool events = false;
     // The records file named by --db; the program's own when absent.
     std::optional<std::filesystem::path> db_file;
 };
@@ -48,9 +53,19 @@ struct Command {
     Request (*parse)(const std::vector<std::string>& operands, const Flags& flags);
     void (*run)(const Request& request, std::ostream& out);
     bool takes_years = false;
-    bool takes_export = false;  // --church-year, -o
+    bool takes_export = false;  // --church-year, --events, -o
     bool takes_db = false;
+    bool takes_output = false;  // -o alone
 };
+
+// Opens the records file --db names, or the program's own, bringing it up to
+// date. It must exist when `required` or named by --db (reading should not
+// leave an empty records file behind); returns whether one was opened.
+bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command,
+                  bool required = true);
+
+// The language is process-wide state; the command line sets it once.
+void use_language(const std::string& lang);
 
 // A year from 1 to 9999; throws UsageError otherwise.
 int parse_year(const std::string& text);

@@ -74,8 +74,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The package carries no debug symbols: debuggers use a build tree.
 set(CPACK_STRIP_FILES ON)
 # Library dependencies (Qt 6 Widgets, SQLite, the C++ runtime) come from the
-# binaries themselves; the window-system plugins and Hangul fonts do not.
+# binaries themselves; the window-system plugins and fonts do not. Printed
+# sheets embed Noto Sans CJK for Hangul and DejaVu Sans for Latin text.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-color-emoji, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, qt6-translations-l10n")
 include(CPack)

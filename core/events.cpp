@@ -152,6 +152,64 @@ std::vector<EventRecord> query(std::string_view operation, std::string_view subj
     return events;
 }
 
+std::vector<EventRecord> changed_occurrences(SQLite::Database& db, std::int64_t series_id) {
+    SQLite::Statement select(db, std::string("SELECT ") + kColumns + " FROM events WHERE series_id = ? AND rrule = ''"
+                                     " ORDER BY original_date, id");
+    select.bind(1, series_id);
+    std::vector<EventRecord> changed;
+    while (select.executeStep()) changed.push_back(event_of(select));
+    return changed;
+}
+
+// The series' skipped dates, less those a changed occurrence stands in for.
+std::vector<std::string> skipped_only(SQLite::Database& db, std::int64_t series_id,
+                                      const std::vector<EventRecord>& changed) {
+    SQLite::Statement select(db, "SELECT date_key FROM event_exceptions WHERE series_id = ? ORDER BY date_key");
+    select.bind(1, series_id);
+    std::vector<std::string> skipped;
+    while (select.executeStep()) {
+        std::string key = select.getColumn(0).getString();
+        const bool replaced = std::any_of(changed.begin(), changed.end(),
+                                          [&](const EventRecord& event) { return event.original_date == key; });
+        if (!replaced) skipped.push_back(std::move(key));
+    }
+    return skipped;
+}
+
+StoredEvents stored_events(SQLite::Database& db, Date from, Date to) {
+    const std::string from_key = date::date_key(from), to_key = date::date_key(to);
+    StoredEvents stored;
+    SQLite::Statement singles(db, std::string("SELECT ") + kColumns +
+                                      " FROM events WHERE date_key >= ? AND date_key <= ? AND rrule = ''"
+                                      " AND series_id IS NULL ORDER BY date_key, start_time, id");
+    singles.bind(1, from_key);
+    singles.bind(2, to_key);
+    while (singles.executeStep()) {
+        EventRecord event = event_of(singles);
+        if (date::parse_date_key(event.date_key)) stored.singles.push_back(std::move(event));
+    }
+    SQLite::Statement series(db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' ORDER BY date_key, id");
+    while (series.executeStep()) {
+        EventRecord first = event_of(series);
+        const std::optional<Date> start = date::parse_date_key(first.date_key);
+        if (!start) continue;
+        std::vector<EventRecord> changed = changed_occurrences(db, first.id);
+        const bool changed_in_range = std::any_of(changed.begin(), changed.end(), [&](const EventRecord& event) {
+            return event.date_key >= from_key && event.date_key <= to_key;
+        });
+        const recurrence::Expansion expansion = recurrence::expand(first.rule, *start, first.start_time, from, to);
+        if (!expansion.rule_error.empty()) {
+            first.rule_error = expansion.rule_error;
+            if (*start >= from && *start <= to) stored.singles.push_back(std::move(first));
+            continue;
+        }
+        if (expansion.dates.empty() && !changed_in_range) continue;
+        std::vector<std::string> skipped = skipped_only(db, first.id, changed);
+        stored.series.push_back({std::move(first), std::move(skipped), std::move(changed)});
+    }
+    return stored;
+}
+
 }  // namespace
 
 std::int64_t add_event(Date d, const EventFields& fields) {
@@ -229,6 +287,11 @@ std::vector<EventRecord> get_events_between(Date from, Date to) {
 }
 
 std::vector<EventRecord> get_events(Date d) { return query("get_events", date::date_key(d), d, d); }
+
+StoredEvents get_stored_events(Date from, Date to) {
+    return access::run("get_stored_events", date::date_key(from) + " " + date::date_key(to),
+                       [&](SQLite::Database& db) { return stored_events(db, from, to); });
+}
 
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month) {
     std::map<std::string, std::vector<EventRecord>> by_day;

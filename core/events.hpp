@@ -103,4 +103,20 @@ std::vector<EventRecord> get_events(Date d);
 // only days that have events appear; empty for a month that does not exist.
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month);
 
+// A series as stored, for writing it out as a rule rather than as dates.
+struct StoredSeries {
+    EventRecord series;               // date_key is its first date
+    std::vector<std::string> skipped;  // dates skipped outright (not those changed)
+    std::vector<EventRecord> changed;  // its changed occurrences, by original date
+};
+
+// The events of [from, to] as stored: the single events of the range and,
+// whole, every series that falls in it (or has a changed occurrence in it).
+// A series whose rule libical refuses counts as a single event on its date.
+struct StoredEvents {
+    std::vector<EventRecord> singles;
+    std::vector<StoredSeries> series;
+};
+StoredEvents get_stored_events(Date from, Date to);
+
 }  // namespace harnoly::database

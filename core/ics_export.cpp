@@ -4,8 +4,10 @@
 #include "core/ics_export.hpp"
 
 #include "core/bible_books.hpp"
+#include "core/ics_events.hpp"
 #include "core/lectionary.hpp"
 #include "core/liturgical.hpp"
+#include "core/system_time_zone.hpp"
 
 #include <libical/ical.h>
 
@@ -68,18 +70,28 @@ void add_day(icalcomponent* calendar, const liturgical::LiturgicalDay& day, name
 }  // namespace
 
 std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with_readings) {
-    ComponentPtr calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+    return calendar(from, to, lang, Contents{.church_year = true, .readings = with_readings});
+}
+
+std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents) {
+    ComponentPtr vcalendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
                                               icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
                                               icalproperty_new_calscale("GREGORIAN"), nullptr),
                           &icalcomponent_free);
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    easter::YearDates dates = easter::get_year_dates(date::year_of(from));
-    for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != dates.year) dates = easter::get_year_dates(date::year_of(d));
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
-        if (day.reads_its_own()) add_day(calendar.get(), day, lang, with_readings, stamp);
+    if (contents.church_year) {
+        easter::YearDates dates = easter::get_year_dates(date::year_of(from));
+        for (Date d = from; d <= to; d = date::add_days(d, 1)) {
+            if (date::year_of(d) != dates.year) dates = easter::get_year_dates(date::year_of(d));
+            const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
+            if (day.reads_its_own()) add_day(vcalendar.get(), day, lang, contents.readings, stamp);
+        }
     }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    if (contents.events) {
+        const std::string zone = contents.time_zone.empty() ? time_zone::system_zone_name() : contents.time_zone;
+        add_events(vcalendar.get(), from, to, zone, stamp);
+    }
+    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
     std::string result(text);
     icalmemory_free_buffer(text);
     return result;

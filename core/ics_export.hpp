@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The church year as iCalendar (RFC 5545), written by libical.
+// The church year and the congregation's events as iCalendar (RFC 5545),
+// written by libical.
 #pragma once
 
 #include "core/date.hpp"
@@ -16,5 +17,18 @@ namespace harnoly::ics {
 // readings, category its colour, and a UID made of the date and the day's
 // lectionary key, so that a second import updates the first.
 std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with_readings);
+
+// What a calendar file holds.
+struct Contents {
+    bool church_year = true;
+    bool readings = true;  // the Sundays' readings in their descriptions
+    // The records store's events (see add_events); the store must be set up.
+    bool events = false;
+    // The IANA zone of the events' times ("Asia/Seoul"); empty: the system's.
+    std::string time_zone{};
+};
+
+// The days and events `contents` asks for from `from` to `to`, in that order.
+std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents);
 
 }  // namespace harnoly::ics

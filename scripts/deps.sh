@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
+  fonts-noto-cjk fonts-dejavu-core
   "$@"
 )
 

@@ -3,10 +3,20 @@
 # Copyright (C) 2026 Veskara Calendar
 
 # Renders the main window offscreen (Korean and English, light and dark)
-# into docs/screenshots, from a release build of this source tree.
+# and the first page of each printed sheet into docs/screenshots, from a
+# release build of this source tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh" fonts-noto-cjk fonts-noto-color-emoji
+"$root/scripts/deps.sh" fonts-noto-cjk fonts-noto-color-emoji poppler-utils
 . "$root/scripts/release_build.sh"
-release_build harnoly-screenshots
+release_build harnoly-screenshots harnoly-cli
 QT_QPA_PLATFORM=offscreen "$build/tools/harnoly-screenshots" "$root/docs/screenshots"
+
+sheets="$(mktemp -d)"
+trap 'rm -rf "$sheets"' EXIT
+# An empty records file keeps the user's own events and sermons off the pictures.
+: >"$sheets/empty.db"
+"$build/cli/harnoly-cli" pdf month 2026-04 --db "$sheets/empty.db" -o "$sheets/month.pdf"
+"$build/cli/harnoly-cli" pdf year 2026 --lang en --db "$sheets/empty.db" -o "$sheets/year.pdf"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheets/month.pdf" "$root/docs/screenshots/sheet-month-ko"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheets/year.pdf" "$root/docs/screenshots/sheet-year-en"

@@ -3,9 +3,9 @@
 
 // harnoly-cli events: a range's events from a records file, series expanded.
 #include "cli/cli.hpp"
+#include "tests/cli/run_cli.hpp"
 
 #include "core/database.hpp"
-#include "tests/support/cli_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using date::make;
 
-using Result = test_support::CliResult;
+using test_support::Result;
 using test_support::run_cli;
 
 const std::string kFixtureDenom = std::string(HARNOLY_FIXTURES_DIR) + "/denom/special_2026.json";

@@ -5,7 +5,7 @@
 #include "cli/cli.hpp"
 
 #include "core/database.hpp"
-#include "tests/support/cli_run.hpp"
+#include "tests/cli/run_cli.hpp"
 #include "tests/support/records_test.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -38,7 +38,7 @@ protected:
 
     std::string db_file() const { return database::db_path().string(); }
 
-    test_support::CliResult cli(std::vector<std::string> args) const {
+    test_support::Result cli(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--denom", kFixtureDenom});
         args.insert(args.end(), {"--db", db_file()});
         return run_cli(args);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 #include "cli/cli.hpp"
+#include "tests/cli/run_cli.hpp"
 
 #include "core/date.hpp"
 #include "core/day_names.hpp"
@@ -27,17 +28,8 @@
 namespace harnoly::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run_cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test_support::Result;
+using test_support::run_cli;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;

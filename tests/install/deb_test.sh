@@ -16,10 +16,10 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb="$(ls "$out"/*.deb)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins; do
-  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins fonts-noto-cjk fonts-dejavu-core; do
+  grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-grep -q "fonts-noto-cjk" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "fonts-noto-cjk is not recommended"
+grep -q "fonts-noto-color-emoji" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "fonts-noto-color-emoji is not recommended"
 contents="$(dpkg-deb -c "$deb")"
 for f in ./usr/bin/harnoly ./usr/bin/harnoly-cli ./usr/share/harnoly/data/denom.json \
          ./usr/share/harnoly/data/lectionary.json ./usr/share/applications/com.veskara.harnoly.desktop \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// Running harnoly-cli in process and keeping what it printed.
+// harnoly-cli run in the test process, its output and status captured.
 #pragma once
 
 #include "cli/cli.hpp"
@@ -12,13 +12,13 @@
 
 namespace harnoly::test_support {
 
-struct CliResult {
+struct Result {
     int status;
     std::string out;
     std::string err;
 };
 
-inline CliResult run_cli(const std::vector<std::string>& args) {
+inline Result run_cli(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int status = cli::run(args, out, err);
     return {status, out.str(), err.str()};

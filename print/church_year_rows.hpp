@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The Sundays and feasts of one church year with what a sheet or an overview
+// shows of each, in the current language.
+#pragma once
+
+#include "core/date.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace harnoly::print {
+
+// The church year named `year` (the lectionary's custom: the year it ends
+// in) runs from Advent 1 of year - 1 to the Saturday before Advent 1 of
+// `year`. Throws std::out_of_range when that span leaves years 1 to 9999.
+struct ChurchYearSpan {
+    Date first;
+    Date last;
+    QString year_letter;  // "A", "B" or "C"
+};
+ChurchYearSpan church_year_span(int year);
+
+struct ChurchYearRow {
+    Date date;
+    QString name;              // the feast's or Sunday's name
+    QStringList observances;   // special Sundays kept on it
+    QString colour_hex;
+    QString colour_name;
+    QString ot, psalm, epistle, gospel;  // "-" where none; empty without the RCL
+    QString sermon_title;      // empty when none is written
+};
+
+// One row per Sunday and per feast with readings of its own. With
+// `with_records`, sermon titles come from the records store, which must be
+// set up.
+std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool with_records);
+
+}  // namespace harnoly::print
