@@ -19,6 +19,7 @@ enum class FailedAction {
     switch_lang,
     switch_theme,
     close_window,   // saving typed text while the window closes
+    daily_backup,   // the copy of the records made at start
 };
 
 QString failed_action_text(FailedAction action);

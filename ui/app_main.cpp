@@ -11,6 +11,7 @@
 #include "ui/theme.hpp"
 
 #include <QApplication>
+#include <QTimer>
 #include <QFont>
 
 #include <exception>
@@ -46,6 +47,8 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         app.setStyleSheet(theme::global_qss());
         MainWindow window;
         window.show();
+        // After the first paint: the copy must not delay the window.
+        QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
         if (on_shown) on_shown(window);
         return QApplication::exec();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 
 #include "ui/main_window.hpp"
 
+#include "core/backup.hpp"
 #include "core/database.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
@@ -236,6 +237,10 @@ void MainWindow::_on_date_selected(Date d) {
 
 void MainWindow::_on_records_changed() {
     report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
+}
+
+void MainWindow::make_daily_backup() {
+    report_failure(this, FailedAction::daily_backup, [] { backup::make_daily_copy(database::db_path(), today()); });
 }
 
 void MainWindow::_update_status(Date d) {

@@ -33,6 +33,11 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // Today's copy of the records into backups/ beside them, at most one a
+    // day, older copies rotated; a failure is reported and changes nothing.
+    // Called once the window is on screen.
+    void make_daily_backup();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -4,6 +4,7 @@
 // The whole window as a pastor meets it: start-up state, choosing days,
 // the two switches, and the guarantees that no typed text is lost and no
 // failure takes the window down.
+#include "core/backup.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "ui/calendar_widget.hpp"
@@ -36,6 +37,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace harnoly::ui {
@@ -267,6 +270,24 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("lunar_action"))->isChecked());
     EXPECT_FALSE(lunar_of(15)->isVisibleTo(window.get()));
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, TheDailyBackupIsMadeOnceADayAndAFailureIsReported) {
+    const std::filesystem::path copy = backup::daily_copy(database::db_path(), kToday);
+    window->make_daily_backup();
+    EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    const auto written = std::filesystem::last_write_time(copy);
+    window->make_daily_backup();
+    EXPECT_EQ(std::filesystem::last_write_time(copy), written);
+    EXPECT_TRUE(reports.empty());
+
+    // A file where the folder should be: the copy fails and says so.
+    std::filesystem::remove_all(backup::backups_dir(database::db_path()));
+    { std::ofstream blocker(backup::backups_dir(database::db_path())); }
+    window->make_daily_backup();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::daily_backup));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
