@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Renders the real main window offscreen in Korean and English, light and
-// dark, for the README. Usage: harnoly-screenshots OUTPUT_DIR
+// dark, and on a 1366x768 screen, for the README. Usage: harnoly-screenshots OUTPUT_DIR
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "text/lang.hpp"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -27,12 +28,15 @@ const Date kShownDay = date::make(2026, 4, 5);  // Easter Day
 // A month of a congregation's life, so the cells and the panel are not empty.
 void add_sample_records() {
     database::add_event(kShownDay, "부활절 연합 새벽예배", "#c62828");
-    database::add_event(kShownDay, "성찬식");
+    database::add_event(kShownDay, {.title = "성찬식", .start_time = "11:00", .end_time = "12:30", .place = "본당"});
     database::add_event(kShownDay, "부활절 칸타타", "#6a1b9a");
     database::add_event(date::make(2026, 4, 2), "세족 목요 예배");
     database::add_event(date::make(2026, 4, 3), "성금요일 예배", "#37474f");
     database::add_event(date::make(2026, 4, 12), "새가족 환영회", "#2e7d32");
     database::add_event(date::make(2026, 4, 19), "구역장 모임");
+    database::add_event(date::make(2026, 4, 1),
+                        {.title = "수요 기도회", .start_time = "19:30", .place = "소예배실", .rule = "FREQ=WEEKLY;BYDAY=WE"});
+    database::save_sermon(kShownDay, "두려움과 큰 기쁨", "마태복음 28:1-10");
     database::add_event(date::make(2026, 4, 26), "교사 헌신 예배", "#ef6c00");
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
 }
@@ -58,6 +62,8 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     try {
         QApplication app(argc, argv);
+        // Neither the user's stored window size nor language may leak into the pictures.
+        QStandardPaths::setTestModeEnabled(true);
         QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
         QTemporaryDir db_dir;
         database::setup(db_dir.path().toStdString());
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
         QDir().mkpath(out);
 
         ui::MainWindow window;
+        window.resize(1680, 1000);
         window.show();
         bool ok = save(window, out, "main-ko-light.png");
         theme::toggle();
@@ -76,6 +83,10 @@ int main(int argc, char** argv) {
         ok = save(window, out, "main-en-dark.png") && ok;
         theme::toggle();
         ok = save(window, out, "main-en-light.png") && ok;
+        // A 1366x768 laptop, less its task bar.
+        lang::toggle();
+        window.resize(1366, 728);
+        ok = save(window, out, "main-ko-1366x768.png") && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "harnoly-screenshots: " << e.what() << '\n';
