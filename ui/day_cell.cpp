@@ -173,11 +173,7 @@ void DayCell::restyle() {
     namespace sheets = theme::sheets;
     set_style(this, sheets::day_cell(colours, state));
     set_style(day_label, sheets::day_number(colours, state));
-    set_style(special_label, sheets::cell_line(colours, state, &theme::CellColours::special));
-    set_style(event_label, sheets::cell_line(colours, state, &theme::CellColours::events));
-    set_style(text_mark, sheets::cell_line(colours, state, &theme::CellColours::events));
-    set_style(holiday_label, sheets::cell_line(colours, state, &theme::CellColours::holiday));
-    set_style(lunar_label, sheets::cell_line(colours, state, &theme::CellColours::lunar));
+
 }
 
 }  // namespace harnoly::ui

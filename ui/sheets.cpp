@@ -68,7 +68,8 @@ QString button(Button role) {
 QString day_cell(const CellColours& c, CellState state) {
     const int border_px = state == CellState::selected || state == CellState::today ? 2 : 1;
     return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
-                               c.background.name(), QString::number(border_px), c.border.name());
+                               c.background.name(), QString::number(border_px), c.border.name()) +
+           cell_lines(c, state);
 }
 
 QString day_number(const CellColours& c, CellState state) {
@@ -80,11 +81,15 @@ QString day_number(const CellColours& c, CellState state) {
     return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
 }
 
-QString cell_line(const CellColours& c, CellState state, QColor CellColours::* line) {
-    if (state == CellState::off) return u"color: transparent;"_s;
-    const bool names = line == &CellColours::special || line == &CellColours::holiday;
-    const QString bold = names ? u" font-weight: bold;"_s : QString();
-    return u"color: %1;%2"_s.arg((c.*line).name(), bold);
+QString cell_lines(const CellColours& c, CellState state) {
+    if (state == CellState::off) return {};  // an off cell shows its number only
+    const auto line = [](const char* name, const QColor& colour, bool bold) {
+        return u" QLabel#%1 { color: %2;%3 }"_s.arg(QString::fromLatin1(name), colour.name(),
+                                                     bold ? u" font-weight: bold;"_s : QString());
+    };
+    return line("special_label", c.special, true) + line("holiday_label", c.holiday, true) +
+           line("event_label", c.events, false) + line("text_mark", c.events, false) +
+           line("lunar_label", c.lunar, false);
 }
 
 QString weekday_heading(int weekday) {

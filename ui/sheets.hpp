@@ -37,10 +37,13 @@ enum class Button {
 };
 QString button(Button role);
 
-// One day cell of the month grid and its parts.
+// One day cell of the month grid with the colours of its lines (special
+// name, holidays, events, lunar date, text mark) in the same sheet: one sheet
+// per cell repolishes far less than one per label.
 QString day_cell(const CellColours& colours, CellState state);
+// The lines' rules of day_cell alone.
+QString cell_lines(const CellColours& colours, CellState state);
 QString day_number(const CellColours& colours, CellState state);
-QString cell_line(const CellColours& colours, CellState state, QColor CellColours::* line);
 QString weekday_heading(int weekday);
 QString legend_entry(const QColor& liturgical);
 QString grid();

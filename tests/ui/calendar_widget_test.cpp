@@ -13,6 +13,7 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
+#include "ui/sheets.hpp"
 #include "ui/theme.hpp"
 #include "text/today.hpp"
 
@@ -129,7 +130,8 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         const bool in_month = i >= c.first_in_month && i <= c.last_in_month;
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
-            EXPECT_EQ(label(cell(i), "special_label")->styleSheet(), u"color: transparent;"_s);
+            EXPECT_TRUE(label(cell(i), "special_label")->text().isEmpty());
+            EXPECT_FALSE(cell(i)->styleSheet().contains(u"QLabel#"_s)) << "an off cell colours no lines";
             EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), off_number_style());
         }
     }
@@ -427,6 +429,14 @@ TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
 
 // ---- styles ----
 
+// The colour the cell's sheet gives its label `name`; invalid when none.
+QColor line_colour(const QWidget* cell, const char* name) {
+    const QString rule = u"QLabel#"_s + QString::fromLatin1(name) + u" { color: "_s;
+    const QString sheet = cell->styleSheet();
+    const qsizetype at = sheet.indexOf(rule);
+    return at < 0 ? QColor() : QColor(sheet.mid(at + rule.size(), 7));
+}
+
 // The "#rrggbb" after "<property>: " in a style sheet; invalid when there is none.
 QColor colour_in(const QString& sheet, const QString& property) {
     const qsizetype at = sheet.indexOf(property + u": #"_s);
@@ -454,8 +464,10 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     const bool holiday = c.d == date::make(2026, 8, 15);  // Liberation Day
     const theme::CellColours want =
         theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d), holiday);
-    EXPECT_EQ(target->styleSheet(), u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s
-                                        .arg(want.background.name(), QString::number(c.border_px), want.border.name()));
+    EXPECT_EQ(target->styleSheet(),
+              u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
+                  want.background.name(), QString::number(c.border_px), want.border.name()) +
+                  theme::sheets::cell_lines(want, c.state));
     const QString number = label(target, "day_label")->styleSheet();
     EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
     EXPECT_EQ(number.contains(u"border-radius: 14px"_s), c.state == theme::CellState::today);
@@ -490,8 +502,7 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
                       theme::kLargeTextContrast);
             if (is_off(cell(i))) continue;
             for (const char* name : {"special_label", "event_label"}) {
-                EXPECT_GE(theme::contrast_ratio(colour_in(label(cell(i), name)->styleSheet(), u"color"_s), cell_bg),
-                          theme::kTextContrast) << name;
+                EXPECT_GE(theme::contrast_ratio(line_colour(cell(i), name), cell_bg), theme::kTextContrast) << name;
             }
         }
         for (QLabel* l : grid().findChildren<QLabel*>()) {
@@ -506,15 +517,15 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
     const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(light.special.name()));
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(light.events.name()));
+    EXPECT_TRUE(sunday->styleSheet().contains(u"QLabel#special_label { color: %1; font-weight: bold; }"_s.arg(light.special.name())));
+    EXPECT_EQ(line_colour(sunday, "event_label"), light.events);
 
     switch_theme();
     grid().refresh();
     const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
     EXPECT_NE(dark.special, light.special);
-    EXPECT_EQ(label(sunday, "special_label")->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(dark.special.name()));
-    EXPECT_EQ(label(sunday, "event_label")->styleSheet(), u"color: %1;"_s.arg(dark.events.name()));
+    EXPECT_EQ(line_colour(sunday, "special_label"), dark.special);
+    EXPECT_EQ(line_colour(sunday, "event_label"), dark.events);
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
     EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
     // The legend follows the theme: white is a grey on light, near white on dark.
