@@ -34,6 +34,8 @@ QString failed_action_text(FailedAction action) {
                                    "copy it; close again to discard it.")
                   : QStringLiteral("닫기 전에 입력한 내용을 저장하지 못했습니다. 내용을 복사할 수 있도록 창을 "
                                    "열어 둡니다. 다시 닫으면 저장하지 않고 닫습니다.");
+    case FailedAction::search:
+        return en ? QStringLiteral("Could not search the records.") : QStringLiteral("기록을 찾지 못했습니다.");
     case FailedAction::daily_backup:
         return en ? QStringLiteral("Could not make today's backup copy of the records. The records themselves are "
                                    "unchanged; earlier copies are kept.")

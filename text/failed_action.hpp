@@ -20,6 +20,7 @@ enum class FailedAction {
     switch_theme,
     close_window,   // saving typed text while the window closes
     daily_backup,   // the copy of the records made at start
+    search,
 };
 
 QString failed_action_text(FailedAction action);

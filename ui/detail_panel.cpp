@@ -293,19 +293,15 @@ void DetailPanel::load_date(Date d) {
     _summary = summary;
 }
 
+// A box that was not edited is never written: its stored text stays byte for byte.
 void DetailPanel::save_pending_edits() {
-    if (_current_date) _write_boxes(true);
-}
-
-// Stores the note and the sermon (title and text) for the current date; with
-// `edited_only`, just what was edited since it was loaded or saved.
-void DetailPanel::_write_boxes(bool edited_only) {
+    if (!_current_date) return;
     const Date d = *_current_date;
-    if (!edited_only || edited(note_edit)) {
+    if (edited(note_edit)) {
         database::save_note(d, utf8(note_edit->toPlainText()));
         note_edit->document()->setModified(false);
     }
-    if (!edited_only || edited(sermon_edit) || sermon_title_edit->isModified()) {
+    if (edited(sermon_edit) || sermon_title_edit->isModified()) {
         database::save_sermon(d, utf8(sermon_title_edit->text()), utf8(sermon_edit->toPlainText()));
         sermon_edit->document()->setModified(false);
         sermon_title_edit->setModified(false);
@@ -448,7 +444,7 @@ void DetailPanel::save_note() {
     if (!_current_date) return;
     const Date day = *_current_date;
     const bool saved = report_failure(this, FailedAction::save_note, [&] {
-        _write_boxes(false);
+        save_pending_edits();
         save_status->setText(lang::t(u"saved"_s));
     });
     if (saved) emit texts_saved(day);

@@ -40,13 +40,13 @@ public:
     void relabel();
     // Takes the colours of the current theme; reads nothing.
     void restyle();
-    // Saves the note (and, without the RCL, the sermon text) edited since it
-    // was loaded or saved, for the date it belongs to; nothing otherwise.
+    // Saves the note and the sermon (title and text) edited since they were
+    // loaded or saved, for the date they belong to; nothing otherwise.
     // Throws on failure; the text stays in its box.
     void save_pending_edits();
     std::optional<Date> current_date() const { return _current_date; }
-    // What the save button does: stores both boxes and marks them saved; a
-    // failure is reported and the text stays.
+    // What the save button does: stores what was edited and marks it saved;
+    // a failure is reported and the text stays.
     void save_note();
 
 signals:
@@ -78,7 +78,6 @@ private:
     void _edit_event();
     void _delete_event();
     void _after_event_change(FailedAction action);
-    void _write_boxes(bool edited_only);
 
     std::optional<Date> _current_date;
     std::optional<DaySummary> _summary;  // of the current date, for a restyle

@@ -17,6 +17,7 @@
 #include "ui/preferences.hpp"
 #include "ui/qt_translations.hpp"
 #include "ui/restyle.hpp"
+#include "ui/search_dialog.hpp"
 #include "ui/sheets.hpp"
 
 #include <QAction>
@@ -33,6 +34,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <utility>
 
 namespace harnoly::ui {
 namespace {
@@ -114,6 +117,9 @@ void MainWindow::_build_ui() {
     lunar_action->setObjectName(QStringLiteral("lunar_action"));
     lunar_action->setCheckable(true);
     lunar_action->setChecked(preferences::lunar_shown());
+    find_action = view_menu->addAction(lang::t(QStringLiteral("search_title")));
+    find_action->setObjectName(QStringLiteral("find_action"));
+    find_action->setShortcut(QKeySequence::Find);
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 
@@ -169,6 +175,7 @@ void MainWindow::_connect() {
         preferences::store_switches();
         _restyle();
     });
+    connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -212,6 +219,9 @@ void MainWindow::_relabel() {
     theme_btn->setText(theme_btn_text());
     view_menu->setTitle(lang::t(QStringLiteral("menu_view")));
     lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
+    find_action->setText(lang::t(QStringLiteral("search_title")));
+    // Made again in the new language when next opened.
+    delete std::exchange(search_dialog, nullptr);
     help_menu->relabel();
     _update_status(_current_date);
     calendar->relabel();
@@ -237,6 +247,20 @@ void MainWindow::_on_date_selected(Date d) {
 
 void MainWindow::_on_records_changed() {
     report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
+}
+
+void MainWindow::open_search() {
+    if (search_dialog == nullptr) {
+        search_dialog = new SearchDialog(this);
+        search_dialog->setObjectName(QStringLiteral("search_dialog"));
+        // A chosen result shows its day in the grid and the panel, as a click would.
+        connect(search_dialog, &SearchDialog::date_chosen, this, [this](Date d) {
+            if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); })) _on_date_selected(d);
+        });
+    }
+    search_dialog->show();
+    search_dialog->raise();
+    search_dialog->activateWindow();
 }
 
 void MainWindow::make_daily_backup() {

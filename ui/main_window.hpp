@@ -22,6 +22,7 @@ namespace harnoly::ui {
 class CalendarWidget;
 class DetailPanel;
 class HelpMenu;
+class SearchDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     // day, older copies rotated; a failure is reported and changes nothing.
     // Called once the window is on screen.
     void make_daily_backup();
+    // The search window (Ctrl+F), made on first use and kept.
+    void open_search();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +69,8 @@ private:
     QPushButton* theme_btn = nullptr;
     QMenu* view_menu = nullptr;
     QAction* lunar_action = nullptr;
+    QAction* find_action = nullptr;
+    SearchDialog* search_dialog = nullptr;
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     // A close whose save failed keeps the window open once, so the text can

@@ -143,11 +143,11 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "status_lect",    "status_color",  "menu_view",     "show_lunar",  "menu_help",     "menu_about",  "about_title",    "about_version",
         "about_license",  "about_files",   "about_denom",   "about_lectionary", "about_database", "about_close",
         "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year", "tip_today", "dlg_adds_to",
-        "dlg_edit_title", "dlg_edits_on", "dlg_save", "dlg_time", "all_day", "dlg_until_time", "dlg_place", "dlg_details", "dlg_repeat", "repeat_none", "repeat_daily", "repeat_weekly", "repeat_monthly_day", "repeat_monthly_nth", "repeat_monthly_last", "repeat_yearly", "repeat_custom", "repeat_every", "end_never", "end_until", "end_count", "err_blank_title", "err_long_title", "err_end_before_start", "err_repeat", "edit_event", "ask_delete", "ask_scope_edit", "ask_scope_delete", "scope_this", "scope_series", "sermon_title_ph",
+        "dlg_edit_title", "dlg_edits_on", "dlg_save", "dlg_time", "all_day", "dlg_until_time", "dlg_place", "dlg_details", "dlg_repeat", "repeat_none", "repeat_daily", "repeat_weekly", "repeat_monthly_day", "repeat_monthly_nth", "repeat_monthly_last", "repeat_yearly", "repeat_custom", "repeat_every", "end_never", "end_until", "end_count", "err_blank_title", "err_long_title", "err_end_before_start", "err_repeat", "edit_event", "ask_delete", "ask_scope_edit", "ask_scope_delete", "scope_this", "scope_series", "sermon_title_ph", "search_title", "search_ph", "search_note", "search_sermon", "search_event", "search_none", "search_count",
         "first_reading", "or", "sheet_church_year", "sheet_page", "sheet_date", "sheet_col_date", "sheet_col_day",
         "sheet_col_color", "sheet_col_readings", "sheet_col_sermon",
     };
-    ASSERT_EQ(expected_keys.size(), 98);
+    ASSERT_EQ(expected_keys.size(), 105);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

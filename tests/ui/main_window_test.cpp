@@ -14,6 +14,7 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "ui/main_window.hpp"
+#include "ui/search_dialog.hpp"
 #include "text/qt_date.hpp"
 #include "ui/theme.hpp"
 #include "text/today.hpp"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -288,6 +290,35 @@ TEST_F(MainWindowTest, TheDailyBackupIsMadeOnceADayAndAFailureIsReported) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::daily_backup));
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, CtrlFFindsWritingsAsPlainTextAndAChosenRowGoesToItsDay) {
+    database::save_note(date::make(2026, 2, 3), "김 집사 심방 <b>준비</b>");
+    database::add_event(date::make(2026, 5, 20), "심방 주간");
+    database::save_note(date::make(2026, 6, 1), "당회");
+    QApplication::setActiveWindow(window.get());
+    calendar()->setFocus();
+    QTest::keyClick(calendar(), Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = window->findChild<SearchDialog*>(QStringLiteral("search_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("search_edit"));
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("search_results"));
+    edit->setText(QStringLiteral("심방"));  // two characters: found by the scan
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("2026-05-20  일정  «심방» 주간"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("2026-02-03  메모  김 집사 «심방» <b>준비</b>"));
+
+    emit list->itemClicked(list->item(1));
+    EXPECT_EQ(panel()->current_date(), date::make(2026, 2, 3));
+    EXPECT_EQ(calendar()->selected_date(), date::make(2026, 2, 3));
+    EXPECT_EQ(calendar()->displayed_month(), 2);
+
+    edit->setText(QStringLiteral("없는 말"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("search_summary"))->text(), QStringLiteral("찾은 것이 없습니다."));
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
