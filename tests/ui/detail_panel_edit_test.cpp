@@ -152,6 +152,20 @@ TEST_F(PanelTest, DeleteRemovesTheCurrentRowsEventOnlyWhenThereIsOne) {
     EXPECT_EQ(changed[0][0].value<harnoly::Date>(), kDay);
 }
 
+// A box reads stored text back with its own line breaks: writing what was not
+// edited would turn CRLF and U+2028 into plain line feeds.
+TEST_F(PanelTest, AnUneditedBoxIsNeverWrittenSoItsStoredTextStaysByteForByte) {
+    const std::string note = "첫 줄\r\n둘째\u00a0줄\u2028셋째";
+    const database::Sermon sermon{"제목\u00a0하나", "본문\r\n끝\r\n"};
+    database::save_note(kDate, note);
+    database::save_sermon(kDate, sermon.title, sermon.text);
+    panel->load_date(kDay);
+    click(u"save_btn"_s);
+    panel->load_date(date::make(2026, 2, 2));
+    EXPECT_EQ(database::load_note(kDate), note);
+    EXPECT_EQ(database::load_sermon(kDate), sermon);
+}
+
 TEST_F(PanelTest, DeleteAsksFirstAndTheDeleteKeyDoesTheSame) {
     database::add_event(kDate, "구역예배");
     panel->load_date(kDay);
