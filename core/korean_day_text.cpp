@@ -18,10 +18,10 @@ std::string lunar_cell_text(const lunar::LunarDate& d, bool english) {
     return leap + std::to_string(d.month) + "." + std::to_string(d.day);
 }
 
-std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english) {
+std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english, std::string_view separator) {
     std::string names;
     for (const holidays::Holiday& h : holidays) {
-        if (!names.empty()) names += ", ";
+        if (!names.empty()) names += separator;
         names += english ? h.name_en : h.name_ko;
     }
     return names;

@@ -9,6 +9,7 @@
 #include "core/lunar.hpp"
 
 #include <span>
+#include <string_view>
 #include <string>
 
 namespace harnoly::korean_day {
@@ -20,8 +21,9 @@ std::string lunar_text(const lunar::LunarDate& d, bool english);
 // the 15th ("3.1", "윤3.15" / "L3.15" for a leap month), else "16".
 std::string lunar_cell_text(const lunar::LunarDate& d, bool english);
 
-// The names in order, joined by ", "; empty when there are none.
-std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english);
+// The names in order, joined by `separator`; empty when there are none.
+std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english,
+                          std::string_view separator = ", ");
 
 // The lunar date of `d` in lunar_text's words; empty outside the lunar years.
 std::string lunar_text_of(Date d, bool english);

@@ -9,6 +9,7 @@
 #include "print/sheet_page.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
 #include "ui/theme.hpp"
 
 #include <QFontMetricsF>
@@ -27,12 +28,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // "19:30 수요예배"; an all-day event is its title alone.
 QString event_line(const database::EventRecord& event) {
-    const QString title = text_of(event.title).simplified();
-    return event.start_time.empty() ? title : text_of(event.start_time) + u' ' + title;
+    const QString title = qt_text(event.title).simplified();
+    return event.start_time.empty() ? title : qt_text(event.start_time) + u' ' + title;
 }
 
 QStringList special_lines(const liturgical::LiturgicalDay& day) {
@@ -94,7 +93,7 @@ void paint_cell(const Painting& p, const QRectF& cell, const liturgical::Liturgi
                 const std::vector<database::EventRecord>& events) {
     const int weekday = date::sunday_first_index(day.date);
     const theme::CellColours colours =
-        theme::cell_colours(QColor(text_of(day.liturgical_color().hex)),
+        theme::cell_colours(QColor(qt_text(day.liturgical_color().hex)),
                             in_month ? theme::CellState::plain : theme::CellState::off, weekday);
     const double pad = 3.5 * p.pt;
     const QRectF frame = cell.adjusted(pad / 3, pad / 3, -pad / 3, -pad / 3);
@@ -124,7 +123,7 @@ void paint_legend(const Painting& p, const QRectF& row) {
     double x = row.left();
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
         p.painter.setPen(QPen(QColor(theme::palette().border), 0.5 * p.pt));
-        p.painter.setBrush(QColor(text_of(colour.hex)));
+        p.painter.setBrush(QColor(qt_text(colour.hex)));
         p.painter.drawEllipse(QRectF(x, row.center().y() - dot / 2, dot, dot));
         x += dot + 3 * p.pt;
         const QString name = lang::color_text(colour);

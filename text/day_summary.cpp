@@ -7,6 +7,7 @@
 #include "core/liturgical.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
 #include "text/today.hpp"
 
 #include <optional>
@@ -15,10 +16,8 @@
 namespace harnoly::ui {
 namespace {
 
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString reading_or_dash(const std::optional<std::string>& reading) {
-    return reading ? lang::tr_reading(text_of(*reading)) : QStringLiteral("-");
+    return reading ? lang::tr_reading(qt_text(*reading)) : QStringLiteral("-");
 }
 
 void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
@@ -29,7 +28,7 @@ void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
         summary.ot = summary.psalm = summary.epistle = summary.gospel = QStringLiteral("-");
         return;
     }
-    summary.lect_title = lang::readings_title(day.readings, entry->title ? text_of(*entry->title) : QString());
+    summary.lect_title = lang::readings_title(day.readings, entry->title ? qt_text(*entry->title) : QString());
     summary.ot = reading_or_dash(entry->ot);
     summary.psalm = reading_or_dash(entry->psalm);
     summary.epistle = reading_or_dash(entry->epistle);
@@ -45,7 +44,7 @@ DaySummary summarize_day(Date d, bool use_rcl) {
     summary.heading = lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d),
                                      date::sunday_first_index(d), d == today());
     summary.season = lang::season_text(day);
-    summary.color_hex = text_of(day.liturgical_color().hex);
+    summary.color_hex = qt_text(day.liturgical_color().hex);
     summary.color_name = lang::color_text(day.liturgical_color());
     summary.special = lang::name_text(day.special);
     summary.observances = lang::observance_texts(day);

@@ -6,6 +6,7 @@
 #include "core/bible_books.hpp"
 #include "core/day_names.hpp"
 #include "text/lang.hpp"
+#include "text/qt_text.hpp"
 
 
 using namespace Qt::StringLiterals;
@@ -16,8 +17,6 @@ namespace {
 
 names::Lang current_lang() { return is_en() ? names::Lang::en : names::Lang::ko; }
 
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 QString tr_reading(const QString& text) {
@@ -25,18 +24,18 @@ QString tr_reading(const QString& text) {
     return QString::fromStdString(bible::english_book_names(text.toStdString()));
 }
 
-QString season_text(const liturgical::LiturgicalDay& day) { return text_of(names::season_text(day, current_lang())); }
+QString season_text(const liturgical::LiturgicalDay& day) { return qt_text(names::season_text(day, current_lang())); }
 
-QString name_text(liturgical::DayName name) { return text_of(names::name_text(name, current_lang())); }
+QString name_text(liturgical::DayName name) { return qt_text(names::name_text(name, current_lang())); }
 
 QStringList observance_texts(const liturgical::LiturgicalDay& day) {
     QStringList texts;
-    for (const std::string& text : names::observance_texts(day, current_lang())) texts.push_back(text_of(text));
+    for (const std::string& text : names::observance_texts(day, current_lang())) texts.push_back(qt_text(text));
     return texts;
 }
 
 QString color_text(const liturgical::LiturgicalColor& color) {
-    return text_of(names::color_text(color, current_lang()));
+    return qt_text(names::color_text(color, current_lang()));
 }
 
 QString readings_title(liturgical::DayName readings, const QString& file_title) {

@@ -11,9 +11,11 @@
 #include "core/lunar.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
 #include "text/today.hpp"
 #include "ui/day_cell.hpp"
 #include "ui/error_report.hpp"
+#include "ui/labels.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
@@ -41,23 +43,8 @@ namespace {
 
 constexpr int kCells = 42;
 
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QFont point_font(int points, bool bold = false) {
-    QFont font;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
 // Everything the month shows, gathered before any widget is touched so that a
 // failing redraw leaves the grid as it was.
-QString holiday_lines(std::span<const holidays::Holiday> found) {
-    QStringList names;
-    for (const holidays::Holiday& h : found) names << text_of(lang::is_en() ? h.name_en : h.name_ko);
-    return names.join(u'\n');
-}
-
 std::vector<DayFill> gather_month(int year, int month) {
     const easter::YearDates year_dates = easter::get_year_dates(year);
     const auto year_holidays = holidays::of_year(year);
@@ -74,15 +61,15 @@ std::vector<DayFill> gather_month(int year, int month) {
         fill.is_today = fill.date == today_date;
         if (!fill.in_month) continue;
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
-        fill.liturgical = QColor::fromString(text_of(day.liturgical_color().hex));
+        fill.liturgical = QColor::fromString(qt_text(day.liturgical_color().hex));
         // Special Sundays kept on a feast show under its name.
         QStringList names = lang::observance_texts(day);
         if (day.special) names.prepend(lang::name_text(day.special));
         if (!names.isEmpty()) fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
-        fill.holidays = holiday_lines(year_holidays->on(fill.date));
+        fill.holidays = qt_text(korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n"));
         if (const auto lunar_date = lunar::from_solar(fill.date)) {
-            fill.lunar = text_of(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
+            fill.lunar = qt_text(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
         }
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
             fill.events = std::move(found->second);
@@ -172,10 +159,10 @@ void CalendarWidget::_build() {
     legend_layout->setSpacing(16);
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
         if (colour.key == "dark_purple" || colour.key == "dark_red") continue;
-        const QString name_ko = text_of(colour.name);
-        const QColor hex = QColor::fromString(text_of(colour.hex));
+        const QString name_ko = qt_text(colour.name);
+        const QColor hex = QColor::fromString(qt_text(colour.hex));
         auto* label = new QLabel(u"● "_s + name_ko, this);
-        label->setObjectName(u"legend_"_s + text_of(colour.key));
+        label->setObjectName(u"legend_"_s + qt_text(colour.key));
         legend_layout->addWidget(label);
         _legend_dots.push_back({label, hex, &colour});
     }

@@ -4,7 +4,9 @@
 #include "ui/day_cell.hpp"
 
 #include "text/code_points.hpp"
+#include "text/qt_text.hpp"
 #include "ui/elide.hpp"
+#include "ui/labels.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
@@ -30,26 +32,13 @@ constexpr int kCellMargin = 6;
 constexpr int kCellMinWidth = 60;
 constexpr int kCellMinHeight = 56;
 
-QFont point_font(int points) {
-    QFont font;
-    font.setPointSize(points);
-    return font;
-}
-
-QLabel* plain_label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QStringList event_lines(const std::vector<database::EventRecord>& events) {
     QStringList lines;
     const std::size_t shown = std::min(events.size(), kShownEvents);
     for (std::size_t i = 0; i < shown; ++i) {
         // Long stored titles are cut before layout; the width cuts the rest.
-        const QString title = left_code_points(QString::fromStdString(events[i].title), kShownTitle);
-        const QString time = QString::fromStdString(events[i].start_time);
+        const QString title = left_code_points(qt_text(events[i].title), kShownTitle);
+        const QString time = qt_text(events[i].start_time);
         lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
     }
     if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);

@@ -10,10 +10,12 @@
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
+#include "text/qt_text.hpp"
 #include "text/reading_text.hpp"
 #include "ui/ask.hpp"
 #include "ui/error_report.hpp"
 #include "ui/event_dialog.hpp"
+#include "ui/labels.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
@@ -38,14 +40,6 @@ namespace {
 const std::array<QString, 4> READING_KEYS{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
 
 std::string utf8(const QString& text) { return text.toStdString(); }
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* plain_label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 void set_font(QWidget* w, int point_size, bool bold = false) {
     QFont font = w->font();
@@ -74,11 +68,11 @@ constexpr qsizetype kShownTitle = 200;
 QString event_row_text(const database::EventRecord& event) {
     QString time = lang::t(u"all_day"_s);
     if (!event.start_time.empty()) {
-        time = text_of(event.start_time);
-        if (!event.end_time.empty()) time += u"–"_s + text_of(event.end_time);
+        time = qt_text(event.start_time);
+        if (!event.end_time.empty()) time += u"–"_s + qt_text(event.end_time);
     }
-    QString row = time + u"  "_s + left_code_points(text_of(event.title), kShownTitle);
-    if (!event.place.empty()) row += u" · "_s + left_code_points(text_of(event.place), kShownTitle);
+    QString row = time + u"  "_s + left_code_points(qt_text(event.title), kShownTitle);
+    if (!event.place.empty()) row += u" · "_s + left_code_points(qt_text(event.place), kShownTitle);
     if (!event.rule.empty()) row += u" ↻"_s;
     if (!event.rule_error.empty()) row.prepend(u"⚠ "_s);
     return row;
@@ -259,12 +253,12 @@ void DetailPanel::load_date(Date d) {
 
     // Everything that can fail comes first, so a failure leaves the panel as it was.
     const DaySummary summary = summarize_day(d, _use_rcl);
-    const QString lunar = text_of(korean_day::lunar_text_of(d, lang::is_en()));
-    const QString holidays = text_of(korean_day::holiday_names_of(d, lang::is_en()));
+    const QString lunar = qt_text(korean_day::lunar_text_of(d, lang::is_en()));
+    const QString holidays = qt_text(korean_day::holiday_names_of(d, lang::is_en()));
     const std::vector<database::EventRecord> events = database::get_events(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     std::optional<QString> note;
-    if (!(same_date && edited(note_edit))) note = text_of(database::load_note(d));
+    if (!(same_date && edited(note_edit))) note = qt_text(database::load_note(d));
     // The sermon's title and text load together: either may be being typed.
     std::optional<database::Sermon> sermon;
     if (!(same_date && (edited(sermon_edit) || sermon_title_edit->isModified()))) sermon = database::load_sermon(d);
@@ -285,8 +279,8 @@ void DetailPanel::load_date(Date d) {
     _show_events(events);
     if (note) fill_box(note_edit, *note);
     if (sermon) {
-        fill_box(sermon_edit, text_of(sermon->text));
-        sermon_title_edit->setText(text_of(sermon->title));
+        fill_box(sermon_edit, qt_text(sermon->text));
+        sermon_title_edit->setText(qt_text(sermon->title));
         sermon_title_edit->setModified(false);
     }
     save_status->clear();
@@ -331,9 +325,9 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
         const database::EventRecord& event = events[i];
         auto* item = new QListWidgetItem(event_row_text(event), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
-        if (!event.rule_error.empty()) item->setToolTip(text_of(event.rule_error));
+        if (!event.rule_error.empty()) item->setToolTip(qt_text(event.rule_error));
         // A colour that does not parse keeps the list's own text colour.
-        const QColor colour = QColor::fromString(text_of(event.color));
+        const QColor colour = QColor::fromString(qt_text(event.color));
         if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
     }
     _fit_event_list();
@@ -385,7 +379,7 @@ void DetailPanel::_edit_event() {
     const bool in_series = !event.rule.empty();
     bool whole_series = false;
     if (in_series) {
-        const int answer = ask(this, lang::t(u"ask_scope_edit"_s, {{u"title"_s, text_of(event.title)}}),
+        const int answer = ask(this, lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}),
                                {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
         if (answer != 0 && answer != 1) return;
         whole_series = answer == 1;
@@ -416,7 +410,7 @@ void DetailPanel::_delete_event() {
     if (chosen == nullptr) return;
     const database::EventRecord event = *chosen;
     const Date day = *_current_date;
-    const QString title = text_of(event.title);
+    const QString title = qt_text(event.title);
     const bool in_series = !event.rule.empty();
     const int answer =
         in_series ? ask(this, lang::t(u"ask_scope_delete"_s, {{u"title"_s, title}}),
@@ -456,7 +450,7 @@ void DetailPanel::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
         lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
     const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::* member) {
-        return entry && (entry->*member) ? text_of(*(entry->*member)) : QString();
+        return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };
     const QString or_word = lang::t(u"or"_s);
     const QString ot = korean(&lectionary::ReadingSet::ot);

@@ -10,6 +10,7 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
 #include "ui/repeat_chooser.hpp"
 #include "ui/sheets.hpp"
 
@@ -39,8 +40,6 @@ EventDialog::ColorChooser& color_chooser() {
     return chooser;
 }
 
-QString text_of(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QLabel* make_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -58,21 +57,21 @@ QString day_text(Date d) {
 }  // namespace
 
 EventDialog::EventDialog(Date day, QWidget* parent)
-    : QDialog(parent), _day(day), _color(text_of(database::kDefaultEventColor)) {
+    : QDialog(parent), _day(day), _color(qt_text(database::kDefaultEventColor)) {
     _build(false, true);
 }
 
 EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with_repeat, QWidget* parent)
-    : QDialog(parent), _day(day), _color(text_of(event.color)) {
+    : QDialog(parent), _day(day), _color(qt_text(event.color)) {
     _build(true, with_repeat);
-    _title_edit->setText(text_of(event.title));
+    _title_edit->setText(qt_text(event.title));
     const bool timed = !event.start_time.empty();
     _all_day->setChecked(!timed);
-    if (timed) _start->setTime(QTime::fromString(text_of(event.start_time), kTimeFormat));
+    if (timed) _start->setTime(QTime::fromString(qt_text(event.start_time), kTimeFormat));
     _has_end->setChecked(!event.end_time.empty());
-    if (!event.end_time.empty()) _end->setTime(QTime::fromString(text_of(event.end_time), kTimeFormat));
-    _place->setText(text_of(event.place));
-    _details->setPlainText(text_of(event.details));
+    if (!event.end_time.empty()) _end->setTime(QTime::fromString(qt_text(event.end_time), kTimeFormat));
+    _place->setText(qt_text(event.place));
+    _details->setPlainText(qt_text(event.details));
     if (_repeat != nullptr) _repeat->set_rule(event.rule, timed);
     _set_color(_color);
     _update_times();
@@ -253,7 +252,7 @@ void EventDialog::_add_swatches(QLayout* row) {
         row->addWidget(swatch);
     };
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
-        add(text_of(colour.hex), lang::color_text(colour));
+        add(qt_text(colour.hex), lang::color_text(colour));
     }
     for (const char* hex : kMoreSwatches) add(QString::fromLatin1(hex), QString::fromLatin1(hex));
 }
