@@ -11,7 +11,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (const auto status = harnoly::ui::answer_info_option(std::vector<std::string>(argv + 1, argv + argc), std::cout)) {
+    if (const auto status =
+            harnoly::ui::answer_info_option(std::vector<std::string>(argv + 1, argv + argc), std::cout)) {
         return *status;
     }
     return harnoly::ui::run_app(argc, argv);

@@ -9,9 +9,9 @@
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "text/today.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/day_cell.hpp"
-#include "text/today.hpp"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -63,8 +63,10 @@ private:
             for (unsigned day = 1; day <= 28; day += 2) {
                 const Date d = date::make(2026, static_cast<unsigned>(month), day);
                 database::add_event(d, "구역 예배");
-                if (day % 3 == 0) database::add_event(d, "성가대 연습과 교사 회의");
-                if (day % 5 == 0) database::add_event(d, "심방");
+                if (day % 3 == 0)
+                    database::add_event(d, "성가대 연습과 교사 회의");
+                if (day % 5 == 0)
+                    database::add_event(d, "심방");
             }
         }
     }
@@ -103,10 +105,12 @@ BENCHMARK(BM_navigate_month)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -57,7 +57,8 @@ std::filesystem::path lectionary_with_entries(int count) {
 void BM_LoadDenomSpecialSundays(benchmark::State& state) {
     const std::filesystem::path file = denom_with_specials(static_cast<int>(state.range(0)));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-    for (auto _ : state) benchmark::DoNotOptimize(denom::load(file));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(denom::load(file));
 }
 BENCHMARK(BM_LoadDenomSpecialSundays)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

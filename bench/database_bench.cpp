@@ -31,7 +31,8 @@ int seen_year(int index) { return kFirstSeenYear + index / 12; }
 int seen_month(int index) { return index % 12 + 1; }
 
 void look_at_seen_months() {
-    for (int i = 0; i < kSeenMonths; ++i) database::get_events_for_month(seen_year(i), seen_month(i));
+    for (int i = 0; i < kSeenMonths; ++i)
+        database::get_events_for_month(seen_year(i), seen_month(i));
 }
 
 void BM_GetEventsForMonth(benchmark::State& state) {
@@ -41,7 +42,8 @@ void BM_GetEventsForMonth(benchmark::State& state) {
     std::size_t events = 0;
     for (auto _ : state) {
         const auto month = database::get_events_for_month(seen_year(month_index), seen_month(month_index));
-        for (const auto& [key, list] : month) events += list.size();
+        for (const auto& [key, list] : month)
+            events += list.size();
         benchmark::DoNotOptimize(month);
         month_index = (month_index + 1) % kSeenMonths;
     }
@@ -57,7 +59,8 @@ void BM_GetEventsForMonthFirstLook(benchmark::State& state) {
         state.PauseTiming();
         harnoly::recurrence::clear_cache();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(database::get_events_for_month(kFirstYear + month_index / 12, month_index % 12 + 1));
+        benchmark::DoNotOptimize(
+            database::get_events_for_month(kFirstYear + month_index / 12, month_index % 12 + 1));
         month_index = (month_index + 7) % (kYears * 12);
     }
 }
@@ -94,7 +97,8 @@ void BM_LoadNote(benchmark::State& state) {
     use_large_database();
     const Date day = date::make(2021, 6, 1);
     database::save_note(day, std::string(static_cast<std::size_t>(state.range(0)), 'n'));
-    for (auto _ : state) benchmark::DoNotOptimize(database::load_note(day));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database::load_note(day));
 }
 BENCHMARK(BM_LoadNote)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -106,7 +110,8 @@ void BM_SaveThenLoadNote(benchmark::State& state) {
     for (auto _ : state) {
         text.back() = static_cast<char>('0' + round++ % 10);
         database::save_note(day, text);
-        if (database::load_note(day) != text) state.SkipWithError("note did not round-trip");
+        if (database::load_note(day) != text)
+            state.SkipWithError("note did not round-trip");
     }
 }
 BENCHMARK(BM_SaveThenLoadNote)->Unit(benchmark::kMicrosecond);

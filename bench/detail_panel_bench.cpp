@@ -32,12 +32,14 @@ class BenchDatabase {
 public:
     BenchDatabase() {
         std::string pattern = (fs::temp_directory_path() / "harnoly-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary directory");
         root_ = pattern;
         database::setup(root_ / "data");
         database::init_db();
         for (const harnoly::Date day : {date::make(2026, 4, 5), date::make(2026, 4, 12)}) {
-            for (int i = 0; i < 3; ++i) database::add_event(day, "구역 모임 " + std::to_string(i));
+            for (int i = 0; i < 3; ++i)
+                database::add_event(day, "구역 모임 " + std::to_string(i));
             database::save_note(day, "심방 준비, 당회 안건");
         }
     }
@@ -66,20 +68,23 @@ BENCHMARK(BM_LoadOtherDate)->Unit(benchmark::kMicrosecond);
 void BM_ReloadSameDate(benchmark::State& state) {
     harnoly::ui::DetailPanel panel;
     panel.load_date(harnoly::date::make(2026, 4, 5));
-    for (auto _ : state) panel.load_date(harnoly::date::make(2026, 4, 5));
+    for (auto _ : state)
+        panel.load_date(harnoly::date::make(2026, 4, 5));
 }
 BENCHMARK(BM_ReloadSameDate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     harnoly::denom::load(kData / "denom.json");
     harnoly::lectionary::set_file(kData / "lectionary.json");
     const BenchDatabase db;
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

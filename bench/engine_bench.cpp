@@ -52,7 +52,8 @@ BENCHMARK(BM_GetLiturgicalDayWithSharedTable);
 void BM_NameTextEnglish(benchmark::State& state) {
     load_configuration();
     const liturgical::DayName name{liturgical::NameKind::lent_sunday, 3};
-    for (auto _ : state) benchmark::DoNotOptimize(names::name_text(name, names::Lang::en));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(names::name_text(name, names::Lang::en));
 }
 BENCHMARK(BM_NameTextEnglish);
 

@@ -21,7 +21,8 @@ const fs::path kOut = fs::temp_directory_path() / "harnoly-export-bench";
 
 void run_or_fail(benchmark::State& state, const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    if (harnoly::cli::run(args, out, err) != harnoly::cli::kExitOk) state.SkipWithError(err.str().c_str());
+    if (harnoly::cli::run(args, out, err) != harnoly::cli::kExitOk)
+        state.SkipWithError(err.str().c_str());
 }
 
 // An empty records file, so that no events or sermon titles of the user's own come in.
@@ -35,7 +36,8 @@ std::string empty_records() {
 
 void BM_IcsTenYears(benchmark::State& state) {
     fs::create_directories(kOut);
-    for (auto _ : state) run_or_fail(state, {"ics", "2021-01-01", "2030-12-31", "-o", (kOut / "ten.ics").string()});
+    for (auto _ : state)
+        run_or_fail(state, {"ics", "2021-01-01", "2030-12-31", "-o", (kOut / "ten.ics").string()});
 }
 BENCHMARK(BM_IcsTenYears)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,8 @@ const std::filesystem::path kData = std::filesystem::path(HARNOLY_DATA_DIR) / "h
 // lunar year (and of the year before when the date precedes its new year).
 void BM_LunarFirstLookupInAYear(benchmark::State& state) {
     int year = 1950;
-    for (auto _ : state) benchmark::DoNotOptimize(lunar::from_solar(date::make(year++, 6, 1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lunar::from_solar(date::make(year++, 6, 1)));
 }
 BENCHMARK(BM_LunarFirstLookupInAYear)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
@@ -30,12 +31,14 @@ BENCHMARK(BM_LunarFirstLookupInAYear)->Iterations(100)->Unit(benchmark::kMicrose
 void BM_HolidaysComputeYear(benchmark::State& state) {
     const holidays::HolidayData data = holidays::read_holiday_data(kData);
     holidays::compute_year(data, 2026);
-    for (auto _ : state) benchmark::DoNotOptimize(holidays::compute_year(data, 2026));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(holidays::compute_year(data, 2026));
 }
 BENCHMARK(BM_HolidaysComputeYear)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadHolidayFile(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(holidays::read_holiday_data(kData));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(holidays::read_holiday_data(kData));
 }
 BENCHMARK(BM_LoadHolidayFile)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +51,8 @@ void grid_month(int year, int month) {
     std::size_t holiday_count = 0;
     for (int i = 0; i < 42; ++i) {
         const Date d = date::add_days(first, i);
-        if (date::year_of(d) != holiday_year) year_holidays = holidays::of_year(holiday_year = date::year_of(d));
+        if (date::year_of(d) != holiday_year)
+            year_holidays = holidays::of_year(holiday_year = date::year_of(d));
         benchmark::DoNotOptimize(lunar::from_solar(d));
         holiday_count += year_holidays->on(d).size();
     }

@@ -14,18 +14,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void english_on() {
-    if (!harnoly::lang::is_en()) harnoly::lang::toggle();
+    if (!harnoly::lang::is_en())
+        harnoly::lang::toggle();
 }
 
 void BM_tr_reading(benchmark::State& state) {
     english_on();
     const QString reading = u"시편 146:5-10; 누가복음 1:46b-55"_s;
-    for (auto _ : state) benchmark::DoNotOptimize(harnoly::lang::tr_reading(reading));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(harnoly::lang::tr_reading(reading));
 }
 BENCHMARK(BM_tr_reading);
 
 void BM_global_qss(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(harnoly::theme::global_qss());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(harnoly::theme::global_qss());
 }
 BENCHMARK(BM_global_qss);
 

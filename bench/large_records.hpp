@@ -31,11 +31,21 @@ inline std::string series_rule(int i, Date start) {
     using harnoly::recurrence::Frequency;
     harnoly::recurrence::RuleChoice choice;
     switch (i % 5) {
-        case 0: choice.frequency = Frequency::weekly; break;
-        case 1: choice = {.frequency = Frequency::weekly, .weekdays = {0, 1, 2, 3, 4, 5}}; break;
-        case 2: choice = {.frequency = Frequency::monthly, .week_of_month = i % 3 == 0 ? -1 : 3}; break;
-        case 3: choice = {.frequency = Frequency::monthly, .interval = 3, .count = 40}; break;
-        default: choice = {.frequency = Frequency::yearly, .until = date::add_days(start, 3650)}; break;
+        case 0:
+            choice.frequency = Frequency::weekly;
+            break;
+        case 1:
+            choice = {.frequency = Frequency::weekly, .weekdays = {0, 1, 2, 3, 4, 5}};
+            break;
+        case 2:
+            choice = {.frequency = Frequency::monthly, .week_of_month = i % 3 == 0 ? -1 : 3};
+            break;
+        case 3:
+            choice = {.frequency = Frequency::monthly, .interval = 3, .count = 40};
+            break;
+        default:
+            choice = {.frequency = Frequency::yearly, .until = date::add_days(start, 3650)};
+            break;
     }
     return harnoly::recurrence::build_rule(choice, start, true);
 }
@@ -46,7 +56,8 @@ class LargeRecords {
 public:
     LargeRecords() {
         std::string pattern = (fs::temp_directory_path() / "harnoly-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary directory");
         root_ = pattern;
         database::setup(root_ / "data");
         database::init_db();
@@ -66,7 +77,8 @@ public:
             insert.exec();
             insert.reset();
         }
-        SQLite::Statement series(db, "INSERT INTO events (date_key, title, start_time, rrule) VALUES (?, ?, ?, ?)");
+        SQLite::Statement series(
+            db, "INSERT INTO events (date_key, title, start_time, rrule) VALUES (?, ?, ?, ?)");
         for (int i = 0; i < kSeriesCount; ++i) {
             state = state * 6364136223846793005ULL + 1442695040888963407ULL;
             const Date start = date::add_days(first, static_cast<long long>((state >> 33) % span));

@@ -6,12 +6,12 @@
 // database.
 #include "core/database.hpp"
 #include "core/denom.hpp"
+#include "text/lang.hpp"
+#include "text/today.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/day_cell.hpp"
-#include "text/lang.hpp"
 #include "ui/main_window.hpp"
 #include "ui/theme.hpp"
-#include "text/today.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,7 +26,8 @@ namespace {
 // The grid shows March 2026 throughout.
 QWidget* cell_of(QWidget& window, int day) {
     for (auto* cell : window.findChildren<ui::DayCell*>()) {
-        if (cell->date() == date::make(2026, 3, static_cast<unsigned>(day))) return cell;
+        if (cell->date() == date::make(2026, 3, static_cast<unsigned>(day)))
+            return cell;
     }
     return nullptr;
 }
@@ -52,7 +53,8 @@ void BM_LanguageSwitch(benchmark::State& state) {
         lang::toggle();
         QApplication::processEvents();
     }
-    if (lang::is_en()) lang::toggle();
+    if (lang::is_en())
+        lang::toggle();
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
@@ -64,7 +66,8 @@ void BM_ThemeSwitch(benchmark::State& state) {
         theme::toggle();
         QApplication::processEvents();
     }
-    if (theme::is_dark()) theme::toggle();
+    if (theme::is_dark())
+        theme::toggle();
 }
 BENCHMARK(BM_ThemeSwitch)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
     const Date today = date::make(2026, 3, 15);
     ui::set_fixed_today(today);
     for (int day = 1; day <= 31; ++day) {
-        for (int n = 0; n < 3; ++n) database::add_event(date::make(2026, 3, day), "구역 예배");
+        for (int n = 0; n < 3; ++n)
+            database::add_event(date::make(2026, 3, day), "구역 예배");
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -28,8 +28,8 @@ constexpr std::size_t kNoteBytes = 2048;
 // Words a note is made of; the searched words below are planted in every
 // tenth note only.
 constexpr std::array<const char*, 16> kWords{
-    "오늘", "예배를", "드리고", "성도들과", "함께", "기도했다.", "말씀을", "준비하며",
-    "the", "service", "prayer", "meeting", "choir", "practice", "교회", "찬양",
+    "오늘", "예배를",  "드리고", "성도들과", "함께",  "기도했다.", "말씀을", "준비하며",
+    "the",  "service", "prayer", "meeting",  "choir", "practice",  "교회",   "찬양",
 };
 
 std::string note_text(int index, std::uint64_t& state) {
@@ -83,7 +83,8 @@ BENCHMARK_CAPTURE(search, two_characters_every_event, "모임")->Unit(benchmark:
 void BM_DailyBackup(benchmark::State& state) {
     use_archive();
     const fs::path target = database::db_path().parent_path() / "bench-copy.db";
-    for (auto _ : state) harnoly::backup::copy_database(database::db_path(), target);
+    for (auto _ : state)
+        harnoly::backup::copy_database(database::db_path(), target);
     std::error_code ec;
     state.counters["file_MB"] = static_cast<double>(fs::file_size(database::db_path(), ec)) / 1e6;
 }

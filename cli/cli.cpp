@@ -135,7 +135,8 @@ struct Options {
 };
 
 std::string value_of(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
+    if (i + 1 >= args.size())
+        throw UsageError(args[i] + " needs a value");
     return args[++i];
 }
 
@@ -149,7 +150,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--denom") {
             options.denom_file = value_of(args, i);
-            if (options.denom_file->empty()) throw UsageError("--denom: empty file name");
+            if (options.denom_file->empty())
+                throw UsageError("--denom: empty file name");
         } else if (arg == "--db") {
             options.db_file = value_of(args, i);
         } else if (arg == "--lang") {
@@ -163,7 +165,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.events = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
-            if (options.output->empty()) throw UsageError("-o: empty file name");
+            if (options.output->empty())
+                throw UsageError("-o: empty file name");
         } else if (arg == "--from") {
             options.from_year = parse_year(value_of(args, i));
         } else if (arg == "--to") {
@@ -189,7 +192,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
             out << version_text("harnoly-cli");
             return kExitOk;
         }
-        if (options.words.empty()) throw UsageError("no command given (try --help)");
+        if (options.words.empty())
+            throw UsageError("no command given (try --help)");
         const Command& command = find_command(options.words.front());
         const std::vector<std::string> operands(options.words.begin() + 1, options.words.end());
         if (options.lang && !command.takes_lang) {
@@ -214,9 +218,11 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .events = options.events,
                                                         .db_file = options.db_file.has_value(),
                                                         .output = options.output});
-        if (options.db_file) request.db_file = *options.db_file;
+        if (options.db_file)
+            request.db_file = *options.db_file;
         // Load the configuration up front, as the program does at start-up.
-        denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file) : std::nullopt);
+        denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file)
+                                       : std::nullopt);
         command.run(request, out);
         return kExitOk;
     } catch (const UsageError& e) {

@@ -5,20 +5,20 @@
 
 #include "cli/pdf_command.hpp"
 
-#include "core/day_names.hpp"
+#include "core/backup.hpp"
 #include "core/database.hpp"
+#include "core/day_names.hpp"
 #include "core/denom.hpp"
-#include "core/file_write.hpp"
-#include "core/ics_export.hpp"
 #include "core/easter.hpp"
+#include "core/file_write.hpp"
 #include "core/holidays.hpp"
+#include "core/ics_export.hpp"
 #include "core/korean_day_text.hpp"
 #include "core/liturgical.hpp"
+#include "core/restore.hpp"
 #include "core/scripture.hpp"
 #include "core/search.hpp"
 #include "core/snippet.hpp"
-#include "core/backup.hpp"
-#include "core/restore.hpp"
 #include "core/writings_export.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
@@ -64,21 +64,27 @@ namespace {
 // Why text of the form YYYY-MM-DD names no date, or nothing when it does.
 std::optional<std::string> why_no_such_date(const std::string& text) {
     const auto fields = date::parse_date_fields(text);
-    if (!fields) return std::nullopt;
-    if (fields->month < 1 || fields->month > 12) return "there is no month " + std::to_string(fields->month);
-    if (fields->day < 1) return "there is no day 0";
+    if (!fields)
+        return std::nullopt;
+    if (fields->month < 1 || fields->month > 12)
+        return "there is no month " + std::to_string(fields->month);
+    if (fields->day < 1)
+        return "there is no day 0";
     const int last = date::day_of(date::last_day_of_month(fields->year, fields->month));
-    if (fields->day <= last) return std::nullopt;
-    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
-    return std::string(kMonths[fields->month - 1]) + " " + text.substr(0, 4) + " has " + std::to_string(last) +
-           " days";
+    if (fields->day <= last)
+        return std::nullopt;
+    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    return std::string(kMonths[fields->month - 1]) + " " + text.substr(0, 4) + " has " +
+           std::to_string(last) + " days";
 }
 
 Date parse_date(const std::string& text) {
     const auto d = date::parse_date_key(text);
     if (!d) {
-        if (const auto why = why_no_such_date(text)) throw UsageError(text + ": " + *why);
+        if (const auto why = why_no_such_date(text))
+            throw UsageError(text + ": " + *why);
         throw UsageError("'" + text + "' is not a date of the form YYYY-MM-DD");
     }
     if (!date::year_supported(date::year_of(*d))) {
@@ -104,7 +110,8 @@ template <class Each>
 void for_each_day(Date from, Date to, Each each) {
     easter::YearDates year_dates = easter::get_year_dates(date::year_of(from));
     for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != year_dates.year) year_dates = easter::get_year_dates(date::year_of(d));
+        if (date::year_of(d) != year_dates.year)
+            year_dates = easter::get_year_dates(date::year_of(d));
         each(d, year_dates);
     }
 }
@@ -146,7 +153,8 @@ void run_lunar(const Request& request, std::ostream& out) {
     for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
         out << date::date_key(d);
         if (const auto l = lunar::from_solar(d)) {
-            out << '\t' << l->year << '\t' << l->month << '\t' << l->day << '\t' << (l->leap ? "true" : "false") << '\n';
+            out << '\t' << l->year << '\t' << l->month << '\t' << l->day << '\t'
+                << (l->leap ? "true" : "false") << '\n';
         } else {
             out << "\t\t\t\t\n";
         }
@@ -163,17 +171,20 @@ void run_days(const Request& request, std::ostream& out) {
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
         const liturgical::LiturgicalColor& color = day.liturgical_color();
         out << date::date_key(d) << '\t' << liturgical::season_key(day.season) << '\t'
-            << names::season_text(day, Lang::ko) << '\t' << day.week << '\t' << color.key << '\t' << color.hex << '\t'
-            << color.name << '\t' << names::name_text(day.special, Lang::ko) << '\t' << day.lectionary_key() << '\t'
-            << day.year_letter << '\t' << (day.is_sunday ? "true" : "false") << '\n';
+            << names::season_text(day, Lang::ko) << '\t' << day.week << '\t' << color.key << '\t' << color.hex
+            << '\t' << color.name << '\t' << names::name_text(day.special, Lang::ko) << '\t'
+            << day.lectionary_key() << '\t' << day.year_letter << '\t' << (day.is_sunday ? "true" : "false")
+            << '\n';
     });
 }
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 void print_korean_day(Date d, bool english, std::ostream& out) {
-    for (const std::string& line : {korean_day::lunar_text_of(d, english), korean_day::holiday_names_of(d, english)}) {
-        if (!line.empty()) out << line << '\n';
+    for (const std::string& line :
+         {korean_day::lunar_text_of(d, english), korean_day::holiday_names_of(d, english)}) {
+        if (!line.empty())
+            out << line << '\n';
     }
 }
 
@@ -193,15 +204,19 @@ void run_day(const Request& request, std::ostream& out) {
     out << day.heading << '\n'
         << lang::t(QStringLiteral("season_prefix")) << day.season << '\n'
         << "● " << day.color_name << '\n';
-    if (!day.special.isEmpty()) out << "✦ " << day.special << '\n';
-    for (const QString& observance : day.observances) out << "✦ " << observance << '\n';
+    if (!day.special.isEmpty())
+        out << "✦ " << day.special << '\n';
+    for (const QString& observance : day.observances)
+        out << "✦ " << observance << '\n';
     print_korean_day(request.from, request.lang == "en", out);
-    if (!use_rcl) return;
+    if (!use_rcl)
+        return;
     out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
         << day.lect_title << '\n';
     const std::pair<const char*, const QString*> readings[] = {
         {"ot", &day.ot}, {"psalm", &day.psalm}, {"epistle", &day.epistle}, {"gospel", &day.gospel}};
-    for (const auto& [key, text] : readings) out << lang::t(QString::fromLatin1(key)) << '\t' << *text << '\n';
+    for (const auto& [key, text] : readings)
+        out << lang::t(QString::fromLatin1(key)) << '\t' << *text << '\n';
 }
 
 Request parse_show(const std::vector<std::string>& operands, const Flags& flags) {
@@ -216,20 +231,23 @@ void run_show(const Request& request, std::ostream& out) {
     for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
         const ui::DaySummary day = ui::summarize_day(d, use_rcl);
         QStringList names = day.observances;
-        if (!day.special.isEmpty()) names.prepend(day.special);
-        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ") << '\t'
-            << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t' << day.ot << '\t'
-            << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
+        if (!day.special.isEmpty())
+            names.prepend(day.special);
+        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ")
+            << '\t' << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t'
+            << day.ot << '\t' << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
             << korean_day::lunar_text_of(d, request.lang == "en") << '\t'
             << korean_day::holiday_names_of(d, request.lang == "en") << '\n';
     }
 }
 
 Request parse_scripture(const std::vector<std::string>& operands, const Flags& flags) {
-    if (operands.empty()) throw UsageError("scripture takes REF, got 0 argument(s)");
+    if (operands.empty())
+        throw UsageError("scripture takes REF, got 0 argument(s)");
     Request request;
     // "John 3:16" may come as one argument or as two.
-    for (const std::string& word : operands) request.text += (request.text.empty() ? "" : " ") + word;
+    for (const std::string& word : operands)
+        request.text += (request.text.empty() ? "" : " ") + word;
     const int this_year = date::year_of(ui::today());
     request.from_year = flags.from_year.value_or(std::max(date::kMinYear, this_year - 3));
     request.to_year = flags.to_year.value_or(std::min(date::kMaxYear, this_year + 3));
@@ -264,17 +282,19 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     // Neither flag: the Sundays and feasts, as before there were events to export.
     request.church_year = flags.church_year || !flags.events;
     request.events = flags.events;
-    if (flags.db_file && !flags.events) throw UsageError("ics: --db applies with --events only");
+    if (flags.db_file && !flags.events)
+        throw UsageError("ics: --db applies with --events only");
     return request;
 }
 
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
-    if (request.events) open_records(request.db_file, "ics");
-    const std::string calendar =
-        ics::calendar(request.from, request.to, language,
-                      ics::Contents{.church_year = request.church_year, .readings = denom::current().use_rcl,
-                                    .events = request.events});
+    if (request.events)
+        open_records(request.db_file, "ics");
+    const std::string calendar = ics::calendar(request.from, request.to, language,
+                                               ics::Contents{.church_year = request.church_year,
+                                                             .readings = denom::current().use_rcl,
+                                                             .events = request.events});
     if (request.output) {
         file_write::write_file_atomically(*request.output, calendar);
     } else {
@@ -311,10 +331,12 @@ const std::filesystem::path& existing_records(const std::optional<std::filesyste
 
 }  // namespace
 
-bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command, bool required) {
+bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command,
+                  bool required) {
     if (!required && !db_file) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(locate_records(db_file), ec)) return false;
+        if (!std::filesystem::is_regular_file(locate_records(db_file), ec))
+            return false;
     }
     existing_records(db_file, command);
     database::init_db();
@@ -322,7 +344,8 @@ bool open_records(const std::optional<std::filesystem::path>& db_file, std::stri
 }
 
 void use_language(const std::string& lang) {
-    if (lang::current() != QString::fromStdString(lang)) lang::toggle();
+    if (lang::current() != QString::fromStdString(lang))
+        lang::toggle();
 }
 
 namespace {
@@ -330,7 +353,8 @@ namespace {
 // A field as one tab-free line.
 std::string one_line(std::string text) {
     for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
     }
     return text;
 }
@@ -338,8 +362,8 @@ std::string one_line(std::string text) {
 void run_events(const Request& request, std::ostream& out) {
     open_records(request.db_file, "events");
     for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
-        out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t' << one_line(event.title)
-            << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
+        out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t'
+            << one_line(event.title) << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
             << (event.series_id != 0 ? std::to_string(event.series_id) : std::string()) << '\n';
     }
 }
@@ -362,7 +386,8 @@ void run_search(const Request& request, std::ostream& out) {
 
 Request parse_file_operand(const std::vector<std::string>& operands, std::string_view command) {
     expect_count(operands, 1, 1, command, "FILE");
-    if (operands[0].empty()) throw UsageError(std::string(command) + ": empty file name");
+    if (operands[0].empty())
+        throw UsageError(std::string(command) + ": empty file name");
     Request request;
     request.output = operands[0];
     return request;
@@ -386,13 +411,15 @@ void run_restore(const Request& request, std::ostream& out) {
     const std::filesystem::path& records = locate_records(request.db_file);
     const restore::RestoreResult result = restore::restore(*request.output, records);
     out << "restored " << records.string() << " from " << *request.output << '\n';
-    if (!result.safety_copy.empty()) out << "the previous file is kept as " << result.safety_copy.string() << '\n';
+    if (!result.safety_copy.empty())
+        out << "the previous file is kept as " << result.safety_copy.string() << '\n';
 }
 
 Request parse_export_notes(const std::vector<std::string>& operands, const Flags& flags) {
     expect_count(operands, 3, 3, "export-notes", "FROM TO DIR");
     Request request = parse_range({operands[0], operands[1]}, "export-notes", false);
-    if (operands[2].empty()) throw UsageError("export-notes: empty directory name");
+    if (operands[2].empty())
+        throw UsageError("export-notes: empty directory name");
     request.output = operands[2];
     request.lang = flags.lang;
     return request;
@@ -429,7 +456,8 @@ const std::array<Command, 14> kCommands{{
 
 const Command& find_command(std::string_view name) {
     for (const Command& command : kCommands) {
-        if (command.name == name) return command;
+        if (command.name == name)
+            return command;
     }
     throw UsageError("unknown command '" + std::string(name) + "' (try --help)");
 }

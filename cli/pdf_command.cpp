@@ -19,7 +19,8 @@ namespace {
 // "2026-04" -> its first day.
 Date parse_month(const std::string& text) {
     const auto fields = text.size() == 7 ? date::parse_date_fields(text + "-01") : std::nullopt;
-    if (!fields) throw UsageError("'" + text + "' is not a month of the form YYYY-MM");
+    if (!fields)
+        throw UsageError("'" + text + "' is not a month of the form YYYY-MM");
     if (fields->month < 1 || fields->month > 12) {
         throw UsageError(text + ": there is no month " + std::to_string(fields->month));
     }
@@ -35,7 +36,8 @@ Request parse_pdf(const std::vector<std::string>& operands, const Flags& flags) 
     if (operands.size() != 2 || (operands[0] != "month" && operands[0] != "year")) {
         throw UsageError("pdf takes month YYYY-MM or year YYYY");
     }
-    if (!flags.output) throw UsageError("pdf needs -o FILE");
+    if (!flags.output)
+        throw UsageError("pdf needs -o FILE");
     Request request;
     request.text = operands[0];
     if (request.text == "month") {
@@ -59,7 +61,8 @@ void run_pdf(const Request& request, std::ostream&) {
     print::ensure_gui_application();
     print::write_pdf(*request.output, [&](QPagedPaintDevice& device) {
         if (request.text == "month") {
-            print::paint_month_sheet(device, date::year_of(request.from), date::month_of(request.from), with_records);
+            print::paint_month_sheet(device, date::year_of(request.from), date::month_of(request.from),
+                                     with_records);
         } else {
             print::paint_year_sheet(device, request.year, with_records);
         }

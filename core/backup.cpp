@@ -29,7 +29,8 @@ void copy_pages(SQLite::Database& from, SQLite::Database& to) {
     const auto deadline = std::chrono::steady_clock::now() + kBusyLimit;
     for (;;) {
         const int status = backup.executeStep(-1);
-        if (status == SQLITE_DONE) return;
+        if (status == SQLITE_DONE)
+            return;
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("the file stayed locked by another program for " +
                                      std::to_string(kBusyLimit.count()) + " s");
@@ -42,8 +43,10 @@ void check_integrity(const fs::path& file) {
     SQLite::Database db(file, SQLite::OPEN_READONLY);
     SQLite::Statement check(db, "PRAGMA integrity_check");
     std::string report;
-    while (check.executeStep()) report += (report.empty() ? "" : "; ") + check.getColumn(0).getString();
-    if (report != "ok") throw std::runtime_error("the copy fails its integrity check: " + report);
+    while (check.executeStep())
+        report += (report.empty() ? "" : "; ") + check.getColumn(0).getString();
+    if (report != "ok")
+        throw std::runtime_error("the copy fails its integrity check: " + report);
 }
 
 // "<stem>-" and ".db" around a date key.
@@ -67,8 +70,10 @@ Date monday_of(Date d) { return date::add_days(d, -date::weekday_index(d)); }
 void copy_database(const fs::path& source, const fs::path& target) {
     const std::string what = "backup of " + source.string() + " to " + target.string() + " failed: ";
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) throw BackupError(what + "there is no file to copy");
-    if (fs::is_directory(target, ec)) throw BackupError(what + "the target is a directory");
+    if (!fs::is_regular_file(source, ec))
+        throw BackupError(what + "there is no file to copy");
+    if (fs::is_directory(target, ec))
+        throw BackupError(what + "the target is a directory");
     fs::path partial = target;
     partial += ".partial";
     fs::remove(partial, ec);
@@ -101,7 +106,8 @@ std::vector<Date> dates_to_remove(std::vector<Date> copies, Date keep) {
         const Date d = copies[i];
         // Newest first, so the first copy met in a week is its newest.
         const bool weekly = weeks.size() < kWeeklyCopies && weeks.insert(monday_of(d)).second;
-        if (!weekly && d != keep) removed.push_back(d);
+        if (!weekly && d != keep)
+            removed.push_back(d);
     }
     return removed;
 }
@@ -110,18 +116,20 @@ DailyResult make_daily_copy(const fs::path& db, Date today) {
     DailyResult result;
     std::error_code ec;
     const fs::path target = daily_copy(db, today);
-    if (!fs::is_regular_file(db, ec) || fs::exists(target, ec)) return result;
+    if (!fs::is_regular_file(db, ec) || fs::exists(target, ec))
+        return result;
     fs::create_directories(backups_dir(db), ec);
     if (ec) {
-        throw BackupError("daily backup of " + db.string() + " failed: cannot create " + backups_dir(db).string() +
-                          ": " + ec.message());
+        throw BackupError("daily backup of " + db.string() + " failed: cannot create " +
+                          backups_dir(db).string() + ": " + ec.message());
     }
     copy_database(db, target);
     result.made = target;
 
     std::vector<Date> copies;
     for (const fs::directory_entry& entry : fs::directory_iterator(backups_dir(db), ec)) {
-        if (const auto d = date_of_copy(db, entry.path()); d && entry.is_regular_file(ec)) copies.push_back(*d);
+        if (const auto d = date_of_copy(db, entry.path()); d && entry.is_regular_file(ec))
+            copies.push_back(*d);
     }
     for (Date d : dates_to_remove(copies, today)) {
         const fs::path old = daily_copy(db, d);

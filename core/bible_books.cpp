@@ -13,7 +13,8 @@ namespace {
 const std::vector<const Book*>& longest_korean_first() {
     static const std::vector<const Book*> books = [] {
         std::vector<const Book*> sorted;
-        for (const Book& book : kBooks) sorted.push_back(&book);
+        for (const Book& book : kBooks)
+            sorted.push_back(&book);
         std::ranges::stable_sort(sorted, std::greater<>{}, [](const Book* b) { return b->ko.size(); });
         return sorted;
     }();

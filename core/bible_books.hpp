@@ -12,9 +12,9 @@
 namespace harnoly::bible {
 
 struct Book {
-    std::string_view ko;                      // "요한복음"
-    std::string_view en;                      // "John"
-    std::string_view ko_short;                // "요"
+    std::string_view ko;                       // "요한복음"
+    std::string_view en;                       // "John"
+    std::string_view ko_short;                 // "요"
     std::array<std::string_view, 3> en_short;  // "Jn", "Joh"; empty where none
     bool old_testament;
 };

@@ -35,13 +35,16 @@ CodePoint decode(std::string_view text, std::size_t at) {
     } else if (lead >= 0x80) {
         return {U'\uFFFD', 1};
     }
-    if (at + length > text.size()) return {U'\uFFFD', 1};
+    if (at + length > text.size())
+        return {U'\uFFFD', 1};
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {U'\uFFFD', 1};
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return {U'\uFFFD', 1};
         value = (value << 6) | (byte(at + i) & 0x3F);
     }
     const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return {U'\uFFFD', 1};
+    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+        return {U'\uFFFD', 1};
     return {value, length};
 }
 
@@ -50,13 +53,15 @@ bool is_paragraph_separator(char32_t c) {
 }
 
 bool is_bidi_control(char32_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 bool is_isolate_initiator(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 
 void repeat(std::string& out, std::string_view piece, std::size_t times) {
-    for (std::size_t i = 0; i < times; ++i) out += piece;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
 }
 
 // Appends one paragraph (without its separator), isolated when it needs to be.
@@ -66,7 +71,8 @@ void append_paragraph(std::string& out, std::string_view paragraph) {
     for (std::size_t at = 0; at < paragraph.size();) {
         const CodePoint c = decode(paragraph, at);
         at += c.length;
-        if (!is_bidi_control(c.value)) continue;
+        if (!is_bidi_control(c.value))
+            continue;
         has_control = true;
         if (is_isolate_initiator(c.value)) {
             ++open_isolates;

@@ -53,17 +53,20 @@ void ensure_directory(const fs::path& dir) {
     if (ec) {
         throw std::runtime_error("database setup: cannot examine '" + dir.string() + "': " + ec.message());
     }
-    if (fs::create_directory(dir, ec); !ec) return;
+    if (fs::create_directory(dir, ec); !ec)
+        return;
     if (ec == std::errc::no_such_file_or_directory) {
         throw std::runtime_error("database setup: cannot create directory '" + dir.string() +
                                  "': its parent '" + dir.parent_path().string() + "' does not exist");
     }
-    throw std::runtime_error("database setup: cannot create directory '" + dir.string() + "': " + ec.message());
+    throw std::runtime_error("database setup: cannot create directory '" + dir.string() +
+                             "': " + ec.message());
 }
 
 fs::path file_in(const fs::path& writable_dir) {
     fs::path dir = fs::absolute(writable_dir).lexically_normal();
-    if (!dir.has_filename()) dir = dir.parent_path();  // drop a trailing separator
+    if (!dir.has_filename())
+        dir = dir.parent_path();  // drop a trailing separator
     ensure_directory(dir);
     return dir / kDbFileName;
 }
@@ -94,7 +97,8 @@ void setup(const std::filesystem::path& writable_dir) { g_db_path = file_in(writ
 void use_file(const std::filesystem::path& file) { g_db_path = fs::absolute(file).lexically_normal(); }
 
 const std::filesystem::path& db_path() {
-    if (!g_db_path) throw std::logic_error("records database used before database::setup or use_file was called");
+    if (!g_db_path)
+        throw std::logic_error("records database used before database::setup or use_file was called");
     return *g_db_path;
 }
 
@@ -125,7 +129,8 @@ Sermon load_sermon(Date d) {
     return access::run("load_sermon", key, [&](SQLite::Database& db) {
         SQLite::Statement select(db, "SELECT title, text FROM sermon_texts WHERE date_key = ?");
         select.bind(1, key);
-        if (!select.executeStep()) return Sermon{};
+        if (!select.executeStep())
+            return Sermon{};
         return Sermon{select.getColumn(0).getString(), select.getColumn(1).getString()};
     });
 }
@@ -154,20 +159,21 @@ MonthKeys month_keys(int year, int month) {
 
 }  // namespace
 
-
 std::set<std::string> get_written_days(int year, int month) {
     const MonthKeys keys = month_keys(year, month);
     return access::run("get_written_days", keys.year_month, [&](SQLite::Database& db) {
         // A text of white space only counts as empty: there is nothing to read.
-        SQLite::Statement select(db,
-                                 "SELECT date_key FROM notes WHERE date_key >= ?1 AND date_key < ?2"
-                                 " AND trim(content, ' ' || char(9, 10, 13)) <> ''"
-                                 " UNION SELECT date_key FROM sermon_texts WHERE date_key >= ?1 AND date_key < ?2"
-                                 " AND trim(text, ' ' || char(9, 10, 13)) <> ''");
+        SQLite::Statement select(
+            db,
+            "SELECT date_key FROM notes WHERE date_key >= ?1 AND date_key < ?2"
+            " AND trim(content, ' ' || char(9, 10, 13)) <> ''"
+            " UNION SELECT date_key FROM sermon_texts WHERE date_key >= ?1 AND date_key < ?2"
+            " AND trim(text, ' ' || char(9, 10, 13)) <> ''");
         select.bind(1, keys.start);
         select.bind(2, keys.end);
         std::set<std::string> days;
-        while (select.executeStep()) days.insert(select.getColumn(0).getString());
+        while (select.executeStep())
+            days.insert(select.getColumn(0).getString());
         return days;
     });
 }

@@ -12,9 +12,9 @@
 #include "core/events.hpp"  // the store's events, declared apart
 
 #include <filesystem>
-#include <stdexcept>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 

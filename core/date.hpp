@@ -26,7 +26,8 @@ inline constexpr int kMaxYear = 9999;
 // remainder by a positive divisor is never negative.
 constexpr long long floor_div(long long a, long long b) {
     long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
     return q;
 }
 constexpr long long floor_mod(long long a, long long b) { return a - floor_div(a, b) * b; }
@@ -39,9 +40,7 @@ constexpr int year_of(Date d) { return static_cast<int>(d.year()); }
 constexpr int month_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
 constexpr int day_of(Date d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
 
-constexpr Date add_days(Date d, long long n) {
-    return Date{std::chrono::sys_days{d} + std::chrono::days{n}};
-}
+constexpr Date add_days(Date d, long long n) { return Date{std::chrono::sys_days{d} + std::chrono::days{n}}; }
 
 // Number of days from `from` to `to` (negative when `to` is earlier).
 constexpr long long days_between(Date from, Date to) {
@@ -73,9 +72,9 @@ constexpr Date sunday_strictly_after(Date x) {
 constexpr Date sunday_on_or_after(Date x) { return add_days(x, floor_mod(6 - weekday_index(x), 7)); }
 
 constexpr Date last_day_of_month(int year, int month) {
-    return Date{std::chrono::year_month_day_last{std::chrono::year{year},
-                                                  std::chrono::month_day_last{std::chrono::month{
-                                                      static_cast<unsigned>(month)}}}};
+    return Date{std::chrono::year_month_day_last{
+        std::chrono::year{year},
+        std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}}};
 }
 
 constexpr bool year_supported(int year) { return year >= kMinYear && year <= kMaxYear; }
@@ -103,17 +102,20 @@ struct DateFields {
 };
 
 inline std::optional<DateFields> parse_date_fields(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
     auto number = [&](std::size_t pos, std::size_t len) -> std::optional<int> {
         int value = 0;
         for (std::size_t i = pos; i < pos + len; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            if (text[i] < '0' || text[i] > '9')
+                return std::nullopt;
             value = value * 10 + (text[i] - '0');
         }
         return value;
     };
     const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    if (!y || !m || !d) return std::nullopt;
+    if (!y || !m || !d)
+        return std::nullopt;
     return DateFields{*y, *m, *d};
 }
 
@@ -121,9 +123,12 @@ inline std::optional<DateFields> parse_date_fields(std::string_view text) {
 // or for a date that does not exist.
 inline std::optional<Date> parse_date_key(std::string_view text) {
     const auto fields = parse_date_fields(text);
-    if (!fields || fields->month < 1 || fields->month > 12 || fields->day < 1) return std::nullopt;
-    const Date result = make(fields->year, static_cast<unsigned>(fields->month), static_cast<unsigned>(fields->day));
-    if (!result.ok()) return std::nullopt;
+    if (!fields || fields->month < 1 || fields->month > 12 || fields->day < 1)
+        return std::nullopt;
+    const Date result =
+        make(fields->year, static_cast<unsigned>(fields->month), static_cast<unsigned>(fields->day));
+    if (!result.ok())
+        return std::nullopt;
     return result;
 }
 
@@ -132,7 +137,8 @@ inline Date today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return make(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+    return make(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                static_cast<unsigned>(local.tm_mday));
 }
 
 }  // namespace date

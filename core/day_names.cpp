@@ -47,8 +47,10 @@ bool numbered_season(SeasonName name) {
         case SeasonName::epiphany_week:
         case SeasonName::lent_week:
         case SeasonName::easter_week:
-        case SeasonName::after_pentecost_week: return true;
-        default: return false;
+        case SeasonName::after_pentecost_week:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -84,7 +86,7 @@ constexpr std::array<std::string_view, 11> kOrdinalsKo{
 
 std::string ordinal_ko(long long n) {
     return n >= 1 && n < static_cast<long long>(kOrdinalsKo.size()) ? std::string(kOrdinalsKo[n])
-                                                                   : std::to_string(n) + "째";
+                                                                    : std::to_string(n) + "째";
 }
 
 std::string join(std::string_view a, std::string_view b, std::string_view c = {}) {
@@ -96,7 +98,8 @@ std::string join(std::string_view a, std::string_view b, std::string_view c = {}
 
 std::string special_sunday_name(std::uint32_t index, Lang lang) {
     const auto& sundays = denom::current().special_sundays;
-    if (index >= sundays.size()) return {};
+    if (index >= sundays.size())
+        return {};
     return lang == Lang::ko ? sundays[index].name_ko : sundays[index].name_en;
 }
 
@@ -108,7 +111,8 @@ std::string ordinal_en(long long n) {
 
 std::string season_text(const liturgical::LiturgicalDay& day, Lang lang) {
     const std::string_view head = pick(*season_term(day.season_name), lang);
-    if (!numbered_season(day.season_name)) return std::string(head);
+    if (!numbered_season(day.season_name))
+        return std::string(head);
     return join(head, std::to_string(day.week), lang == Lang::ko ? "주" : "");
 }
 
@@ -117,30 +121,38 @@ std::string name_text(DayName name, Lang lang) {
     const long long n = name.n;
     switch (name.kind) {
         case NameKind::none:
-        case NameKind::ot_misc: return {};
+        case NameKind::ot_misc:
+            return {};
         case NameKind::advent_sunday:
             return ko ? join("대림절 ", ordinal_ko(n), " 주일") : join(ordinal_en(n), " Sunday of Advent");
         case NameKind::christmas_sunday:
-            return ko ? join("성탄절 후 ", std::to_string(n), "주일") : join(ordinal_en(n), " Sunday after Christmas");
+            return ko ? join("성탄절 후 ", std::to_string(n), "주일")
+                      : join(ordinal_en(n), " Sunday after Christmas");
         case NameKind::epiphany_sunday:
             // epiphany_{n} is the RCL's (n-1)-th Sunday after the Epiphany.
-            return ko ? join("주현절 후 ", ordinal_ko(n - 1), " 주일") : join(ordinal_en(n - 1), " Sunday after Epiphany");
+            return ko ? join("주현절 후 ", ordinal_ko(n - 1), " 주일")
+                      : join(ordinal_en(n - 1), " Sunday after Epiphany");
         case NameKind::lent_sunday:
             return ko ? join("사순절 ", std::to_string(n), "주일") : join(ordinal_en(n), " Sunday of Lent");
         case NameKind::easter_sunday:
             return ko ? join("부활절 ", std::to_string(n), "주일") : join(ordinal_en(n), " Sunday of Easter");
-        case NameKind::proper: return join(ko ? "성령강림절 후 고유 " : "Proper ", std::to_string(n));
-        case NameKind::special_sunday: return special_sunday_name(name.n, lang);
-        default: break;
+        case NameKind::proper:
+            return join(ko ? "성령강림절 후 고유 " : "Proper ", std::to_string(n));
+        case NameKind::special_sunday:
+            return special_sunday_name(name.n, lang);
+        default:
+            break;
     }
-    const auto feast = static_cast<std::size_t>(name.kind) - static_cast<std::size_t>(NameKind::christmas_day);
+    const auto feast =
+        static_cast<std::size_t>(name.kind) - static_cast<std::size_t>(NameKind::christmas_day);
     return std::string(pick(kFeasts.at(feast), lang));
 }
 
 std::vector<std::string> observance_texts(const liturgical::LiturgicalDay& day, Lang lang) {
     std::vector<std::string> texts;
     texts.reserve(day.observances.size());
-    for (const std::uint32_t index : day.observances) texts.push_back(special_sunday_name(index, lang));
+    for (const std::uint32_t index : day.observances)
+        texts.push_back(special_sunday_name(index, lang));
     return texts;
 }
 
@@ -158,7 +170,8 @@ std::string_view label_text(std::string_view field, Lang lang) {
         {"color", {"색", "Colour"}},
     }};
     for (const Label& label : kLabels) {
-        if (label.field == field) return pick(label.term, lang);
+        if (label.field == field)
+            return pick(label.term, lang);
     }
     return field;
 }

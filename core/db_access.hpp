@@ -25,7 +25,8 @@ inline SQLite::Database connect(const std::filesystem::path& path) {
 
 inline std::string where(std::string_view operation, std::string_view subject) {
     std::string text(operation);
-    if (!subject.empty()) text.append(" ").append(subject);
+    if (!subject.empty())
+        text.append(" ").append(subject);
     return text;
 }
 

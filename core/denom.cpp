@@ -20,10 +20,10 @@ namespace harnoly::denom {
 
 namespace {
 
-using nlohmann::json;
 using json_file::describe;
 using json_file::fail;
 using json_file::ObjectReader;
+using nlohmann::json;
 
 std::optional<DenomConfig> _config;
 std::filesystem::path _config_file;
@@ -33,7 +33,8 @@ std::filesystem::path _data_path(std::string_view file_name) { return paths::res
 std::string color_key_list() {
     std::string list;
     for (const auto& color : liturgical::COLORS) {
-        if (!list.empty()) list += ", ";
+        if (!list.empty())
+            list += ", ";
         list += color.key;
     }
     return list;
@@ -41,7 +42,8 @@ std::string color_key_list() {
 
 SpecialSunday read_special_sunday(const std::filesystem::path& path, const json& element, std::size_t index) {
     const std::string where = "special_sundays[" + std::to_string(index) + "]";
-    if (!element.is_object()) fail(path, where + ": expected an object, got " + describe(element));
+    if (!element.is_object())
+        fail(path, where + ": expected an object, got " + describe(element));
     const ObjectReader reader(path, element, where);
 
     SpecialSunday sunday;
@@ -65,10 +67,12 @@ SpecialSunday read_special_sunday(const std::filesystem::path& path, const json&
 void place_special_sundays(DenomConfig& config) {
     std::unordered_map<std::string_view, std::uint32_t> last_of_key;
     last_of_key.reserve(config.special_sundays.size());
-    for (std::uint32_t i = 0; i < config.special_sundays.size(); ++i) last_of_key[config.special_sundays[i].key] = i;
+    for (std::uint32_t i = 0; i < config.special_sundays.size(); ++i)
+        last_of_key[config.special_sundays[i].key] = i;
     for (std::uint32_t i = 0; i < config.special_sundays.size(); ++i) {
         const std::string& key = config.special_sundays[i].key;
-        if (last_of_key.at(key) != i) continue;
+        if (last_of_key.at(key) != i)
+            continue;
         if (const int slot = easter::built_in_index(key); slot >= 0) {
             config.moved_key_dates.emplace_back(static_cast<std::uint8_t>(slot), i);
         } else {
@@ -78,12 +82,14 @@ void place_special_sundays(DenomConfig& config) {
 }
 
 DenomConfig build_config(const std::filesystem::path& path, const json& root) {
-    if (!root.is_object()) fail(path, "top level: expected a JSON object, got " + describe(root));
+    if (!root.is_object())
+        fail(path, "top level: expected a JSON object, got " + describe(root));
     const ObjectReader reader(path, root, "");
 
     std::vector<SpecialSunday> special_sundays;
     if (const json* list = reader.find("special_sundays")) {
-        if (!list->is_array()) reader.expected("special_sundays", "an array", *list);
+        if (!list->is_array())
+            reader.expected("special_sundays", "an array", *list);
         special_sundays.reserve(list->size());
         for (std::size_t i = 0; i < list->size(); ++i) {
             special_sundays.push_back(read_special_sunday(path, (*list)[i], i));
@@ -114,7 +120,8 @@ const DenomConfig& load(const std::optional<std::filesystem::path>& path) {
 }
 
 const DenomConfig& current() {
-    if (!_config) return load();
+    if (!_config)
+        return load();
     return *_config;
 }
 

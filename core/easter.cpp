@@ -23,7 +23,8 @@ Date last_sunday_of_month(int year, int month) {
 }
 
 Date special_sunday_date(int year, const denom::SpecialSunday& sunday) {
-    if (sunday.dow_type == "last") return last_sunday_of_month(year, sunday.month);
+    if (sunday.dow_type == "last")
+        return last_sunday_of_month(year, sunday.month);
     return nth_sunday(year, sunday.month, sunday.nth);
 }
 
@@ -108,7 +109,8 @@ YearDates get_year_dates(int year) {
 std::vector<std::pair<std::string, Date>> key_date_list(const YearDates& dates) {
     std::vector<std::pair<std::string, Date>> list;
     list.reserve(kBuiltInKeys.size() + dates.specials.size());
-    for (const BuiltInKey& key : kBuiltInKeys) list.emplace_back(key.name, dates.key.*key.field);
+    for (const BuiltInKey& key : kBuiltInKeys)
+        list.emplace_back(key.name, dates.key.*key.field);
     const denom::DenomConfig& config = denom::current();
     std::vector<SpecialDate> in_list_order = dates.specials;
     std::ranges::sort(in_list_order, {}, &SpecialDate::index);

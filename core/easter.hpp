@@ -20,9 +20,9 @@ namespace harnoly::easter {
 // The built-in key dates of one year, as named fields so that a mistyped name
 // cannot compile.
 struct KeyDates {
-    Date easter, ash_wednesday, palm_sunday, maundy_thursday, good_friday, holy_saturday, ascension, pentecost,
-        trinity_sunday, advent_1, advent_2, advent_3, advent_4, christ_the_king, epiphany, baptism_of_lord,
-        transfiguration;
+    Date easter, ash_wednesday, palm_sunday, maundy_thursday, good_friday, holy_saturday, ascension,
+        pentecost, trinity_sunday, advent_1, advent_2, advent_3, advent_4, christ_the_king, epiphany,
+        baptism_of_lord, transfiguration;
 
     bool operator==(const KeyDates&) const = default;
 };

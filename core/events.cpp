@@ -32,14 +32,16 @@ EventRecord event_of(SQLite::Statement& row) {
     event.rule = row.getColumn(8).getString();
     event.series_id = row.getColumn(9).getInt64();  // NULL reads as 0
     event.original_date = row.getColumn(10).getString();
-    if (!event.rule.empty()) event.series_id = event.id;
+    if (!event.rule.empty())
+        event.series_id = event.id;
     return event;
 }
 
 std::optional<EventRecord> find_event(SQLite::Database& db, std::int64_t event_id) {
     SQLite::Statement select(db, std::string("SELECT ") + kColumns + " FROM events WHERE id = ?");
     select.bind(1, event_id);
-    if (!select.executeStep()) return std::nullopt;
+    if (!select.executeStep())
+        return std::nullopt;
     return event_of(select);
 }
 
@@ -50,7 +52,8 @@ EventRecord series_on(SQLite::Database& db, std::int64_t series_id, Date occurre
         throw std::runtime_error(std::string(where) + ": no repeating event has that id");
     }
     const std::optional<Date> start = date::parse_date_key(series->date_key);
-    if (!start || recurrence::expand(series->rule, *start, series->start_time, occurrence, occurrence).dates.empty()) {
+    if (!start ||
+        recurrence::expand(series->rule, *start, series->start_time, occurrence, occurrence).dates.empty()) {
         throw std::runtime_error(std::string(where) + ": the series does not fall on that date");
     }
     return *series;
@@ -69,9 +72,10 @@ void bind_fields(SQLite::Statement& statement, const std::string& key, const Eve
 
 std::int64_t insert_event(SQLite::Database& db, const std::string& key, const EventFields& fields,
                           std::int64_t series_id, const std::string& original_date) {
-    SQLite::Statement insert(db,
-                             "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
-                             " rrule, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(
+        db,
+        "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
+        " rrule, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bind_fields(insert, key, fields);
     if (series_id != 0) {
         insert.bind(9, series_id);
@@ -82,7 +86,8 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
 }
 
 void skip_date(SQLite::Database& db, std::int64_t series_id, const std::string& key) {
-    SQLite::Statement insert(db, "INSERT OR IGNORE INTO event_exceptions (date_key, series_id) VALUES (?, ?)");
+    SQLite::Statement insert(db,
+                             "INSERT OR IGNORE INTO event_exceptions (date_key, series_id) VALUES (?, ?)");
     insert.bind(1, key);
     insert.bind(2, series_id);
     insert.exec();
@@ -97,17 +102,20 @@ void add_single_events(SQLite::Database& db, const std::string& from, const std:
     select.bind(2, to);
     while (select.executeStep()) {
         EventRecord event = event_of(select);
-        if (date::parse_date_key(event.date_key)) out.push_back(std::move(event));
+        if (date::parse_date_key(event.date_key))
+            out.push_back(std::move(event));
     }
 }
 
 std::set<std::pair<std::int64_t, std::string>> skipped_dates(SQLite::Database& db, const std::string& from,
-                                                              const std::string& to) {
-    SQLite::Statement select(db, "SELECT series_id, date_key FROM event_exceptions WHERE date_key >= ? AND date_key <= ?");
+                                                             const std::string& to) {
+    SQLite::Statement select(
+        db, "SELECT series_id, date_key FROM event_exceptions WHERE date_key >= ? AND date_key <= ?");
     select.bind(1, from);
     select.bind(2, to);
     std::set<std::pair<std::int64_t, std::string>> skipped;
-    while (select.executeStep()) skipped.emplace(select.getColumn(0).getInt64(), select.getColumn(1).getString());
+    while (select.executeStep())
+        skipped.emplace(select.getColumn(0).getInt64(), select.getColumn(1).getString());
     return skipped;
 }
 
@@ -116,21 +124,26 @@ std::set<std::pair<std::int64_t, std::string>> skipped_dates(SQLite::Database& d
 void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vector<EventRecord>& out) {
     const std::string from_key = date::date_key(from), to_key = date::date_key(to);
     const auto skipped = skipped_dates(db, from_key, to_key);
-    SQLite::Statement select(db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' AND date_key <= ?");
+    SQLite::Statement select(
+        db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' AND date_key <= ?");
     select.bind(1, to_key);
     while (select.executeStep()) {
         EventRecord series = event_of(select);
         const std::optional<Date> start = date::parse_date_key(series.date_key);
-        if (!start) continue;
-        recurrence::Expansion expansion = recurrence::expand(series.rule, *start, series.start_time, from, to);
+        if (!start)
+            continue;
+        recurrence::Expansion expansion =
+            recurrence::expand(series.rule, *start, series.start_time, from, to);
         if (!expansion.rule_error.empty()) {
             series.rule_error = std::move(expansion.rule_error);
-            if (*start >= from) out.push_back(std::move(series));
+            if (*start >= from)
+                out.push_back(std::move(series));
             continue;
         }
         for (const Date day : expansion.dates) {
             std::string key = date::date_key(day);
-            if (skipped.contains({series.id, key})) continue;
+            if (skipped.contains({series.id, key}))
+                continue;
             EventRecord occurrence = series;
             occurrence.date_key = std::move(key);
             out.push_back(std::move(occurrence));
@@ -153,25 +166,30 @@ std::vector<EventRecord> query(std::string_view operation, std::string_view subj
 }
 
 std::vector<EventRecord> changed_occurrences(SQLite::Database& db, std::int64_t series_id) {
-    SQLite::Statement select(db, std::string("SELECT ") + kColumns + " FROM events WHERE series_id = ? AND rrule = ''"
+    SQLite::Statement select(db, std::string("SELECT ") + kColumns +
+                                     " FROM events WHERE series_id = ? AND rrule = ''"
                                      " ORDER BY original_date, id");
     select.bind(1, series_id);
     std::vector<EventRecord> changed;
-    while (select.executeStep()) changed.push_back(event_of(select));
+    while (select.executeStep())
+        changed.push_back(event_of(select));
     return changed;
 }
 
 // The series' skipped dates, less those a changed occurrence stands in for.
 std::vector<std::string> skipped_only(SQLite::Database& db, std::int64_t series_id,
                                       const std::vector<EventRecord>& changed) {
-    SQLite::Statement select(db, "SELECT date_key FROM event_exceptions WHERE series_id = ? ORDER BY date_key");
+    SQLite::Statement select(db,
+                             "SELECT date_key FROM event_exceptions WHERE series_id = ? ORDER BY date_key");
     select.bind(1, series_id);
     std::vector<std::string> skipped;
     while (select.executeStep()) {
         std::string key = select.getColumn(0).getString();
-        const bool replaced = std::any_of(changed.begin(), changed.end(),
-                                          [&](const EventRecord& event) { return event.original_date == key; });
-        if (!replaced) skipped.push_back(std::move(key));
+        const bool replaced = std::any_of(changed.begin(), changed.end(), [&](const EventRecord& event) {
+            return event.original_date == key;
+        });
+        if (!replaced)
+            skipped.push_back(std::move(key));
     }
     return skipped;
 }
@@ -186,24 +204,30 @@ StoredEvents stored_events(SQLite::Database& db, Date from, Date to) {
     singles.bind(2, to_key);
     while (singles.executeStep()) {
         EventRecord event = event_of(singles);
-        if (date::parse_date_key(event.date_key)) stored.singles.push_back(std::move(event));
+        if (date::parse_date_key(event.date_key))
+            stored.singles.push_back(std::move(event));
     }
-    SQLite::Statement series(db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' ORDER BY date_key, id");
+    SQLite::Statement series(
+        db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' ORDER BY date_key, id");
     while (series.executeStep()) {
         EventRecord first = event_of(series);
         const std::optional<Date> start = date::parse_date_key(first.date_key);
-        if (!start) continue;
+        if (!start)
+            continue;
         std::vector<EventRecord> changed = changed_occurrences(db, first.id);
-        const bool changed_in_range = std::any_of(changed.begin(), changed.end(), [&](const EventRecord& event) {
-            return event.date_key >= from_key && event.date_key <= to_key;
-        });
-        const recurrence::Expansion expansion = recurrence::expand(first.rule, *start, first.start_time, from, to);
+        const bool changed_in_range = std::any_of(
+            changed.begin(), changed.end(),
+            [&](const EventRecord& event) { return event.date_key >= from_key && event.date_key <= to_key; });
+        const recurrence::Expansion expansion =
+            recurrence::expand(first.rule, *start, first.start_time, from, to);
         if (!expansion.rule_error.empty()) {
             first.rule_error = expansion.rule_error;
-            if (*start >= from && *start <= to) stored.singles.push_back(std::move(first));
+            if (*start >= from && *start <= to)
+                stored.singles.push_back(std::move(first));
             continue;
         }
-        if (expansion.dates.empty() && !changed_in_range) continue;
+        if (expansion.dates.empty() && !changed_in_range)
+            continue;
         std::vector<std::string> skipped = skipped_only(db, first.id, changed);
         stored.series.push_back({std::move(first), std::move(skipped), std::move(changed)});
     }
@@ -215,7 +239,8 @@ StoredEvents stored_events(SQLite::Database& db, Date from, Date to) {
 std::int64_t add_event(Date d, const EventFields& fields) {
     const std::string key = date::date_key(d);
     check_fields(fields, d, "add_event " + key);
-    return access::write("add_event", key, [&](SQLite::Database& db) { return insert_event(db, key, fields, 0, ""); });
+    return access::write("add_event", key,
+                         [&](SQLite::Database& db) { return insert_event(db, key, fields, 0, ""); });
 }
 
 std::int64_t add_event(Date d, std::string_view title, std::string_view color) {
@@ -235,13 +260,16 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
     check_fields(fields, d, "update_event " + subject);
     access::write("update_event", subject, [&](SQLite::Database& db) {
         const std::optional<EventRecord> stored = find_event(db, event_id);
-        if (!stored) throw std::runtime_error("update_event " + subject + ": no event has that id");
+        if (!stored)
+            throw std::runtime_error("update_event " + subject + ": no event has that id");
         if (!stored->original_date.empty() && !fields.rule.empty()) {
-            throw InvalidEvent("update_event " + subject + ": a changed date of a series cannot repeat itself");
+            throw InvalidEvent("update_event " + subject +
+                               ": a changed date of a series cannot repeat itself");
         }
-        SQLite::Statement update(db,
-                                 "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
-                                 " place = ?, details = ?, rrule = ?, updated = datetime('now') WHERE id = ?");
+        SQLite::Statement update(
+            db,
+            "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
+            " place = ?, details = ?, rrule = ?, updated = datetime('now') WHERE id = ?");
         bind_fields(update, date::date_key(d), fields);
         update.bind(9, event_id);
         update.exec();
@@ -273,7 +301,8 @@ std::int64_t change_occurrence(std::int64_t series_id, Date occurrence, Date d, 
     const std::string subject = std::to_string(series_id) + " " + original;
     check_fields(fields, d, "change_occurrence " + subject);
     if (!fields.rule.empty()) {
-        throw InvalidEvent("change_occurrence " + subject + ": a changed date of a series cannot repeat itself");
+        throw InvalidEvent("change_occurrence " + subject +
+                           ": a changed date of a series cannot repeat itself");
     }
     return access::write("change_occurrence", subject, [&](SQLite::Database& db) {
         series_on(db, series_id, occurrence, "change_occurrence " + subject);
@@ -295,11 +324,13 @@ StoredEvents get_stored_events(Date from, Date to) {
 
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month) {
     std::map<std::string, std::vector<EventRecord>> by_day;
-    if (month < 1 || month > 12 || !date::year_supported(year)) return by_day;
+    if (month < 1 || month > 12 || !date::year_supported(year))
+        return by_day;
     char subject[16];
     std::snprintf(subject, sizeof subject, "%04d-%02d", year, month);
     const Date first = date::make(year, static_cast<unsigned>(month), 1);
-    for (EventRecord& event : query("get_events_for_month", subject, first, date::last_day_of_month(year, month))) {
+    for (EventRecord& event :
+         query("get_events_for_month", subject, first, date::last_day_of_month(year, month))) {
         by_day[event.date_key].push_back(std::move(event));
     }
     return by_day;

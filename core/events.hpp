@@ -105,7 +105,7 @@ std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, i
 
 // A series as stored, for writing it out as a rule rather than as dates.
 struct StoredSeries {
-    EventRecord series;               // date_key is its first date
+    EventRecord series;                // date_key is its first date
     std::vector<std::string> skipped;  // dates skipped outright (not those changed)
     std::vector<EventRecord> changed;  // its changed occurrences, by original date
 };

@@ -22,11 +22,14 @@ namespace {
 }  // namespace
 
 void write_file_atomically(const std::filesystem::path& path, std::string_view content) {
-    if (path.empty()) throw std::runtime_error("empty file name");
+    if (path.empty())
+        throw std::runtime_error("empty file name");
     const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
     std::string temp = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail(path, std::string("cannot create a file in ") + directory.string() + ": " + std::strerror(errno));
+    if (fd < 0)
+        fail(path,
+             std::string("cannot create a file in ") + directory.string() + ": " + std::strerror(errno));
     const auto abandon = [&](const std::string& why) {
         const int saved = errno;
         ::close(fd);
@@ -36,13 +39,16 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
     for (std::size_t written = 0; written < content.size();) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             abandon("cannot write");
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, 0644) != 0) abandon("cannot set permissions");
-    if (::fsync(fd) != 0) abandon("cannot write");
+    if (::fchmod(fd, 0644) != 0)
+        abandon("cannot set permissions");
+    if (::fsync(fd) != 0)
+        abandon("cannot write");
     if (::close(fd) != 0) {
         const int saved = errno;
         ::unlink(temp.c_str());

@@ -12,8 +12,8 @@
 namespace harnoly::holidays {
 namespace {
 
-using nlohmann::json;
 using json_file::ObjectReader;
+using nlohmann::json;
 
 std::string element(std::string_view list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
@@ -21,20 +21,23 @@ std::string element(std::string_view list, std::size_t index) {
 
 const json& list_member(const ObjectReader& reader, std::string_view key) {
     const json& list = reader.required(key);
-    if (!list.is_array()) reader.expected(key, "an array", list);
+    if (!list.is_array())
+        reader.expected(key, "an array", list);
     return list;
 }
 
 ObjectReader object_element(const ObjectReader& parent, std::string_view list, const json& value,
                             std::size_t index) {
     const std::string where = parent.member(element(list, index));
-    if (!value.is_object()) json_file::fail(parent.path(), where + ": expected an object, got " + json_file::describe(value));
+    if (!value.is_object())
+        json_file::fail(parent.path(), where + ": expected an object, got " + json_file::describe(value));
     return ObjectReader(parent.path(), value, where);
 }
 
 std::string name(const ObjectReader& reader, std::string_view key) {
     std::string text = reader.required_string(key);
-    if (text.empty()) reader.expected(key, "a non-empty string", json(text));
+    if (text.empty())
+        reader.expected(key, "a non-empty string", json(text));
     return text;
 }
 
@@ -42,7 +45,8 @@ void check_note(const ObjectReader& reader) { reader.optional_string("note", "")
 
 std::vector<YearRange> read_years(const ObjectReader& parent) {
     const json& list = list_member(parent, "years");
-    if (list.empty()) parent.expected("years", "at least one range of years", list);
+    if (list.empty())
+        parent.expected("years", "at least one range of years", list);
     std::vector<YearRange> years;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const ObjectReader reader = object_element(parent, "years", list[i], i);
@@ -61,7 +65,8 @@ std::vector<YearRange> read_years(const ObjectReader& parent) {
 
 void read_date_rule(const ObjectReader& parent, HolidayRule& rule) {
     const json& value = parent.required("date");
-    if (!value.is_object()) parent.expected("date", "an object", value);
+    if (!value.is_object())
+        parent.expected("date", "an object", value);
     const ObjectReader reader(parent.path(), value, parent.member("date"));
     reader.only({"calendar", "month", "day", "leap"});
     const std::string calendar = reader.required_string("calendar");
@@ -79,7 +84,8 @@ void read_date_rule(const ObjectReader& parent, HolidayRule& rule) {
     rule.day = reader.integer(reader.required("day"), "day", 1, last_day,
                               "an integer from 1 to " + std::to_string(last_day));
     if (const json* leap = reader.find("leap")) {
-        if (!leap->is_boolean()) reader.expected("leap", "a boolean", *leap);
+        if (!leap->is_boolean())
+            reader.expected("leap", "a boolean", *leap);
         if (leap->get<bool>() && rule.calendar != Calendar::lunar) {
             reader.expected("leap", "false for a solar date", *leap);
         }
@@ -89,8 +95,10 @@ void read_date_rule(const ObjectReader& parent, HolidayRule& rule) {
 
 std::vector<int> read_offsets(const ObjectReader& reader) {
     const json* list = reader.find("days");
-    if (!list) return {0};
-    if (!list->is_array() || list->empty()) reader.expected("days", "a non-empty array of day offsets", *list);
+    if (!list)
+        return {0};
+    if (!list->is_array() || list->empty())
+        reader.expected("days", "a non-empty array of day offsets", *list);
     std::vector<int> offsets;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const int offset = reader.integer((*list)[i], element("days", i), -kMaxOffset, kMaxOffset,
@@ -121,21 +129,25 @@ SubstituteRule read_substitute(const ObjectReader& reader, const std::set<std::s
     check_note(reader);
     SubstituteRule rule;
     const json& keys = list_member(reader, "holidays");
-    if (keys.empty()) reader.expected("holidays", "at least one holiday key", keys);
+    if (keys.empty())
+        reader.expected("holidays", "at least one holiday key", keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string key = reader.string(keys[i], element("holidays", i));
-        if (!known_keys.contains(key)) reader.expected(element("holidays", i), "the key of a holiday above", keys[i]);
+        if (!known_keys.contains(key))
+            reader.expected(element("holidays", i), "the key of a holiday above", keys[i]);
         rule.keys.push_back(std::move(key));
     }
     const json& when = list_member(reader, "when");
-    if (when.empty()) reader.expected("when", "at least one of \"saturday\", \"sunday\", \"holiday\"", when);
+    if (when.empty())
+        reader.expected("when", "at least one of \"saturday\", \"sunday\", \"holiday\"", when);
     for (std::size_t i = 0; i < when.size(); ++i) {
         const std::string word = reader.string(when[i], element("when", i));
-        bool* flag = word == "saturday" ? &rule.on_saturday
-                     : word == "sunday" ? &rule.on_sunday
+        bool* flag = word == "saturday"  ? &rule.on_saturday
+                     : word == "sunday"  ? &rule.on_sunday
                      : word == "holiday" ? &rule.on_other_holiday
                                          : nullptr;
-        if (!flag) reader.expected(element("when", i), "\"saturday\", \"sunday\" or \"holiday\"", when[i]);
+        if (!flag)
+            reader.expected(element("when", i), "\"saturday\", \"sunday\" or \"holiday\"", when[i]);
         *flag = true;
     }
     rule.years = read_years(reader);
@@ -147,26 +159,30 @@ OneOffHoliday read_one_off(const ObjectReader& reader) {
     check_note(reader);
     const json& text = reader.required("date");
     const auto d = date::parse_date_key(reader.string(text, "date"));
-    if (!d) reader.expected("date", "a date of the form YYYY-MM-DD", text);
+    if (!d)
+        reader.expected("date", "a date of the form YYYY-MM-DD", text);
     return {*d, name(reader, "key"), name(reader, "name_ko"), name(reader, "name_en")};
 }
 
 }  // namespace
 
 bool in_years(const std::vector<YearRange>& years, int year) {
-    return std::any_of(years.begin(), years.end(), [&](const YearRange& r) { return year >= r.from && year <= r.to; });
+    return std::any_of(years.begin(), years.end(),
+                       [&](const YearRange& r) { return year >= r.from && year <= r.to; });
 }
 
 HolidayData read_holiday_data(const std::filesystem::path& file) {
     const json root = json_file::read(file);
-    if (!root.is_object()) json_file::fail(file, "top level: expected a JSON object, got " + json_file::describe(root));
+    if (!root.is_object())
+        json_file::fail(file, "top level: expected a JSON object, got " + json_file::describe(root));
     const ObjectReader top(file, root, "");
     top.only({"substitute_name", "holidays", "substitutes", "one_off", "note"});
     check_note(top);
 
     HolidayData data;
     const json& substitute_name = top.required("substitute_name");
-    if (!substitute_name.is_object()) top.expected("substitute_name", "an object", substitute_name);
+    if (!substitute_name.is_object())
+        top.expected("substitute_name", "an object", substitute_name);
     const ObjectReader names(file, substitute_name, "substitute_name");
     names.only({"name_ko", "name_en"});
     data.substitute_name_ko = name(names, "name_ko");
@@ -177,12 +193,14 @@ HolidayData read_holiday_data(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const ObjectReader reader = object_element(top, "holidays", rules[i], i);
         HolidayRule rule = read_rule(reader);
-        if (!keys.insert(rule.key).second) reader.expected("key", "a key not used by another holiday", json(rule.key));
+        if (!keys.insert(rule.key).second)
+            reader.expected("key", "a key not used by another holiday", json(rule.key));
         data.rules.push_back(std::move(rule));
     }
     const json& substitutes = list_member(top, "substitutes");
     for (std::size_t i = 0; i < substitutes.size(); ++i) {
-        data.substitutes.push_back(read_substitute(object_element(top, "substitutes", substitutes[i], i), keys));
+        data.substitutes.push_back(
+            read_substitute(object_element(top, "substitutes", substitutes[i], i), keys));
     }
     const json& one_offs = list_member(top, "one_off");
     for (std::size_t i = 0; i < one_offs.size(); ++i) {

@@ -33,8 +33,8 @@ struct HolidayRule {
     Calendar calendar = Calendar::solar;
     int month = 1;
     int day = 1;
-    bool leap = false;           // lunar rules only
-    std::vector<int> offsets;    // days from the rule's date that are holidays
+    bool leap = false;         // lunar rules only
+    std::vector<int> offsets;  // days from the rule's date that are holidays
     std::vector<YearRange> years;
 };
 

@@ -16,6 +16,7 @@ namespace harnoly::ics {
 // as one event with its rule, skipped dates (EXDATE) and changed occurrences
 // (RECURRENCE-ID). Timed events are in `zone_name` with its VTIMEZONE, or
 // floating when libical does not know that zone; UIDs come from the event ids.
-void add_events(icalcomponent* calendar, Date from, Date to, const std::string& zone_name, icaltimetype stamp);
+void add_events(icalcomponent* calendar, Date from, Date to, const std::string& zone_name,
+                icaltimetype stamp);
 
 }  // namespace harnoly::ics

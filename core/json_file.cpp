@@ -32,16 +32,21 @@ using nlohmann::json;
 std::string errno_text() { return std::strerror(errno); }
 
 std::string too_large(unsigned long long bytes) {
-    return "the file holds " + std::to_string(bytes) + " bytes or more; a data file may hold at most 16 MiB (" +
-           std::to_string(kMaxBytes) + " bytes)";
+    return "the file holds " + std::to_string(bytes) +
+           " bytes or more; a data file may hold at most 16 MiB (" + std::to_string(kMaxBytes) + " bytes)";
 }
 
 const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
     return "a special file";
 }
 
@@ -60,27 +65,35 @@ private:
 // The whole file as bytes. Opening without blocking and checking the kind
 // before the first read keeps a FIFO or device from stalling or flooding us.
 std::string read_file(const std::filesystem::path& path) {
-    if (path.empty()) throw std::runtime_error("empty file name");
+    if (path.empty())
+        throw std::runtime_error("empty file name");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) fail(path, "cannot open file: " + errno_text());
+    if (fd < 0)
+        fail(path, "cannot open file: " + errno_text());
     const FileDescriptor file(fd);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) fail(path, "cannot read file: " + errno_text());
-    if (!S_ISREG(info.st_mode)) fail(path, std::string("not a regular file but ") + kind_of(info.st_mode));
-    if (static_cast<unsigned long long>(info.st_size) > kMaxBytes) fail(path, too_large(info.st_size));
+    if (::fstat(file.get(), &info) != 0)
+        fail(path, "cannot read file: " + errno_text());
+    if (!S_ISREG(info.st_mode))
+        fail(path, std::string("not a regular file but ") + kind_of(info.st_mode));
+    if (static_cast<unsigned long long>(info.st_size) > kMaxBytes)
+        fail(path, too_large(info.st_size));
 
     // One spare byte shows a file that grew since fstat; it may grow to the cap.
     std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t size = 0;
     for (;;) {
         if (size == bytes.size()) {
-            if (size > kMaxBytes) fail(path, too_large(size));
+            if (size > kMaxBytes)
+                fail(path, too_large(size));
             bytes.resize(std::min(2 * size, kMaxBytes + 1));
         }
         const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
-        if (got == 0) break;
+        if (got == 0)
+            break;
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             fail(path, "cannot read file: " + errno_text());
         }
         size += static_cast<std::size_t>(got);
@@ -115,7 +128,8 @@ public:
     bool key(string_t& name) override {
         frames_.back().key = name;
         frames_.back().has_key = true;
-        if (frames_.size() == 1 && top_level_keys_ && seen_.insert(name).second) top_level_keys_->push_back(name);
+        if (frames_.size() == 1 && top_level_keys_ && seen_.insert(name).second)
+            top_level_keys_->push_back(name);
         return dom_.key(name);
     }
     bool end_object() override { return container_done(dom_.end_object()); }
@@ -125,7 +139,8 @@ public:
     }
     bool end_array() override { return container_done(dom_.end_array()); }
 
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& e) override {
         return dom_.parse_error(position, token, e);
     }
 
@@ -136,7 +151,8 @@ public:
             if (frame.in_array) {
                 text += '[' + std::to_string(frame.index) + ']';
             } else if (frame.has_key) {
-                if (i > 0) text += '.';
+                if (i > 0)
+                    text += '.';
                 text += frame.key.empty() ? std::string("\"\"") : frame.key;
             }
         }
@@ -152,7 +168,8 @@ private:
     };
 
     bool value_done(bool keep_going) {
-        if (!frames_.empty() && frames_.back().in_array) ++frames_.back().index;
+        if (!frames_.empty() && frames_.back().in_array)
+            ++frames_.back().index;
         return keep_going;
     }
     bool container_done(bool keep_going) {
@@ -170,17 +187,21 @@ private:
 // readable length on a UTF-8 boundary (a token can be megabytes long).
 std::string reason_of(const json::exception& e) {
     std::string_view reason = e.what();
-    if (const auto tag_end = reason.find("] "); tag_end != std::string_view::npos) reason.remove_prefix(tag_end + 2);
+    if (const auto tag_end = reason.find("] "); tag_end != std::string_view::npos)
+        reason.remove_prefix(tag_end + 2);
     constexpr std::size_t kMaxReason = 160;
-    if (reason.size() <= kMaxReason) return std::string(reason);
+    if (reason.size() <= kMaxReason)
+        return std::string(reason);
     std::size_t cut = kMaxReason;
-    while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80)
+        --cut;
     return std::string(reason.substr(0, cut)) + "…";
 }
 
 json parse(const std::filesystem::path& path, std::vector<std::string>* top_level_keys) {
     const std::string bytes = read_file(path);
-    if (bytes.starts_with("\xEF\xBB\xBF")) fail(path, "byte-order mark at the start; expected UTF-8 without one");
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        fail(path, "byte-order mark at the start; expected UTF-8 without one");
     if (const auto offset = utf8::first_invalid_byte(bytes)) {
         fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
     }

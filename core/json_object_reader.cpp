@@ -15,8 +15,10 @@ void fail(const std::filesystem::path& path, std::string_view what) {
 }
 
 std::string describe(const json& value) {
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "an array";
+    if (value.is_object())
+        return "an object";
+    if (value.is_array())
+        return "an array";
     return value.dump();
 }
 
@@ -35,7 +37,8 @@ const json& ObjectReader::required(std::string_view key) const {
 }
 
 std::string ObjectReader::string(const json& value, std::string_view key) const {
-    if (!value.is_string()) expected(key, "a string", value);
+    if (!value.is_string())
+        expected(key, "a string", value);
     return value.get<std::string>();
 }
 
@@ -46,7 +49,8 @@ std::string ObjectReader::optional_string(std::string_view key, std::string fall
 
 bool ObjectReader::required_bool(std::string_view key) const {
     const json& value = required(key);
-    if (!value.is_boolean()) expected(key, "a boolean", value);
+    if (!value.is_boolean())
+        expected(key, "a boolean", value);
     return value.get<bool>();
 }
 
@@ -60,7 +64,8 @@ int ObjectReader::integer(const json& value, std::string_view key, long long low
         const auto n = value.get<long long>();
         in_range = n >= low && n <= high;
     }
-    if (!in_range) expected(key, expectation, value);
+    if (!in_range)
+        expected(key, expectation, value);
     return static_cast<int>(value.get<long long>());
 }
 

@@ -44,7 +44,8 @@ public:
     // member is not silently ignored.
     void only(std::initializer_list<std::string_view> known) const;
 
-    [[noreturn]] void expected(std::string_view key, std::string_view expectation, const nlohmann::json& got) const;
+    [[noreturn]] void expected(std::string_view key, std::string_view expectation,
+                               const nlohmann::json& got) const;
 
     // "month" at the top level, "special_sundays[2].month" inside a list element.
     std::string member(std::string_view key) const;

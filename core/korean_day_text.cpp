@@ -8,20 +8,24 @@ namespace harnoly::korean_day {
 std::string lunar_text(const lunar::LunarDate& d, bool english) {
     const std::string month = std::to_string(d.month);
     const std::string day = std::to_string(d.day);
-    if (english) return std::string(d.leap ? "Lunar leap " : "Lunar ") + month + "/" + day;
+    if (english)
+        return std::string(d.leap ? "Lunar leap " : "Lunar ") + month + "/" + day;
     return std::string(d.leap ? "음력 윤" : "음력 ") + month + "월 " + day + "일";
 }
 
 std::string lunar_cell_text(const lunar::LunarDate& d, bool english) {
-    if (d.day != 1 && d.day != 15) return std::to_string(d.day);
+    if (d.day != 1 && d.day != 15)
+        return std::to_string(d.day);
     const std::string leap = d.leap ? (english ? "L" : "윤") : "";
     return leap + std::to_string(d.month) + "." + std::to_string(d.day);
 }
 
-std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english, std::string_view separator) {
+std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english,
+                          std::string_view separator) {
     std::string names;
     for (const holidays::Holiday& h : holidays) {
-        if (!names.empty()) names += separator;
+        if (!names.empty())
+            names += separator;
         names += english ? h.name_en : h.name_ko;
     }
     return names;

@@ -9,8 +9,8 @@
 #include "core/lunar.hpp"
 
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace harnoly::korean_day {
 

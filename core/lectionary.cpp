@@ -22,7 +22,9 @@ using Json = nlohmann::json;
 // Lets string_view keys find entries without building a std::string.
 struct StringHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 using YearEntries = std::unordered_map<std::string, ReadingSet, StringHash, std::equal_to<>>;
@@ -44,12 +46,14 @@ constexpr std::array<std::pair<const char*, std::optional<std::string> ReadingSe
 std::vector<Year> _data;
 std::optional<std::filesystem::path> _file_override;
 
-std::filesystem::path _file() { return _file_override ? *_file_override : paths::resource_file("lectionary.json"); }
+std::filesystem::path _file() {
+    return _file_override ? *_file_override : paths::resource_file("lectionary.json");
+}
 
-std::runtime_error wrong_type(const std::filesystem::path& file, const std::string& where, std::string_view expected,
-                              const Json& got) {
-    return std::runtime_error(file.string() + ": " + where + ": expected " + std::string(expected) + ", got JSON " +
-                              got.type_name());
+std::runtime_error wrong_type(const std::filesystem::path& file, const std::string& where,
+                              std::string_view expected, const Json& got) {
+    return std::runtime_error(file.string() + ": " + where + ": expected " + std::string(expected) +
+                              ", got JSON " + got.type_name());
 }
 
 // "/A/advent_1/title" from its parts; built only for an error message.
@@ -62,12 +66,15 @@ std::string member_path(const Parts&... parts) {
 
 ReadingSet to_reading_set(const Json& entry, const std::filesystem::path& file, const std::string& letter,
                           const std::string& key) {
-    if (!entry.is_object()) throw wrong_type(file, member_path(letter, key), "an object", entry);
+    if (!entry.is_object())
+        throw wrong_type(file, member_path(letter, key), "an object", entry);
     ReadingSet set;
     for (const auto& [name, member] : kMembers) {
         const auto found = entry.find(name);
-        if (found == entry.end()) continue;
-        if (!found->is_string()) throw wrong_type(file, member_path(letter, key, name), "a string", *found);
+        if (found == entry.end())
+            continue;
+        if (!found->is_string())
+            throw wrong_type(file, member_path(letter, key, name), "a string", *found);
         set.*member = found->get<std::string>();
     }
     return set;
@@ -76,16 +83,20 @@ ReadingSet to_reading_set(const Json& entry, const std::filesystem::path& file, 
 std::vector<Year> read_years(const std::filesystem::path& file) {
     const json_file::Document document = json_file::read_keeping_order(file);
     const Json& root = document.root;
-    if (!root.is_object()) throw wrong_type(file, "top level", "a JSON object", root);
-    if (root.empty()) throw std::runtime_error(file.string() + ": top level: no years; expected members like \"A\"");
+    if (!root.is_object())
+        throw wrong_type(file, "top level", "a JSON object", root);
+    if (root.empty())
+        throw std::runtime_error(file.string() + ": top level: no years; expected members like \"A\"");
     std::vector<Year> years;
     years.reserve(document.top_level_keys.size());
     for (const std::string& letter : document.top_level_keys) {
         const Json& year = root.at(letter);
-        if (!year.is_object()) throw wrong_type(file, member_path(letter), "an object", year);
+        if (!year.is_object())
+            throw wrong_type(file, member_path(letter), "an object", year);
         YearEntries entries;
         entries.reserve(year.size());
-        for (const auto& [key, entry] : year.items()) entries.emplace(key, to_reading_set(entry, file, letter, key));
+        for (const auto& [key, entry] : year.items())
+            entries.emplace(key, to_reading_set(entry, file, letter, key));
         years.push_back({letter, std::move(entries)});
     }
     return years;
@@ -93,15 +104,18 @@ std::vector<Year> read_years(const std::filesystem::path& file) {
 
 // A failed read leaves nothing held, so the next lookup tries again.
 void _load() {
-    if (_data.empty()) _data = read_years(_file());
+    if (_data.empty())
+        _data = read_years(_file());
 }
 
 bool equals_upper_cased(std::string_view stored, std::string_view letter) {
-    if (stored.size() != letter.size()) return false;
+    if (stored.size() != letter.size())
+        return false;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const char c = letter[i];
         const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (stored[i] != upper) return false;
+        if (stored[i] != upper)
+            return false;
     }
     return true;
 }
@@ -113,7 +127,8 @@ bool ReadingSet::empty() const { return !title && !ot && !psalm && !epistle && !
 const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view year_letter) {
     _load();
     for (const Year& year : _data) {
-        if (!equals_upper_cased(year.letter, year_letter)) continue;
+        if (!equals_upper_cased(year.letter, year_letter))
+            continue;
         const auto found = year.entries.find(lectionary_key);
         return found == year.entries.end() ? nullptr : &found->second;
     }
@@ -124,7 +139,8 @@ std::vector<std::string> get_all_years() {
     _load();
     std::vector<std::string> letters;
     letters.reserve(_data.size());
-    for (const Year& year : _data) letters.push_back(year.letter);
+    for (const Year& year : _data)
+        letters.push_back(year.letter);
     return letters;
 }
 

@@ -38,7 +38,17 @@ inline constexpr std::array<LiturgicalColor, 7> COLORS{{
 // Null when `key` is not one of the seven colour keys.
 const LiturgicalColor* find_color(std::string_view key);
 
-enum class Season : std::uint8_t { advent, christmas, epiphany, epiphany_ot, lent, holy_week, easter, pentecost, ot };
+enum class Season : std::uint8_t {
+    advent,
+    christmas,
+    epiphany,
+    epiphany_ot,
+    lent,
+    holy_week,
+    easter,
+    pentecost,
+    ot
+};
 
 // "advent", "epiphany_ot", ...: the season's key as harnoly-cli prints it.
 std::string_view season_key(Season season);

@@ -22,7 +22,9 @@ namespace {
 
 using DayNumber = int;  // days since 1970-01-01
 
-DayNumber day_number(Date d) { return static_cast<DayNumber>(std::chrono::sys_days{d}.time_since_epoch().count()); }
+DayNumber day_number(Date d) {
+    return static_cast<DayNumber>(std::chrono::sys_days{d}.time_since_epoch().count());
+}
 
 Date date_of(DayNumber n) { return Date{std::chrono::sys_days{std::chrono::days{n}}}; }
 
@@ -43,8 +45,8 @@ public:
                                                       icu::Locale("ko_KR@calendar=dangi"), status));
         check(status);
         if (std::string(calendar_->getType()) != "dangi") {
-            throw std::runtime_error(std::string("ICU offers no Korean calendar (got \"") + calendar_->getType() +
-                                     "\")");
+            throw std::runtime_error(std::string("ICU offers no Korean calendar (got \"") +
+                                     calendar_->getType() + "\")");
         }
     }
 
@@ -52,15 +54,16 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         // Noon, well away from either end of the day.
         calendar_->setTime(static_cast<UDate>(n) * U_MILLIS_PER_DAY + U_MILLIS_PER_DAY / 2, status);
-        const IcuDay day{calendar_->get(UCAL_MONTH, status) + 1, calendar_->get(UCAL_IS_LEAP_MONTH, status) != 0,
-                         calendar_->get(UCAL_DATE, status)};
+        const IcuDay day{calendar_->get(UCAL_MONTH, status) + 1,
+                         calendar_->get(UCAL_IS_LEAP_MONTH, status) != 0, calendar_->get(UCAL_DATE, status)};
         check(status);
         return day;
     }
 
 private:
     static void check(UErrorCode status) {
-        if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU Korean calendar: ") + u_errorName(status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("ICU Korean calendar: ") + u_errorName(status));
     }
 
     std::unique_ptr<icu::Calendar> calendar_;
@@ -104,7 +107,8 @@ DayNumber previous_month_first(KoreanCalendar& calendar, DayNumber first) {
 
 std::optional<DayNumber> corrected_first(int lunar_year, int month, bool leap) {
     for (const MonthStartCorrection& c : kMonthStartCorrections) {
-        if (c.year == lunar_year && c.month == month && c.leap == leap) return day_number(c.first_day);
+        if (c.year == lunar_year && c.month == month && c.leap == leap)
+            return day_number(c.first_day);
     }
     return std::nullopt;
 }
@@ -121,10 +125,12 @@ YearTable build_year(int lunar_year) {
     }
     YearTable table;
     while (true) {
-        table.months.push_back({day.month, day.leap, corrected_first(lunar_year, day.month, day.leap).value_or(first)});
+        table.months.push_back(
+            {day.month, day.leap, corrected_first(lunar_year, day.month, day.leap).value_or(first)});
         first = next_month_first(calendar, first);
         day = calendar.at(first);
-        if (day.month == 1 && !day.leap) break;
+        if (day.month == 1 && !day.leap)
+            break;
     }
     table.end = corrected_first(lunar_year + 1, 1, false).value_or(first);
     return table;
@@ -139,7 +145,8 @@ public:
     const YearTable& year(int lunar_year) {
         const std::lock_guard lock(mutex_);
         std::unique_ptr<YearTable>& slot = tables_.at(static_cast<std::size_t>(lunar_year - kFirstTableYear));
-        if (!slot) slot = std::make_unique<YearTable>(build_year(lunar_year));
+        if (!slot)
+            slot = std::make_unique<YearTable>(build_year(lunar_year));
         return *slot;
     }
 
@@ -156,11 +163,13 @@ YearCache& cache() {
 }  // namespace
 
 std::optional<LunarDate> from_solar(Date d) {
-    if (!covers(d)) return std::nullopt;
+    if (!covers(d))
+        return std::nullopt;
     const DayNumber n = day_number(d);
     int lunar_year = date::year_of(d);
     const YearTable* table = &cache().year(lunar_year);
-    if (n < table->months.front().first) table = &cache().year(--lunar_year);
+    if (n < table->months.front().first)
+        table = &cache().year(--lunar_year);
     const auto after = std::upper_bound(table->months.begin(), table->months.end(), n,
                                         [](DayNumber x, const MonthStart& m) { return x < m.first; });
     const MonthStart& month = *(after - 1);
@@ -168,12 +177,15 @@ std::optional<LunarDate> from_solar(Date d) {
 }
 
 std::optional<Date> to_solar(const LunarDate& lunar) {
-    if (lunar.year < kFirstTableYear || lunar.year > kLastYear) return std::nullopt;
+    if (lunar.year < kFirstTableYear || lunar.year > kLastYear)
+        return std::nullopt;
     const YearTable& table = cache().year(lunar.year);
     const MonthStart* month = table.find(lunar.month, lunar.leap);
-    if (!month || lunar.day < 1 || lunar.day > table.next_first(*month) - month->first) return std::nullopt;
+    if (!month || lunar.day < 1 || lunar.day > table.next_first(*month) - month->first)
+        return std::nullopt;
     const Date d = date_of(month->first + lunar.day - 1);
-    if (!covers(d)) return std::nullopt;
+    if (!covers(d))
+        return std::nullopt;
     return d;
 }
 

@@ -19,7 +19,8 @@ struct Layout {
 std::filesystem::path executable_dir() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) throw std::runtime_error("/proc/self/exe: cannot find the program's own location: " + ec.message());
+    if (ec)
+        throw std::runtime_error("/proc/self/exe: cannot find the program's own location: " + ec.message());
     return exe.parent_path();
 }
 
@@ -33,8 +34,10 @@ Layout find_layout() {
     const std::filesystem::path dir = executable_dir();
     const std::filesystem::path installed_data = (dir / HARNOLY_INSTALLED_DATA_FROM_BIN).lexically_normal();
     std::error_code ec;
-    if (std::filesystem::is_directory(installed_data, ec)) return {true, installed_data};
-    if (is_within(canonical_or_self(dir), canonical_or_self(HARNOLY_BUILD_DIR))) return {false, source_data_dir()};
+    if (std::filesystem::is_directory(installed_data, ec))
+        return {true, installed_data};
+    if (is_within(canonical_or_self(dir), canonical_or_self(HARNOLY_BUILD_DIR)))
+        return {false, source_data_dir()};
     return {true, installed_data};
 }
 
@@ -59,7 +62,8 @@ bool is_within(const std::filesystem::path& dir, const std::filesystem::path& ro
     const std::filesystem::path d = dir.lexically_normal(), r = root.lexically_normal();
     auto r_end = r.end();
     // "/a/b/" ends in an empty component; it names the same directory as "/a/b".
-    if (r_end != r.begin() && std::prev(r_end)->empty()) --r_end;
+    if (r_end != r.begin() && std::prev(r_end)->empty())
+        --r_end;
     return std::mismatch(r.begin(), r_end, d.begin(), d.end()).first == r_end;
 }
 

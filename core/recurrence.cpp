@@ -45,17 +45,20 @@ icaltimetype ical_time(Date d, int hour, int minute, bool is_date) {
 
 // "HH:MM" as hour and minute; all day (no value) for empty or malformed text.
 std::optional<std::pair<int, int>> clock_of(std::string_view start_time) {
-    if (start_time.size() != 5 || start_time[2] != ':') return std::nullopt;
+    if (start_time.size() != 5 || start_time[2] != ':')
+        return std::nullopt;
     const auto digit = [&](std::size_t i) { return start_time[i] - '0'; };
     for (const std::size_t i : {0u, 1u, 3u, 4u}) {
-        if (start_time[i] < '0' || start_time[i] > '9') return std::nullopt;
+        if (start_time[i] < '0' || start_time[i] > '9')
+            return std::nullopt;
     }
     return std::pair{digit(0) * 10 + digit(1), digit(3) * 10 + digit(4)};
 }
 
 // libical's account of its last error, as " (why)", or nothing without one.
 std::string libical_reason() {
-    if (icalerrno == ICAL_NO_ERROR) return "";
+    if (icalerrno == ICAL_NO_ERROR)
+        return "";
     return std::string(" (") + icalerror_strerror(icalerrno) + ")";
 }
 
@@ -87,10 +90,11 @@ public:
             error_ = "libical cannot expand it from " + date::date_key(start) + libical_reason();
             return;
         }
-        if (!icaltime_is_null_time(rule_.until)) last_ = day_number(date::make(rule_.until.year,
-                                                                                 static_cast<unsigned>(rule_.until.month),
-                                                                                 static_cast<unsigned>(rule_.until.day)));
-        if (rule_.count > 0) counted_ = collect(new_iterator(), last_, kMaxCountedOccurrences);
+        if (!icaltime_is_null_time(rule_.until))
+            last_ = day_number(date::make(rule_.until.year, static_cast<unsigned>(rule_.until.month),
+                                          static_cast<unsigned>(rule_.until.day)));
+        if (rule_.count > 0)
+            counted_ = collect(new_iterator(), last_, kMaxCountedOccurrences);
     }
 
     const std::string& error() const { return error_; }
@@ -98,7 +102,8 @@ public:
     void append_dates(DayNumber from, DayNumber to, std::vector<Date>& out) {
         from = std::max(from, start_);
         to = std::min(to, last_);
-        if (from > to) return;
+        if (from > to)
+            return;
         if (rule_.count > 0) {
             append_between(counted_, from, to, out);
             return;
@@ -114,21 +119,26 @@ private:
     // Dates from `it` up to `last`, each once, at most `limit` steps.
     static std::vector<DayNumber> collect(Iterator it, DayNumber last, int limit) {
         std::vector<DayNumber> days;
-        if (!it) return days;
+        if (!it)
+            return days;
         for (int step = 0; step < limit; ++step) {
             const icaltimetype t = icalrecur_iterator_next(it.get());
-            if (icaltime_is_null_time(t)) break;
+            if (icaltime_is_null_time(t))
+                break;
             const DayNumber day =
                 day_number(date::make(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)));
-            if (day > last) break;
-            if (days.empty() || days.back() != day) days.push_back(day);
+            if (day > last)
+                break;
+            if (days.empty() || days.back() != day)
+                days.push_back(day);
         }
         return days;
     }
 
     const std::vector<DayNumber>& month(int index) {
         const auto found = months_.find(index);
-        if (found != months_.end()) return found->second;
+        if (found != months_.end())
+            return found->second;
         const Date first = date::make(index / 12, static_cast<unsigned>(index % 12 + 1), 1);
         const DayNumber last = day_number(date::last_day_of_month(index / 12, index % 12 + 1));
         std::vector<DayNumber> days;
@@ -144,7 +154,8 @@ private:
 
     static void append_between(const std::vector<DayNumber>& days, DayNumber from, DayNumber to,
                                std::vector<Date>& out) {
-        for (auto it = std::lower_bound(days.begin(), days.end(), from); it != days.end() && *it <= to; ++it) {
+        for (auto it = std::lower_bound(days.begin(), days.end(), from); it != days.end() && *it <= to;
+             ++it) {
             out.push_back(from_day_number(*it));
         }
     }
@@ -166,8 +177,10 @@ Series& series_for(std::string_view rule, Date start, std::string_view start_tim
     std::string key = date::date_key(start);
     key.append(" ").append(start_time).append(" ").append(rule);
     const auto found = g_cache.find(key);
-    if (found != g_cache.end()) return *found->second;
-    if (g_cache.size() >= kMaxCachedRules) g_cache.clear();
+    if (found != g_cache.end())
+        return *found->second;
+    if (g_cache.size() >= kMaxCachedRules)
+        g_cache.clear();
     static const bool quiet = [] {
         icalerror_set_errors_are_fatal(0);
         return true;
@@ -187,9 +200,11 @@ std::string weekday_list(const std::vector<int>& weekdays) {
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     std::string list;
     for (const int day : sorted) {
-        if (day < 0 || day > 6) throw std::invalid_argument("repeat rule: weekday " + std::to_string(day) +
-                                                            " is not 0 (Monday) to 6 (Sunday)");
-        if (!list.empty()) list += ',';
+        if (day < 0 || day > 6)
+            throw std::invalid_argument("repeat rule: weekday " + std::to_string(day) +
+                                        " is not 0 (Monday) to 6 (Sunday)");
+        if (!list.empty())
+            list += ',';
         list += kWeekdayCodes[day];
     }
     return list;
@@ -224,9 +239,11 @@ std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
         throw std::invalid_argument("repeat rule: the interval must be 1 or more, not " +
                                     std::to_string(choice.interval));
     }
-    if (choice.until && choice.count) throw std::invalid_argument("repeat rule: give an end date or a count, not both");
+    if (choice.until && choice.count)
+        throw std::invalid_argument("repeat rule: give an end date or a count, not both");
     if (choice.count && *choice.count < 1) {
-        throw std::invalid_argument("repeat rule: the count must be 1 or more, not " + std::to_string(*choice.count));
+        throw std::invalid_argument("repeat rule: the count must be 1 or more, not " +
+                                    std::to_string(*choice.count));
     }
     if (choice.until && *choice.until < start) {
         throw std::invalid_argument("repeat rule: the end date " + date::date_key(*choice.until) +
@@ -239,26 +256,31 @@ std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
             rule = "FREQ=DAILY";
             break;
         case Frequency::weekly:
-            rule = "FREQ=WEEKLY;BYDAY=" +
-                   weekday_list(choice.weekdays.empty() ? std::vector<int>{date::weekday_index(start)} : choice.weekdays);
+            rule = "FREQ=WEEKLY;BYDAY=" + weekday_list(choice.weekdays.empty()
+                                                           ? std::vector<int>{date::weekday_index(start)}
+                                                           : choice.weekdays);
             break;
         case Frequency::monthly:
             if (choice.week_of_month == 0) {
                 rule = "FREQ=MONTHLY;BYMONTHDAY=" + std::to_string(date::day_of(start));
-            } else if (choice.week_of_month == -1 || (choice.week_of_month >= 1 && choice.week_of_month <= 4)) {
+            } else if (choice.week_of_month == -1 ||
+                       (choice.week_of_month >= 1 && choice.week_of_month <= 4)) {
                 rule = "FREQ=MONTHLY;BYDAY=" + std::to_string(choice.week_of_month) +
                        kWeekdayCodes[date::weekday_index(start)];
             } else {
-                throw std::invalid_argument("repeat rule: the week of the month must be 1 to 4 or -1 (last), not " +
-                                            std::to_string(choice.week_of_month));
+                throw std::invalid_argument(
+                    "repeat rule: the week of the month must be 1 to 4 or -1 (last), not " +
+                    std::to_string(choice.week_of_month));
             }
             break;
         case Frequency::yearly:
             rule = "FREQ=YEARLY";
             break;
     }
-    if (choice.interval > 1) rule += ";INTERVAL=" + std::to_string(choice.interval);
-    if (choice.count) rule += ";COUNT=" + std::to_string(*choice.count);
+    if (choice.interval > 1)
+        rule += ";INTERVAL=" + std::to_string(choice.interval);
+    if (choice.count)
+        rule += ";COUNT=" + std::to_string(*choice.count);
     if (choice.until) {
         // UNTIL takes the form of DTSTART: a date for all-day events, else the end of that day.
         std::string until = date::date_key(*choice.until);
@@ -274,25 +296,38 @@ std::optional<RuleChoice> choice_of(std::string_view rule, Date start, bool time
     icalerror_clear_errno();
     RuleChoice choice;
     switch (parsed.freq) {
-        case ICAL_DAILY_RECURRENCE: choice.frequency = Frequency::daily; break;
-        case ICAL_WEEKLY_RECURRENCE: choice.frequency = Frequency::weekly; break;
-        case ICAL_MONTHLY_RECURRENCE: choice.frequency = Frequency::monthly; break;
-        case ICAL_YEARLY_RECURRENCE: choice.frequency = Frequency::yearly; break;
-        default: return std::nullopt;
+        case ICAL_DAILY_RECURRENCE:
+            choice.frequency = Frequency::daily;
+            break;
+        case ICAL_WEEKLY_RECURRENCE:
+            choice.frequency = Frequency::weekly;
+            break;
+        case ICAL_MONTHLY_RECURRENCE:
+            choice.frequency = Frequency::monthly;
+            break;
+        case ICAL_YEARLY_RECURRENCE:
+            choice.frequency = Frequency::yearly;
+            break;
+        default:
+            return std::nullopt;
     }
     choice.interval = parsed.interval;
-    if (parsed.count > 0) choice.count = parsed.count;
+    if (parsed.count > 0)
+        choice.count = parsed.count;
     if (!icaltime_is_null_time(parsed.until)) {
         choice.until = date::make(parsed.until.year, static_cast<unsigned>(parsed.until.month),
                                   static_cast<unsigned>(parsed.until.day));
     }
     for (int i = 0; i < ICAL_BY_DAY_SIZE && parsed.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
         const int sunday_first = static_cast<int>(icalrecurrencetype_day_day_of_week(parsed.by_day[i])) - 1;
-        if (choice.frequency == Frequency::weekly) choice.weekdays.push_back((sunday_first + 6) % 7);
-        if (choice.frequency == Frequency::monthly) choice.week_of_month = icalrecurrencetype_day_position(parsed.by_day[i]);
+        if (choice.frequency == Frequency::weekly)
+            choice.weekdays.push_back((sunday_first + 6) % 7);
+        if (choice.frequency == Frequency::monthly)
+            choice.week_of_month = icalrecurrencetype_day_position(parsed.by_day[i]);
     }
     try {
-        if (build_rule(choice, start, timed) == rule) return choice;
+        if (build_rule(choice, start, timed) == rule)
+            return choice;
     } catch (const std::invalid_argument&) {
         // Choices build_rule refuses cannot have made the rule.
     }

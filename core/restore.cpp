@@ -35,7 +35,8 @@ fs::path safety_name(const fs::path& db) {
     const std::string base = db.string() + stamp;
     fs::path name = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(name, ec); ++n)
+        name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -54,22 +55,27 @@ void settle(const fs::path& db) {
 
 int check_backup(const fs::path& file) {
     std::error_code ec;
-    if (fs::is_directory(file, ec)) throw RestoreError(refusal(file, "is a directory, not a backup file"));
-    if (!fs::is_regular_file(file, ec)) throw RestoreError(refusal(file, "does not exist"));
+    if (fs::is_directory(file, ec))
+        throw RestoreError(refusal(file, "is a directory, not a backup file"));
+    if (!fs::is_regular_file(file, ec))
+        throw RestoreError(refusal(file, "does not exist"));
     try {
         SQLite::Database db(file, SQLite::OPEN_READONLY);
         const std::string integrity = db.execAndGet("PRAGMA integrity_check").getString();
-        if (integrity != "ok") throw RestoreError(refusal(file, "is damaged (" + integrity + ")"));
+        if (integrity != "ok")
+            throw RestoreError(refusal(file, "is damaged (" + integrity + ")"));
         SQLite::Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
         std::string missing;
         for (const char* name : kOriginalTables) {
             table.reset();
             table.bind(1, name);
             table.executeStep();
-            if (table.getColumn(0).getInt() == 0) missing += (missing.empty() ? "" : ", ") + std::string(name);
+            if (table.getColumn(0).getInt() == 0)
+                missing += (missing.empty() ? "" : ", ") + std::string(name);
         }
         if (!missing.empty()) {
-            throw RestoreError(refusal(file, "is not a Harnoly records file (it has no table " + missing + ")"));
+            throw RestoreError(
+                refusal(file, "is not a Harnoly records file (it has no table " + missing + ")"));
         }
         const int version = db.execAndGet("PRAGMA user_version").getInt();
         if (version > database::kSchemaVersion) {
@@ -103,8 +109,9 @@ RestoreResult restore(const fs::path& chosen, const fs::path& db) {
         fs::copy_file(db, result.safety_copy, ec);
         if (ec) {
             fs::remove(staged, ec);
-            throw RestoreError(refusal(chosen, "was not put in place: the current file could not be kept as " +
-                                                   result.safety_copy.string() + " (" + ec.message() + ")"));
+            throw RestoreError(
+                refusal(chosen, "was not put in place: the current file could not be kept as " +
+                                    result.safety_copy.string() + " (" + ec.message() + ")"));
         }
     }
     fs::rename(staged, db, ec);

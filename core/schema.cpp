@@ -106,11 +106,13 @@ constexpr const char* kSearchIndexes[] = {
     "CREATE VIRTUAL TABLE events_search USING fts5(title, place, details, tokenize = 'trigram')",
     "CREATE TRIGGER events_search_insert AFTER INSERT ON events BEGIN"
     " DELETE FROM events_search WHERE rowid = new.id;"
-    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, new.details);"
+    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, "
+    "new.details);"
     " END",
     "CREATE TRIGGER events_search_update AFTER UPDATE ON events BEGIN"
     " DELETE FROM events_search WHERE rowid = old.id;"
-    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, new.details);"
+    " INSERT INTO events_search (rowid, title, place, details) VALUES (new.id, new.title, new.place, "
+    "new.details);"
     " END",
     "CREATE TRIGGER events_search_delete AFTER DELETE ON events BEGIN"
     " DELETE FROM events_search WHERE rowid = old.id; END",
@@ -118,7 +120,8 @@ constexpr const char* kSearchIndexes[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 3> kMigrations = {kEventDetails, kSermonTitles, kSearchIndexes};
+constexpr std::array<std::span<const char* const>, 3> kMigrations = {kEventDetails, kSermonTitles,
+                                                                     kSearchIndexes};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -133,12 +136,14 @@ void check_original_columns(SQLite::Database& db, const fs::path& path) {
         columns.reset();
         columns.bind(1, table.name);
         std::vector<std::string> present;
-        while (columns.executeStep()) present.push_back(columns.getColumn(0).getString());
-        if (present.empty()) continue;  // created below
+        while (columns.executeStep())
+            present.push_back(columns.getColumn(0).getString());
+        if (present.empty())
+            continue;  // created below
         for (const char* column : table.columns) {
             if (std::find(present.begin(), present.end(), column) == present.end()) {
-                throw SchemaError(std::string("init_db: table '") + table.name + "' lacks its column '" + column +
-                                  "', so this program cannot use the file (" + path.string() + ")");
+                throw SchemaError(std::string("init_db: table '") + table.name + "' lacks its column '" +
+                                  column + "', so this program cannot use the file (" + path.string() + ")");
             }
         }
     }
@@ -150,7 +155,8 @@ void check_original_columns(SQLite::Database& db, const fs::path& path) {
 bool keep_copy(SQLite::Database& db, const fs::path& path, int version) {
     const fs::path target = backup_path(path, version);
     std::error_code ec;
-    if (fs::exists(target, ec)) return false;
+    if (fs::exists(target, ec))
+        return false;
     fs::path partial = target;
     partial += ".partial";
     fs::remove(partial, ec);
@@ -164,15 +170,17 @@ bool keep_copy(SQLite::Database& db, const fs::path& path, int version) {
         return true;
     } catch (const std::exception& e) {
         fs::remove(partial, ec);
-        throw SchemaError("init_db: cannot keep a copy as " + target.string() + " before updating the file: " +
-                          e.what() + " (" + path.string() + ")");
+        throw SchemaError("init_db: cannot keep a copy as " + target.string() +
+                          " before updating the file: " + e.what() + " (" + path.string() + ")");
     }
 }
 
 void run_in_transaction(SQLite::Database& db, std::span<const char* const> statements, int version_after) {
     SQLite::Transaction transaction(db);
-    for (const char* statement : statements) db.exec(statement);
-    if (version_after > 0) db.exec("PRAGMA user_version = " + std::to_string(version_after));
+    for (const char* statement : statements)
+        db.exec(statement);
+    if (version_after > 0)
+        db.exec("PRAGMA user_version = " + std::to_string(version_after));
     transaction.commit();
 }
 
@@ -199,10 +207,13 @@ OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_fi
         result.notice = newer_file_message(path, found);
         return result;
     }
-    if (found == kSchemaVersion) return result;
+    if (found == kSchemaVersion)
+        return result;
 
-    if (copy_first == CopyFirst::yes && has_tables(db) && keep_copy(db, path, found)) result.backup = backup_path(path, found);
-    if (found == 0) run_in_transaction(db, kOriginalSchema, 0);
+    if (copy_first == CopyFirst::yes && has_tables(db) && keep_copy(db, path, found))
+        result.backup = backup_path(path, found);
+    if (found == 0)
+        run_in_transaction(db, kOriginalSchema, 0);
     for (int version = found; version < kSchemaVersion; ++version) {
         try {
             run_in_transaction(db, kMigrations[static_cast<std::size_t>(version)], version + 1);

@@ -22,7 +22,8 @@ enum class CopyFirst { yes, no };
 // first migration and migrates it, each migration in its own transaction.
 // A file newer than this program is left untouched and reported read-only.
 // Throws SchemaError when the file cannot be used or a migration fails.
-OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path, CopyFirst copy_first = CopyFirst::yes);
+OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path,
+                   CopyFirst copy_first = CopyFirst::yes);
 
 // Throws NewerFileError naming `operation` when the file behind `db` has a
 // newer layout than this program knows.

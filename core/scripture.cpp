@@ -17,7 +17,8 @@ using liturgical::LiturgicalDay;
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -26,12 +27,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool starts_with_name(std::string_view text, std::string_view name) {
-    if (name.empty() || text.size() < name.size()) return false;
+    if (name.empty() || text.size() < name.size())
+        return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (ascii_lower(text[i]) != ascii_lower(name[i])) return false;
+        if (ascii_lower(text[i]) != ascii_lower(name[i]))
+            return false;
     }
     // The name ends at a space, a digit, a full stop or the end of the text.
-    if (text.size() == name.size()) return true;
+    if (text.size() == name.size())
+        return true;
     const char next = text[name.size()];
     return next == ' ' || next == '.' || is_digit(next);
 }
@@ -45,15 +49,18 @@ struct BookMatch {
 BookMatch match_book(std::string_view text, bool short_forms) {
     BookMatch best;
     const auto consider = [&](int book, std::string_view name) {
-        if (name.size() > best.length && starts_with_name(text, name)) best = {book, name.size()};
+        if (name.size() > best.length && starts_with_name(text, name))
+            best = {book, name.size()};
     };
     for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
         const bible::Book& book = bible::kBooks[static_cast<std::size_t>(i)];
         consider(i, book.ko);
-        if (!short_forms) continue;
+        if (!short_forms)
+            continue;
         consider(i, book.en);
         consider(i, book.ko_short);
-        for (const std::string_view name : book.en_short) consider(i, name);
+        for (const std::string_view name : book.en_short)
+            consider(i, name);
     }
     return best;
 }
@@ -67,15 +74,17 @@ std::optional<int> number(std::string_view text) {
         value = value * 10 + (text[digits] - '0');
         ++digits;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0)
+        return std::nullopt;
     const std::string_view rest = text.substr(digits);
-    if (rest.size() > 1 || (rest.size() == 1 && (rest[0] < 'a' || rest[0] > 'c'))) return std::nullopt;
+    if (rest.size() > 1 || (rest.size() == 1 && (rest[0] < 'a' || rest[0] > 'c')))
+        return std::nullopt;
     return value;
 }
 
 [[noreturn]] void unreadable(std::string_view reading, std::string_view part) {
-    throw std::invalid_argument("cannot read \"" + std::string(part) + "\" in the reading \"" + std::string(reading) +
-                                "\"");
+    throw std::invalid_argument("cannot read \"" + std::string(part) + "\" in the reading \"" +
+                                std::string(reading) + "\"");
 }
 
 // One comma-separated item of a reading, given the chapter the item before set.
@@ -88,18 +97,21 @@ Passage read_item(int book, std::string_view item, std::optional<int>& chapter, 
     Passage passage{.book = book, .from_chapter = 0, .from_verse = 0, .to_chapter = 0, .to_verse = 0};
     if (const auto colon = from.find(':'); colon != std::string_view::npos) {
         const auto c = number(from.substr(0, colon)), v = number(from.substr(colon + 1));
-        if (!c || !v) unreadable(reading, item);
+        if (!c || !v)
+            unreadable(reading, item);
         chapter = *c;
         passage.from_chapter = *c;
         passage.from_verse = *v;
     } else if (chapter) {
         const auto v = number(from);
-        if (!v) unreadable(reading, item);
+        if (!v)
+            unreadable(reading, item);
         passage.from_chapter = *chapter;
         passage.from_verse = *v;
     } else {
         const auto c = number(from);
-        if (!c) unreadable(reading, item);
+        if (!c)
+            unreadable(reading, item);
         passage.from_chapter = *c;
         passage.from_verse = 1;
     }
@@ -112,18 +124,21 @@ Passage read_item(int book, std::string_view item, std::optional<int>& chapter, 
     }
     if (const auto colon = to->find(':'); colon != std::string_view::npos) {
         const auto c = number(to->substr(0, colon)), v = number(to->substr(colon + 1));
-        if (!c || !v) unreadable(reading, item);
+        if (!c || !v)
+            unreadable(reading, item);
         chapter = *c;
         passage.to_chapter = *c;
         passage.to_verse = *v;
     } else if (whole_chapters) {
         const auto c = number(*to);
-        if (!c) unreadable(reading, item);
+        if (!c)
+            unreadable(reading, item);
         passage.to_chapter = *c;
         passage.to_verse = kWholeChapter;
     } else {
         const auto v = number(*to);
-        if (!v) unreadable(reading, item);
+        if (!v)
+            unreadable(reading, item);
         passage.to_chapter = passage.from_chapter;
         passage.to_verse = *v;
     }
@@ -137,26 +152,33 @@ Reference parse_reference(std::string_view text) {
     const BookMatch match = match_book(input, true);
     if (match.book < 0) {
         const std::string_view word = input.substr(0, input.find_first_of(" 0123456789"));
-        throw std::invalid_argument("\"" + std::string(input) + "\": unknown book \"" + std::string(word) + "\"");
+        throw std::invalid_argument("\"" + std::string(input) + "\": unknown book \"" + std::string(word) +
+                                    "\"");
     }
     std::string_view rest = input.substr(match.length);
-    if (!rest.empty() && rest.front() == '.') rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() == '.')
+        rest.remove_prefix(1);
     rest = trim(rest);
     const auto malformed = [&] {
-        return std::invalid_argument("\"" + std::string(input) + "\": expected CHAPTER or CHAPTER:VERSE after " +
-                                     std::string(bible::kBooks[static_cast<std::size_t>(match.book)].en) + ", got \"" +
-                                     std::string(rest) + "\"");
+        return std::invalid_argument("\"" + std::string(input) +
+                                     "\": expected CHAPTER or CHAPTER:VERSE after " +
+                                     std::string(bible::kBooks[static_cast<std::size_t>(match.book)].en) +
+                                     ", got \"" + std::string(rest) + "\"");
     };
-    const bool digits_only = !rest.empty() && std::ranges::all_of(rest, [](char c) { return is_digit(c) || c == ':'; });
-    if (!digits_only || std::ranges::count(rest, ':') > 1) throw malformed();
+    const bool digits_only =
+        !rest.empty() && std::ranges::all_of(rest, [](char c) { return is_digit(c) || c == ':'; });
+    if (!digits_only || std::ranges::count(rest, ':') > 1)
+        throw malformed();
     Reference ref{.book = match.book, .chapter = 0, .verse = std::nullopt};
     const auto colon = rest.find(':');
     const auto chapter = number(rest.substr(0, colon));
-    if (!chapter || *chapter == 0) throw malformed();
+    if (!chapter || *chapter == 0)
+        throw malformed();
     ref.chapter = *chapter;
     if (colon != std::string_view::npos) {
         const auto verse = number(rest.substr(colon + 1));
-        if (!verse || *verse == 0) throw malformed();
+        if (!verse || *verse == 0)
+            throw malformed();
         ref.verse = *verse;
     }
     return ref;
@@ -165,7 +187,8 @@ Reference parse_reference(std::string_view text) {
 std::vector<Passage> parse_reading(std::string_view reading) {
     std::string text;
     for (const char c : reading) {
-        if (c != '(' && c != ')') text += c;
+        if (c != '(' && c != ')')
+            text += c;
     }
     std::vector<Passage> passages;
     int book = -1;
@@ -178,7 +201,8 @@ std::vector<Passage> parse_reading(std::string_view reading) {
             book = match.book;
             part = trim(part.substr(match.length));
         }
-        if (book < 0 || part.empty()) unreadable(reading, part);
+        if (book < 0 || part.empty())
+            unreadable(reading, part);
         std::optional<int> chapter;
         while (!part.empty()) {
             const auto comma = part.find(',');
@@ -192,8 +216,10 @@ std::vector<Passage> parse_reading(std::string_view reading) {
 
 bool contains(const std::vector<Passage>& passages, const Reference& ref) {
     return std::ranges::any_of(passages, [&](const Passage& p) {
-        if (p.book != ref.book) return false;
-        if (!ref.verse) return ref.chapter >= p.from_chapter && ref.chapter <= p.to_chapter;
+        if (p.book != ref.book)
+            return false;
+        if (!ref.verse)
+            return ref.chapter >= p.from_chapter && ref.chapter <= p.to_chapter;
         const std::pair at{ref.chapter, *ref.verse};
         return at >= std::pair{p.from_chapter, p.from_verse} && at <= std::pair{p.to_chapter, p.to_verse};
     });
@@ -205,9 +231,12 @@ std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year)
         const easter::YearDates dates = easter::get_year_dates(year);
         for (Date d = date::make(year, 1, 1); date::year_of(d) == year; d = date::add_days(d, 1)) {
             const LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
-            if (!day.reads_its_own()) continue;
-            const lectionary::ReadingSet* set = lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
-            if (!set) continue;
+            if (!day.reads_its_own())
+                continue;
+            const lectionary::ReadingSet* set =
+                lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
+            if (!set)
+                continue;
             for (const auto& [field, member] : lectionary::kReadingFields) {
                 const std::optional<std::string>& reading = set->*member;
                 if (reading && contains(parse_reading(*reading), ref)) {

@@ -31,8 +31,8 @@ constexpr std::array<Source, 3> kSources{{
 }};
 
 std::size_t code_points(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The full-text query for `text` as one string: every character literal.
@@ -40,7 +40,8 @@ std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         out += c;
-        if (c == '"') out += '"';
+        if (c == '"')
+            out += '"';
     }
     return out + "\"";
 }
@@ -50,7 +51,8 @@ std::string quoted(std::string_view text) {
 std::string like_pattern(std::string_view text) {
     std::string out = "%";
     for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        if (c == '%' || c == '_' || c == '\\')
+            out += '\\';
         out += c;
     }
     return out + "%";
@@ -60,21 +62,23 @@ std::string like_pattern(std::string_view text) {
 std::string hits_sql(bool indexed) {
     std::string sql;
     for (const Source& source : kSources) {
-        if (!sql.empty()) sql += " UNION ALL ";
-        sql += std::string("SELECT date_key, ") + std::to_string(static_cast<int>(source.kind)) + " AS kind, " +
-               source.key + " AS key FROM " + source.table;
+        if (!sql.empty())
+            sql += " UNION ALL ";
+        sql += std::string("SELECT date_key, ") + std::to_string(static_cast<int>(source.kind)) +
+               " AS kind, " + source.key + " AS key FROM " + source.table;
         // A scan reads the table in storage order and sorts what it found:
         // walking it in date order through an index costs a lookup per row.
         sql += indexed ? " WHERE " : " NOT INDEXED WHERE ";
         if (indexed) {
             // Through the source table, so the row is read as it stands.
-            sql += std::string(source.key) + " IN (SELECT rowid FROM " + source.index + " WHERE " + source.index +
-                   " MATCH ?1)";
+            sql += std::string(source.key) + " IN (SELECT rowid FROM " + source.index + " WHERE " +
+                   source.index + " MATCH ?1)";
             continue;
         }
         std::string any;
         for (const char* column : source.columns) {
-            if (!column) continue;
+            if (!column)
+                continue;
             any += (any.empty() ? "" : " OR ") + std::string(column) + " LIKE ?1 ESCAPE '\\'";
         }
         sql += "(" + any + ")";
@@ -104,7 +108,8 @@ void place_snippet(Hit& hit, const Source& source, SQLite::Statement& row, std::
             hit.match_length = s.match_length;
             return;
         }
-        if (!fallback && !value.empty()) fallback = i;
+        if (!fallback && !value.empty())
+            fallback = i;
     }
     const std::size_t i = fallback.value_or(0);
     hit.field = source.columns[i];
@@ -115,9 +120,12 @@ void place_snippet(Hit& hit, const Source& source, SQLite::Statement& row, std::
 
 std::string_view kind_key(Kind kind) {
     switch (kind) {
-        case Kind::note: return "note";
-        case Kind::sermon: return "sermon";
-        case Kind::event: return "event";
+        case Kind::note:
+            return "note";
+        case Kind::sermon:
+            return "sermon";
+        case Kind::event:
+            return "event";
     }
     return "";
 }
@@ -126,14 +134,16 @@ std::vector<Hit> find(std::string_view text, std::size_t limit) {
     if (const auto bad = utf8::first_invalid_byte(text)) {
         throw std::invalid_argument("search: the text is not UTF-8 (byte " + std::to_string(*bad + 1) + ")");
     }
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos || limit == 0) return {};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos || limit == 0)
+        return {};
     const bool indexed = code_points(text) >= kIndexedLength;
     return database::access::run("search", "", [&](SQLite::Database& db) {
         SQLite::Statement hits(db, hits_sql(indexed));
         hits.bind(1, indexed ? quoted(text) : like_pattern(text));
         hits.bind(2, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX)));
         std::vector<SQLite::Statement> rows;
-        for (const Source& source : kSources) rows.emplace_back(db, columns_sql(source));
+        for (const Source& source : kSources)
+            rows.emplace_back(db, columns_sql(source));
 
         std::vector<Hit> found;
         while (hits.executeStep()) {
@@ -142,11 +152,13 @@ std::vector<Hit> find(std::string_view text, std::size_t limit) {
             SQLite::Statement& row = rows[kind];
             row.reset();
             row.bind(1, key);
-            if (!row.executeStep()) continue;
+            if (!row.executeStep())
+                continue;
             Hit hit;
             hit.date_key = hits.getColumn(0).getString();
             hit.kind = kSources[kind].kind;
-            if (hit.kind == Kind::event) hit.event_id = key;
+            if (hit.kind == Kind::event)
+                hit.event_id = key;
             place_snippet(hit, kSources[kind], row, text);
             found.push_back(std::move(hit));
         }

@@ -15,7 +15,8 @@ bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 std::size_t sequence_length(std::string_view text, std::size_t pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80)
+        return 1;
 
     std::size_t length = 0;
     unsigned char second_min = 0x80, second_max = 0xBF;
@@ -23,19 +24,26 @@ std::size_t sequence_length(std::string_view text, std::size_t pos) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) second_min = 0xA0;
-        if (lead == 0xED) second_max = 0x9F;
+        if (lead == 0xE0)
+            second_min = 0xA0;
+        if (lead == 0xED)
+            second_max = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0) second_min = 0x90;
-        if (lead == 0xF4) second_max = 0x8F;
+        if (lead == 0xF0)
+            second_min = 0x90;
+        if (lead == 0xF4)
+            second_max = 0x8F;
     } else {
         return 0;
     }
-    if (pos + length > text.size()) return 0;
-    if (byte(pos + 1) < second_min || byte(pos + 1) > second_max) return 0;
+    if (pos + length > text.size())
+        return 0;
+    if (byte(pos + 1) < second_min || byte(pos + 1) > second_max)
+        return 0;
     for (std::size_t i = pos + 2; i < pos + length; ++i) {
-        if (!is_continuation(byte(i))) return 0;
+        if (!is_continuation(byte(i)))
+            return 0;
     }
     return length;
 }
@@ -46,7 +54,8 @@ std::optional<std::size_t> first_invalid_byte(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t length = sequence_length(text, pos);
-        if (length == 0) return pos;
+        if (length == 0)
+            return pos;
         pos += length;
     }
     return std::nullopt;

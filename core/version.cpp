@@ -14,9 +14,10 @@ std::string version_text(std::string_view program) {
     text += version();
     text += "\nCopyright (C) 2026 Veskara Calendar\nLicense ";
     text += kLicense;
-    text += ": GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
-            "This is free software: you are free to change and redistribute it.\n"
-            "There is NO WARRANTY, to the extent permitted by law.\n";
+    text +=
+        ": GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n";
     return text;
 }
 

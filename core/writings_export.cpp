@@ -35,10 +35,12 @@ std::map<std::string, DayWriting> load_writings(Date from, Date to) {
                                 " AND trim(content, ' ' || char(9, 10, 13)) <> ''");
         notes.bind(1, first);
         notes.bind(2, last);
-        while (notes.executeStep()) days[notes.getColumn(0).getString()].note = notes.getColumn(1).getString();
-        SQLite::Statement sermons(db,
-                                  "SELECT date_key, title, text FROM sermon_texts WHERE date_key BETWEEN ?1 AND ?2"
-                                  " AND trim(title || text, ' ' || char(9, 10, 13)) <> ''");
+        while (notes.executeStep())
+            days[notes.getColumn(0).getString()].note = notes.getColumn(1).getString();
+        SQLite::Statement sermons(
+            db,
+            "SELECT date_key, title, text FROM sermon_texts WHERE date_key BETWEEN ?1 AND ?2"
+            " AND trim(title || text, ' ' || char(9, 10, 13)) <> ''");
         sermons.bind(1, first);
         sermons.bind(2, last);
         while (sermons.executeStep()) {
@@ -52,7 +54,8 @@ std::map<std::string, DayWriting> load_writings(Date from, Date to) {
 
 std::string_view label(std::string_view key, Lang lang) {
     const bool en = lang == Lang::en;
-    if (key == "sermon") return en ? "Sermon" : "설교";
+    if (key == "sermon")
+        return en ? "Sermon" : "설교";
     return en ? "Note" : "메모";
 }
 
@@ -65,28 +68,35 @@ std::string_view weekday(Date d, Lang lang) {
 // Stored text as it is, ended by a line break so the next heading starts a line.
 void append_text(std::string& out, const std::string& text) {
     out += text;
-    if (!text.empty() && text.back() != '\n') out += '\n';
+    if (!text.empty() && text.back() != '\n')
+        out += '\n';
 }
 
 void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, bool with_readings) {
-    const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, easter::get_year_dates(date::year_of(d)));
+    const liturgical::LiturgicalDay day =
+        liturgical::get_liturgical_day(d, easter::get_year_dates(date::year_of(d)));
     out += "\n## " + date::date_key(d) + " (" + std::string(weekday(d, lang)) + ")";
-    if (const std::string name = names::name_text(day.special, lang); !name.empty()) out += " · " + name;
-    out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " + names::season_text(day, lang) + "\n";
-    for (const std::string& observance : names::observance_texts(day, lang)) out += "- ✦ " + observance + "\n";
+    if (const std::string name = names::name_text(day.special, lang); !name.empty())
+        out += " · " + name;
+    out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " + names::season_text(day, lang) +
+           "\n";
+    for (const std::string& observance : names::observance_texts(day, lang))
+        out += "- ✦ " + observance + "\n";
     const lectionary::ReadingSet* set =
         with_readings ? lectionary::get_readings(day.lectionary_key(), day.lectionary_year()) : nullptr;
     if (set) {
         for (const auto& [field, member] : lectionary::kReadingFields) {
             const std::optional<std::string>& reading = set->*member;
-            if (!reading) continue;
+            if (!reading)
+                continue;
             out += "- " + std::string(names::label_text(field, lang)) + ": " +
                    (lang == Lang::en ? bible::english_book_names(*reading) : *reading) + "\n";
         }
     }
     if (!writing.sermon_title.empty() || !writing.sermon_text.empty()) {
         out += "\n### " + std::string(label("sermon", lang));
-        if (!writing.sermon_title.empty()) out += ": " + writing.sermon_title;
+        if (!writing.sermon_title.empty())
+            out += ": " + writing.sermon_title;
         out += "\n\n";
         append_text(out, writing.sermon_text);
     }
@@ -101,22 +111,26 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
 std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lang lang, bool with_readings) {
     const std::map<std::string, DayWriting> days = load_writings(from, to);
     std::error_code ec;
-    if (!days.empty()) fs::create_directories(dir, ec);
-    if (ec) throw std::runtime_error(dir.string() + ": cannot create the directory: " + ec.message());
+    if (!days.empty())
+        fs::create_directories(dir, ec);
+    if (ec)
+        throw std::runtime_error(dir.string() + ": cannot create the directory: " + ec.message());
 
     // Date keys sort by month, so each month's days come together.
     std::vector<fs::path> written;
     std::string month;
     std::string text;
     const auto flush = [&] {
-        if (month.empty()) return;
+        if (month.empty())
+            return;
         const fs::path file = dir / (month + ".md");
         file_write::write_file_atomically(file, text);
         written.push_back(file);
     };
     for (const auto& [key, writing] : days) {
         const std::optional<Date> d = date::parse_date_key(key);
-        if (!d) continue;
+        if (!d)
+            continue;
         if (key.substr(0, 7) != month) {
             flush();
             month = key.substr(0, 7);

@@ -16,9 +16,9 @@ namespace harnoly::print {
 
 ChurchYearSpan church_year_span(int year) {
     if (!date::year_supported(year - 1) || !date::year_supported(year)) {
-        throw std::out_of_range("church year " + std::to_string(year) +
-                                ": it begins in year " + std::to_string(year - 1) +
-                                " and ends in " + std::to_string(year) + "; both must lie in 1 to 9999");
+        throw std::out_of_range("church year " + std::to_string(year) + ": it begins in year " +
+                                std::to_string(year - 1) + " and ends in " + std::to_string(year) +
+                                "; both must lie in 1 to 9999");
     }
     const Date first = easter::advent_1(year - 1);
     return {first, date::add_days(easter::advent_1(year), -1),
@@ -30,9 +30,11 @@ std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool wit
     std::vector<ChurchYearRow> rows;
     easter::YearDates dates = easter::get_year_dates(date::year_of(span.first));
     for (Date d = span.first; d <= span.last; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != dates.year) dates = easter::get_year_dates(date::year_of(d));
+        if (date::year_of(d) != dates.year)
+            dates = easter::get_year_dates(date::year_of(d));
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
-        if (!day.reads_its_own()) continue;
+        if (!day.reads_its_own())
+            continue;
         const ui::DaySummary summary = ui::summarize_day(d, use_rcl);
         ChurchYearRow row{.date = d,
                           .name = lang::name_text(day.special ? day.special : day.readings),
@@ -44,7 +46,8 @@ std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool wit
                           .epistle = summary.epistle,
                           .gospel = summary.gospel,
                           .sermon_title = {}};
-        if (with_records) row.sermon_title = QString::fromStdString(database::load_sermon(d).title).trimmed();
+        if (with_records)
+            row.sermon_title = QString::fromStdString(database::load_sermon(d).title).trimmed();
         rows.push_back(std::move(row));
     }
     return rows;

@@ -26,12 +26,12 @@ ChurchYearSpan church_year_span(int year);
 
 struct ChurchYearRow {
     Date date;
-    QString name;              // the feast's or Sunday's name
-    QStringList observances;   // special Sundays kept on it
+    QString name;             // the feast's or Sunday's name
+    QStringList observances;  // special Sundays kept on it
     QString colour_hex;
     QString colour_name;
     QString ot, psalm, epistle, gospel;  // "-" where none; empty without the RCL
-    QString sermon_title;      // empty when none is written
+    QString sermon_title;                // empty when none is written
 };
 
 // One row per Sunday and per feast with readings of its own. With

@@ -36,7 +36,8 @@ QString event_line(const database::EventRecord& event) {
 
 QStringList special_lines(const liturgical::LiturgicalDay& day) {
     QStringList lines = lang::observance_texts(day);
-    if (day.special) lines.prepend(lang::name_text(day.special));
+    if (day.special)
+        lines.prepend(lang::name_text(day.special));
     return lines;
 }
 
@@ -78,10 +79,12 @@ struct Painting {
         painter.setPen(colour);
         constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         for (const QString& text : lines) {
-            const double needed = metrics.boundingRect(QRectF(box.left(), top, box.width(), 4 * line), kFlags, text).height();
+            const double needed =
+                metrics.boundingRect(QRectF(box.left(), top, box.width(), 4 * line), kFlags, text).height();
             const double room = std::floor((box.bottom() - top) / line) * line;
             const double height = std::min({needed, 2 * line, room});
-            if (height < line) break;
+            if (height < line)
+                break;
             painter.drawText(QRectF(box.left(), top, box.width(), height), kFlags, text);
             top += height;
         }
@@ -107,11 +110,13 @@ void paint_cell(const Painting& p, const QRectF& cell, const liturgical::Liturgi
     const double number_height = QFontMetricsF(number_font, &p.device).height();
     p.painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), number_height),
                        Qt::AlignLeft | Qt::AlignVCenter, QString::number(date::day_of(day.date)));
-    if (!in_month) return;
+    if (!in_month)
+        return;
     double top = inside.top() + number_height;
     top = p.draw_wrapped(special_lines(day), sheet_font(p.device, 7.5, true), colours.special, inside, top);
     QStringList lines;
-    for (const database::EventRecord& event : events) lines << event_line(event);
+    for (const database::EventRecord& event : events)
+        lines << event_line(event);
     p.draw_lines(lines, sheet_font(p.device, 7, false), colours.events, inside, top + pad / 3);
 }
 
@@ -144,7 +149,8 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     const Date grid_start = date::sunday_on_or_before(first);
     const int weeks = static_cast<int>((date::days_between(grid_start, last) / 7) + 1);
     std::map<std::string, std::vector<database::EventRecord>> events;
-    if (with_records) events = database::get_events_for_month(year, month);
+    if (with_records)
+        events = database::get_events_for_month(year, month);
 
     const LightTheme light;
     const QRectF area = set_up_a4(device, QPageLayout::Landscape);
@@ -171,7 +177,8 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     painter.setFont(sheet_font(device, 9, true));
     for (int i = 0; i < 7; ++i) {
         painter.setPen(theme::weekday_colour(i));
-        painter.drawText(QRectF(page.left() + i * column, header, column, heading), Qt::AlignCenter, weekday_names[i]);
+        painter.drawText(QRectF(page.left() + i * column, header, column, heading), Qt::AlignCenter,
+                         weekday_names[i]);
     }
 
     const double grid_top = header + heading;
@@ -179,13 +186,16 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     easter::YearDates dates = easter::get_year_dates(date::year_of(grid_start));
     for (int i = 0; i < weeks * 7; ++i) {
         const Date d = date::add_days(grid_start, i);
-        if (!date::year_supported(date::year_of(d))) continue;
-        if (date::year_of(d) != dates.year) dates = easter::get_year_dates(date::year_of(d));
+        if (!date::year_supported(date::year_of(d)))
+            continue;
+        if (date::year_of(d) != dates.year)
+            dates = easter::get_year_dates(date::year_of(d));
         const bool in_month = d >= first && d <= last;
         const auto found = events.find(date::date_key(d));
         static const std::vector<database::EventRecord> none;
         paint_cell(p, QRectF(page.left() + (i % 7) * column, grid_top + (i / 7) * row, column, row),
-                   liturgical::get_liturgical_day(d, dates), in_month, found == events.end() ? none : found->second);
+                   liturgical::get_liturgical_day(d, dates), in_month,
+                   found == events.end() ? none : found->second);
     }
     paint_legend(p, QRectF(page.left(), page.bottom() - legend, page.width(), legend));
 }

@@ -24,7 +24,8 @@ void write_pdf(const std::filesystem::path& path, const std::function<void(QPage
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         paint(writer);
     }
-    if (!file.commit()) throw std::runtime_error(path.string() + ": " + file.errorString().toStdString());
+    if (!file.commit())
+        throw std::runtime_error(path.string() + ": " + file.errorString().toStdString());
 }
 
 }  // namespace harnoly::print

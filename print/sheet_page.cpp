@@ -16,7 +16,8 @@
 namespace harnoly::print {
 
 QRectF set_up_a4(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
-    const QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    const QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(12, 12, 12, 12),
+                             QPageLayout::Millimeter);
     device.setPageLayout(layout);
     return layout.paintRectPixels(device.logicalDpiX()).toRectF();
 }
@@ -27,8 +28,8 @@ QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold) {
     QFont font;
     // Latin letters and digits from a Latin face: set in the CJK face, Qt's
     // PDF writer loses the digits' text (they print, but cannot be copied).
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans KR"),
-                      QStringLiteral("NanumGothic")});
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK KR"),
+                      QStringLiteral("Noto Sans KR"), QStringLiteral("NanumGothic")});
     // A pixel size keeps the face the same on a 1200 dpi PDF and a 600 dpi printer.
     font.setPixelSize(std::max(1, static_cast<int>(points * pixels_per_point(device) + 0.5)));
     font.setBold(bold);
@@ -36,11 +37,13 @@ QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold) {
 }
 
 LightTheme::LightTheme() : was_dark_(theme::is_dark()) {
-    if (was_dark_) theme::toggle();
+    if (was_dark_)
+        theme::toggle();
 }
 
 LightTheme::~LightTheme() {
-    if (!was_dark_ || theme::is_dark()) return;
+    if (!was_dark_ || theme::is_dark())
+        return;
     try {
         theme::toggle();
     } catch (...) {  // a listener failing on the way back leaves the theme switched back all the same
@@ -48,7 +51,8 @@ LightTheme::~LightTheme() {
 }
 
 void require_active(const QPainter& painter, const char* what) {
-    if (!painter.isActive()) throw std::runtime_error(std::string(what) + ": cannot paint on the page");
+    if (!painter.isActive())
+        throw std::runtime_error(std::string(what) + ": cannot paint on the page");
 }
 
 }  // namespace harnoly::print

@@ -32,7 +32,8 @@ constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 QString date_text(Date d) {
     const int month = date::month_of(d);
     return lang::t(QStringLiteral("sheet_date"),
-                   {{QStringLiteral("month"), lang::is_en() ? lang::MONTHS_EN.at(month - 1).left(3) : QString::number(month)},
+                   {{QStringLiteral("month"),
+                     lang::is_en() ? lang::MONTHS_EN.at(month - 1).left(3) : QString::number(month)},
                     {QStringLiteral("day"), date::day_of(d)},
                     {QStringLiteral("weekday"), lang::weekdays().at(date::sunday_first_index(d))}});
 }
@@ -40,13 +41,15 @@ QString date_text(Date d) {
 // A row's texts, one per column (the colour column holds the colour's name).
 std::array<QString, 5> cells_of(const ChurchYearRow& row, bool use_rcl) {
     QString name = row.name;
-    for (const QString& observance : row.observances) name += u"\n✦ "_s + observance;
+    for (const QString& observance : row.observances)
+        name += u"\n✦ "_s + observance;
     QString readings;
     if (use_rcl) {
         const std::pair<const char*, const QString*> fields[] = {
             {"ot", &row.ot}, {"psalm", &row.psalm}, {"epistle", &row.epistle}, {"gospel", &row.gospel}};
         for (const auto& [key, text] : fields) {
-            if (!readings.isEmpty()) readings += u'\n';
+            if (!readings.isEmpty())
+                readings += u'\n';
             readings += lang::t(QString::fromLatin1(key)) + u"  "_s + *text;
         }
     }
@@ -62,9 +65,15 @@ struct Layout {
     double swatch, gap;
 
     Layout(const QPagedPaintDevice& d, const QRectF& area)
-        : device(d), page(0, 0, area.width(), area.height()), pt(pixels_per_point(d)),
-          body(sheet_font(d, 8)), name(sheet_font(d, 8.5, true)), heading(sheet_font(d, 8, true)),
-          header(sheet_font(d, 10, true)), swatch(9 * pt), gap(4 * pt) {
+        : device(d),
+          page(0, 0, area.width(), area.height()),
+          pt(pixels_per_point(d)),
+          body(sheet_font(d, 8)),
+          name(sheet_font(d, 8.5, true)),
+          heading(sheet_font(d, 8, true)),
+          header(sheet_font(d, 10, true)),
+          swatch(9 * pt),
+          gap(4 * pt) {
         double x = page.left();
         for (std::size_t i = 0; i < kColumnShares.size(); ++i) {
             left[i] = x;
@@ -100,7 +109,8 @@ void paint_header(QPainter& painter, const Layout& layout, const QString& title,
     painter.setFont(layout.body);
     painter.setPen(QColor(palette.text2));
     painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                     lang::t(QStringLiteral("sheet_page"), {{QStringLiteral("n"), page}, {QStringLiteral("total"), pages}}));
+                     lang::t(QStringLiteral("sheet_page"),
+                             {{QStringLiteral("n"), page}, {QStringLiteral("total"), pages}}));
 }
 
 double paint_column_headings(QPainter& painter, const Layout& layout, double top) {
@@ -110,8 +120,8 @@ double paint_column_headings(QPainter& painter, const Layout& layout, double top
     painter.setFont(layout.heading);
     painter.setPen(QColor(theme::palette().text2));
     for (int i = 0; i < 5; ++i) {
-        painter.drawText(QRectF(layout.left[i], top, layout.width[i], height), Qt::AlignLeft | Qt::AlignVCenter,
-                         lang::t(QString::fromLatin1(keys[i])));
+        painter.drawText(QRectF(layout.left[i], top, layout.width[i], height),
+                         Qt::AlignLeft | Qt::AlignVCenter, lang::t(QString::fromLatin1(keys[i])));
     }
     painter.setPen(QPen(QColor(theme::palette().text3), 0.75 * layout.pt));
     painter.drawLine(QPointF(layout.page.left(), top + height), QPointF(layout.page.right(), top + height));
@@ -125,7 +135,8 @@ void paint_row(QPainter& painter, const Layout& layout, const ChurchYearRow& row
     for (int i = 0; i < 5; ++i) {
         painter.setFont(i == name_column ? layout.name : layout.body);
         painter.setPen(QColor(i == name_column ? palette.text : palette.text2));
-        if (i == date_column) painter.setPen(theme::weekday_colour(date::sunday_first_index(row.date)));
+        if (i == date_column)
+            painter.setPen(theme::weekday_colour(date::sunday_first_index(row.date)));
         painter.drawText(layout.text_box(i, inner), kWrap, cells[i]);
     }
     painter.setPen(QPen(QColor(palette.border), 0.5 * layout.pt));
@@ -144,7 +155,8 @@ int paint_year_sheet(QPagedPaintDevice& device, int year, bool with_records) {
     const QString title = lang::app_title().trimmed() + u"  ·  "_s +
                           lang::t(QStringLiteral("sheet_church_year"),
                                   {{QStringLiteral("from"), year - 1}, {QStringLiteral("to"), year}}) +
-                          u"  ·  "_s + lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), span.year_letter}});
+                          u"  ·  "_s +
+                          lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), span.year_letter}});
 
     const LightTheme light;
     const QRectF area = set_up_a4(device, QPageLayout::Portrait);
@@ -172,7 +184,8 @@ int paint_year_sheet(QPagedPaintDevice& device, int year, bool with_records) {
     QPainter painter(&device);
     require_active(painter, "church-year sheet");
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage()) throw std::runtime_error("church-year sheet: cannot start a new page");
+        if (page > 0 && !device.newPage())
+            throw std::runtime_error("church-year sheet: cannot start a new page");
         paint_header(painter, layout, title, page + 1, pages, header);
         double top = paint_column_headings(painter, layout, layout.page.top() + header);
         for (std::size_t i = page_starts[page]; i < page_starts[page + 1]; ++i) {

@@ -8,7 +8,8 @@ namespace {
 
 // Index just past the code point that starts at `i`.
 qsizetype next_code_point(QStringView text, qsizetype i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) return i + 2;
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return i + 2;
     return i + 1;
 }
 
@@ -16,13 +17,15 @@ qsizetype next_code_point(QStringView text, qsizetype i) {
 
 qsizetype code_point_count(QStringView text) {
     qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); i = next_code_point(text, i)) ++count;
+    for (qsizetype i = 0; i < text.size(); i = next_code_point(text, i))
+        ++count;
     return count;
 }
 
 QString left_code_points(QStringView text, qsizetype n) {
     qsizetype end = 0;
-    for (qsizetype taken = 0; taken < n && end < text.size(); ++taken) end = next_code_point(text, end);
+    for (qsizetype taken = 0; taken < n && end < text.size(); ++taken)
+        end = next_code_point(text, end);
     return text.first(end).toString();
 }
 

@@ -19,9 +19,11 @@ void set_application_names() {
 }
 
 std::filesystem::path writable_data_dir() {
-    if (!paths::is_installed()) return paths::source_data_dir();
+    if (!paths::is_installed())
+        return paths::source_data_dir();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty()) throw std::runtime_error("no per-user application-data folder is known");
+    if (folder.isEmpty())
+        throw std::runtime_error("no per-user application-data folder is known");
     if (!QDir().mkpath(folder)) {
         throw std::runtime_error("cannot create the application-data folder " + folder.toStdString());
     }

@@ -28,7 +28,8 @@ void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
         summary.ot = summary.psalm = summary.epistle = summary.gospel = QStringLiteral("-");
         return;
     }
-    summary.lect_title = lang::readings_title(day.readings, entry->title ? qt_text(*entry->title) : QString());
+    summary.lect_title =
+        lang::readings_title(day.readings, entry->title ? qt_text(*entry->title) : QString());
     summary.ot = reading_or_dash(entry->ot);
     summary.psalm = reading_or_dash(entry->psalm);
     summary.epistle = reading_or_dash(entry->epistle);
@@ -50,7 +51,8 @@ DaySummary summarize_day(Date d, bool use_rcl) {
     summary.observances = lang::observance_texts(day);
     summary.year_letter = QChar::fromLatin1(day.year_letter);
     summary.lectionary_key = QString::fromStdString(day.lectionary_key());
-    if (use_rcl) fill_readings(summary, day);
+    if (use_rcl)
+        fill_readings(summary, day);
     return summary;
 }
 

@@ -13,16 +13,16 @@
 namespace harnoly::ui {
 
 struct DaySummary {
-    QString heading;      // "2026년 4월 5일 (일)", with the today mark when it is today
-    QString season;       // the season text, without the "절기: " prefix
-    QString color_hex;    // "#RRGGBB" of the liturgical colour
-    QString color_name;   // the colour's name
-    QString special;      // the special name; empty when the day has none
+    QString heading;          // "2026년 4월 5일 (일)", with the today mark when it is today
+    QString season;           // the season text, without the "절기: " prefix
+    QString color_hex;        // "#RRGGBB" of the liturgical colour
+    QString color_name;       // the colour's name
+    QString special;          // the special name; empty when the day has none
     QStringList observances;  // special Sundays kept beside the day's own name
-    QString year_letter;  // "A", "B" or "C"
+    QString year_letter;      // "A", "B" or "C"
     QString lectionary_key;
     // Filled only when the denomination follows the RCL.
-    QString lect_title;   // the entry's title, or the no-lectionary notice
+    QString lect_title;                  // the entry's title, or the no-lectionary notice
     QString ot, psalm, epistle, gospel;  // "-" where the entry has none
 };
 

@@ -10,16 +10,16 @@
 namespace harnoly::ui {
 
 enum class FailedAction {
-    load_day,       // showing a chosen date in the panel
-    show_month,     // redrawing or moving the month grid
-    save_note,      // saving the note (and sermon text)
+    load_day,    // showing a chosen date in the panel
+    show_month,  // redrawing or moving the month grid
+    save_note,   // saving the note (and sermon text)
     add_event,
     edit_event,
     delete_event,
     switch_lang,
     switch_theme,
-    close_window,   // saving typed text while the window closes
-    daily_backup,   // the copy of the records made at start
+    close_window,  // saving typed text while the window closes
+    daily_backup,  // the copy of the records made at start
     search,
 };
 

@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace harnoly::lang {
 
-const QStringList MONTHS_EN{u"January"_s, u"February"_s, u"March"_s,     u"April"_s,   u"May"_s,      u"June"_s,
-                            u"July"_s,    u"August"_s,   u"September"_s, u"October"_s, u"November"_s, u"December"_s};
+const QStringList MONTHS_EN{u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
+                            u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
+                            u"September"_s, u"October"_s,  u"November"_s, u"December"_s};
 
 // Both maps hold the same keys in the same order.
 const std::map<QString, StringMap> STRINGS{
@@ -259,7 +260,8 @@ QString fill_placeholders(const QString& entry, const std::vector<NamedValue>& v
     for (;;) {
         const qsizetype open = text.indexOf(u'{', pos);
         const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 1);
-        if (close < 0) break;
+        if (close < 0)
+            break;
         const QStringView name = text.sliced(open + 1, close - open - 1);
         const auto value =
             std::find_if(values.begin(), values.end(), [&](const NamedValue& v) { return v.name == name; });
@@ -299,8 +301,10 @@ NamedValue::NamedValue(QString name, QString value) : name(std::move(name)), tex
 
 QString t(const QString& key, const std::vector<NamedValue>& values) {
     const TextEntry* entry = find_entry(current(), key);
-    if (entry == nullptr || !std::holds_alternative<QString>(*entry)) entry = find_entry(KO, key);
-    if (entry == nullptr || !std::holds_alternative<QString>(*entry)) return key;
+    if (entry == nullptr || !std::holds_alternative<QString>(*entry))
+        entry = find_entry(KO, key);
+    if (entry == nullptr || !std::holds_alternative<QString>(*entry))
+        return key;
     const QString& text = std::get<QString>(*entry);
     return values.empty() ? text : fill_placeholders(text, values);
 }
@@ -331,13 +335,14 @@ QString fmt_date(int year, int month, int day, int weekday_idx, bool is_today) {
         return weekday + u", "_s + MONTHS_EN.at(month - 1) + u' ' + QString::number(day) + u", "_s +
                QString::number(year) + today_mark;
     }
-    return QString::number(year) + u"년 "_s + QString::number(month) + u"월 "_s + QString::number(day) + u"일 ("_s +
-           weekday + u')' + today_mark;
+    return QString::number(year) + u"년 "_s + QString::number(month) + u"월 "_s + QString::number(day) +
+           u"일 ("_s + weekday + u')' + today_mark;
 }
 
 QString fmt_month_label(int year, int month) {
     require_in_range("fmt_month_label", "month", month, 1, 12);
-    if (is_en()) return MONTHS_EN.at(month - 1) + u' ' + QString::number(year);
+    if (is_en())
+        return MONTHS_EN.at(month - 1) + u' ' + QString::number(year);
     return QString::number(year) + u"년 "_s + QString::number(month) + u'월';
 }
 

@@ -8,7 +8,6 @@
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 
-
 using namespace Qt::StringLiterals;
 
 namespace harnoly::lang {
@@ -20,17 +19,21 @@ names::Lang current_lang() { return is_en() ? names::Lang::en : names::Lang::ko;
 }  // namespace
 
 QString tr_reading(const QString& text) {
-    if (!is_en() || text.isEmpty()) return text;
+    if (!is_en() || text.isEmpty())
+        return text;
     return QString::fromStdString(bible::english_book_names(text.toStdString()));
 }
 
-QString season_text(const liturgical::LiturgicalDay& day) { return qt_text(names::season_text(day, current_lang())); }
+QString season_text(const liturgical::LiturgicalDay& day) {
+    return qt_text(names::season_text(day, current_lang()));
+}
 
 QString name_text(liturgical::DayName name) { return qt_text(names::name_text(name, current_lang())); }
 
 QStringList observance_texts(const liturgical::LiturgicalDay& day) {
     QStringList texts;
-    for (const std::string& text : names::observance_texts(day, current_lang())) texts.push_back(qt_text(text));
+    for (const std::string& text : names::observance_texts(day, current_lang()))
+        texts.push_back(qt_text(text));
     return texts;
 }
 
@@ -39,7 +42,8 @@ QString color_text(const liturgical::LiturgicalColor& color) {
 }
 
 QString readings_title(liturgical::DayName readings, const QString& file_title) {
-    if (!is_en()) return file_title;
+    if (!is_en())
+        return file_title;
     const QString english = name_text(readings);
     return english.isEmpty() ? tr_reading(file_title) : english;
 }

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-
 namespace harnoly::lang {
 
 // "대림절 2주" / "Advent Week 2".

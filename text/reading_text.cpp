@@ -16,7 +16,8 @@ namespace {
 // white space (one-word Korean names), or nothing when it opens with verses.
 QStringView book_of(QStringView part) {
     part = part.trimmed();
-    if (part.isEmpty() || part.front().isDigit() || part.front() == u'(') return {};
+    if (part.isEmpty() || part.front().isDigit() || part.front() == u'(')
+        return {};
     const qsizetype space = part.indexOf(u' ');
     return space < 0 ? part : part.first(space);
 }
@@ -26,7 +27,8 @@ QStringView book_of(QStringView part) {
 bool opens_with_old_testament(QStringView korean) {
     const QString book = book_of(korean).toString();
     for (const bible::Book& known : bible::kBooks) {
-        if (known.old_testament && book == QString::fromUtf8(known.ko.data(), static_cast<qsizetype>(known.ko.size()))) {
+        if (known.old_testament &&
+            book == QString::fromUtf8(known.ko.data(), static_cast<qsizetype>(known.ko.size()))) {
             return true;
         }
     }
@@ -36,11 +38,14 @@ bool opens_with_old_testament(QStringView korean) {
 QString join_alternatives(QStringView korean, const QString& shown, const QString& or_word) {
     const QList<QStringView> raw = korean.split(u';');
     const QStringList parts = shown.split(u';');
-    if (raw.size() != parts.size()) return shown;
+    if (raw.size() != parts.size())
+        return shown;
     QString joined = parts.front();
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (book_of(raw[i]).isEmpty()) joined += u';' + parts[i];
-        else joined += or_word + parts[i].trimmed();
+        if (book_of(raw[i]).isEmpty())
+            joined += u';' + parts[i];
+        else
+            joined += or_word + parts[i].trimmed();
     }
     return joined;
 }

@@ -20,7 +20,8 @@ public:
 
     void remove(std::uint64_t id) {
         const auto it = std::ranges::find(_entries, id, &Entry::id);
-        if (it != _entries.end()) _entries.erase(it);
+        if (it != _entries.end())
+            _entries.erase(it);
     }
 
     void notify(const QString& value) {
@@ -31,16 +32,19 @@ public:
         std::exception_ptr first_failure;
         for (;;) {
             const auto it = std::ranges::lower_bound(_entries, next_id, {}, &Entry::id);
-            if (it == _entries.end() || it->id >= end_id) break;
+            if (it == _entries.end() || it->id >= end_id)
+                break;
             next_id = it->id + 1;
             const ChangeHandler handler = it->handler;  // the entry may go while it runs
             try {
                 handler(value);
             } catch (...) {
-                if (!first_failure) first_failure = std::current_exception();
+                if (!first_failure)
+                    first_failure = std::current_exception();
             }
         }
-        if (first_failure) std::rethrow_exception(first_failure);
+        if (first_failure)
+            std::rethrow_exception(first_failure);
     }
 
 private:
@@ -72,12 +76,15 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
 Subscription::~Subscription() { reset(); }
 
 void Subscription::reset() {
-    if (const auto handlers = _handlers.lock()) handlers->remove(_id);
+    if (const auto handlers = _handlers.lock())
+        handlers->remove(_id);
     _handlers.reset();
 }
 
 Switch::Switch(QString first, QString second)
-    : _first(std::move(first)), _second(std::move(second)), _current(_first),
+    : _first(std::move(first)),
+      _second(std::move(second)),
+      _current(_first),
       _handlers(std::make_shared<detail::Handlers>()) {}
 
 void Switch::toggle() {
@@ -86,6 +93,8 @@ void Switch::toggle() {
     _handlers->notify(value);
 }
 
-Subscription Switch::subscribe(ChangeHandler handler) { return {_handlers, _handlers->add(std::move(handler))}; }
+Subscription Switch::subscribe(ChangeHandler handler) {
+    return {_handlers, _handlers->add(std::move(handler))};
+}
 
 }  // namespace harnoly::ui

@@ -57,17 +57,21 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     name_font.setBold(true);
     name->setFont(name_font);
     add_line(layout, "about_version",
-             lang::t(QStringLiteral("about_version"), {{QStringLiteral("version"), from_view(version())}}), this);
+             lang::t(QStringLiteral("about_version"), {{QStringLiteral("version"), from_view(version())}}),
+             this);
     add_line(layout, "about_license",
-             lang::t(QStringLiteral("about_license"), {{QStringLiteral("license"), from_view(kLicense)}}), this);
+             lang::t(QStringLiteral("about_license"), {{QStringLiteral("license"), from_view(kLicense)}}),
+             this);
     layout->addSpacing(8);
     QLabel* files = add_line(layout, "about_files", lang::t(QStringLiteral("about_files")), this);
     QFont files_font = files->font();
     files_font.setBold(true);
     files->setFont(files_font);
     add_line(layout, "about_denom", with_path(QStringLiteral("about_denom"), denom::current_file()), this);
-    add_line(layout, "about_lectionary", with_path(QStringLiteral("about_lectionary"), lectionary::file()), this);
-    add_line(layout, "about_database", with_path(QStringLiteral("about_database"), database::db_path()), this);
+    add_line(layout, "about_lectionary", with_path(QStringLiteral("about_lectionary"), lectionary::file()),
+             this);
+    add_line(layout, "about_database", with_path(QStringLiteral("about_database"), database::db_path()),
+             this);
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();

@@ -11,8 +11,8 @@
 #include "ui/theme.hpp"
 
 #include <QApplication>
-#include <QTimer>
 #include <QFont>
+#include <QTimer>
 
 #include <exception>
 #include <iostream>
@@ -24,7 +24,8 @@ namespace {
 void print_failure(const std::exception& e) {
     std::string line = e.what();
     for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r')
+            c = ' ';
     }
     std::cerr << "harnoly: " << line << '\n';
 }
@@ -49,7 +50,8 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         window.show();
         // After the first paint: the copy must not delay the window.
         QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
-        if (on_shown) on_shown(window);
+        if (on_shown)
+            on_shown(window);
         return QApplication::exec();
     } catch (const std::exception& e) {
         print_failure(e);

@@ -17,14 +17,16 @@ Asker& asker() {
 }
 
 int ask_in_box(QWidget* parent, const QString& question, const QStringList& answers) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Harnoly"), question, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Harnoly"), question, QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);  // the question quotes the user's title
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const bool last = i + 1 == answers.size();
         buttons << box.addButton(answers[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     }
-    if (!buttons.isEmpty()) box.setEscapeButton(buttons.last());
+    if (!buttons.isEmpty())
+        box.setEscapeButton(buttons.last());
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen + 1 == answers.size() ? -1 : static_cast<int>(chosen);

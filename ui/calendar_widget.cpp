@@ -31,8 +31,8 @@
 
 #include <algorithm>
 #include <set>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -59,13 +59,16 @@ std::vector<DayFill> gather_month(int year, int month) {
         fill.date = date::add_days(first, i);
         fill.in_month = date::month_of(fill.date) == month;
         fill.is_today = fill.date == today_date;
-        if (!fill.in_month) continue;
+        if (!fill.in_month)
+            continue;
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
         fill.liturgical = QColor::fromString(qt_text(day.liturgical_color().hex));
         // Special Sundays kept on a feast show under its name.
         QStringList names = lang::observance_texts(day);
-        if (day.special) names.prepend(lang::name_text(day.special));
-        if (!names.isEmpty()) fill.special = names.join(u'\n');
+        if (day.special)
+            names.prepend(lang::name_text(day.special));
+        if (!names.isEmpty())
+            fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
         fill.holidays = qt_text(korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n"));
         if (const auto lunar_date = lunar::from_solar(fill.date)) {
@@ -100,14 +103,22 @@ Date shift_months(Date d, int months) {
 std::optional<Date> date_for_key(const QKeyEvent& event, Date from) {
     const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     switch (event.key()) {
-    case Qt::Key_Left: return date::add_days(from, -1);
-    case Qt::Key_Right: return date::add_days(from, 1);
-    case Qt::Key_Up: return date::add_days(from, -7);
-    case Qt::Key_Down: return date::add_days(from, 7);
-    case Qt::Key_PageUp: return shift_months(from, ctrl ? -12 : -1);
-    case Qt::Key_PageDown: return shift_months(from, ctrl ? 12 : 1);
-    case Qt::Key_Home: return today();
-    default: return std::nullopt;
+        case Qt::Key_Left:
+            return date::add_days(from, -1);
+        case Qt::Key_Right:
+            return date::add_days(from, 1);
+        case Qt::Key_Up:
+            return date::add_days(from, -7);
+        case Qt::Key_Down:
+            return date::add_days(from, 7);
+        case Qt::Key_PageUp:
+            return shift_months(from, ctrl ? -12 : -1);
+        case Qt::Key_PageDown:
+            return shift_months(from, ctrl ? 12 : 1);
+        case Qt::Key_Home:
+            return today();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -158,7 +169,8 @@ void CalendarWidget::_build() {
     legend_layout->setObjectName(u"legend_layout"_s);
     legend_layout->setSpacing(16);
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
-        if (colour.key == "dark_purple" || colour.key == "dark_red") continue;
+        if (colour.key == "dark_purple" || colour.key == "dark_red")
+            continue;
         const QString name_ko = qt_text(colour.name);
         const QColor hex = QColor::fromString(qt_text(colour.hex));
         auto* label = new QLabel(u"● "_s + name_ko, this);
@@ -194,7 +206,8 @@ void CalendarWidget::_connect() {
     connect(next_btn, &QPushButton::clicked, this, [this] { _navigate(1, 0); });
     connect(next_year_btn, &QPushButton::clicked, this, [this] { _navigate(0, 1); });
     connect(today_btn, &QPushButton::clicked, this, [this] { _choose(today()); });
-    for (DayCell* cell : _cells) connect(cell, &DayCell::clicked, this, &CalendarWidget::_choose);
+    for (DayCell* cell : _cells)
+        connect(cell, &DayCell::clicked, this, &CalendarWidget::_choose);
 }
 
 void CalendarWidget::refresh() {
@@ -213,16 +226,20 @@ void CalendarWidget::refresh() {
 }
 
 void CalendarWidget::set_lunar_shown(bool shown) {
-    for (DayCell* cell : _cells) cell->set_lunar_shown(shown);
+    for (DayCell* cell : _cells)
+        cell->set_lunar_shown(shown);
 }
 
 void CalendarWidget::restyle() {
     namespace sheets = theme::sheets;
     set_style(this, sheets::grid());
     set_style(month_label, sheets::text(sheets::Text::month));
-    for (const auto& [label, column] : header_labels) set_style(label, sheets::weekday_heading(column));
-    for (const LegendDot& dot : _legend_dots) set_style(dot.label, sheets::legend_entry(dot.colour));
-    for (DayCell* cell : _cells) cell->restyle();
+    for (const auto& [label, column] : header_labels)
+        set_style(label, sheets::weekday_heading(column));
+    for (const LegendDot& dot : _legend_dots)
+        set_style(dot.label, sheets::legend_entry(dot.colour));
+    for (DayCell* cell : _cells)
+        cell->restyle();
 }
 
 void CalendarWidget::_relabel_buttons() {
@@ -238,8 +255,10 @@ void CalendarWidget::relabel() {
     refresh();  // the special names change with the language; a failure leaves the old labels
     _relabel_buttons();
     const QStringList names = lang::weekdays();
-    for (const auto& [label, column] : header_labels) set_text(label, names.at(column));
-    for (const LegendDot& dot : _legend_dots) set_text(dot.label, u"● "_s + lang::color_text(*dot.name));
+    for (const auto& [label, column] : header_labels)
+        set_text(label, names.at(column));
+    for (const LegendDot& dot : _legend_dots)
+        set_text(dot.label, u"● "_s + lang::color_text(*dot.name));
 }
 
 void CalendarWidget::select_date(Date d) {
@@ -273,13 +292,16 @@ void CalendarWidget::_navigate(int month_delta, int year_delta) {
     }
     year += year_delta;
     // The buttons that would leave the range are disabled; this guards a stray call.
-    if (!date::year_supported(year)) return;
+    if (!date::year_supported(year))
+        return;
     report_failure(this, FailedAction::show_month, [&] { _show(year, month, _selected_date); });
 }
 
 void CalendarWidget::_choose(Date d) {
-    if (!date::year_supported(date::year_of(d))) return;
-    if (report_failure(this, FailedAction::show_month, [&] { _show(date::year_of(d), date::month_of(d), d); })) {
+    if (!date::year_supported(date::year_of(d)))
+        return;
+    if (report_failure(this, FailedAction::show_month,
+                       [&] { _show(date::year_of(d), date::month_of(d), d); })) {
         emit date_selected(d);
     }
 }

@@ -14,23 +14,28 @@ double linear_channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c 
 
 double worst_ratio(const QColor& colour, std::initializer_list<QColor> backgrounds) {
     double worst = 21.0;
-    for (const QColor& bg : backgrounds) worst = std::min(worst, contrast_ratio(colour, bg));
+    for (const QColor& bg : backgrounds)
+        worst = std::min(worst, contrast_ratio(colour, bg));
     return worst;
 }
 
 // Rounded to 8-bit channels, as the colour is written into style sheets.
 QColor at_lightness(const QColor& hsl, double lightness) {
-    const QColor rgb = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(lightness)).toRgb();
+    const QColor rgb =
+        QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(lightness)).toRgb();
     return QColor(rgb.red(), rgb.green(), rgb.blue());
 }
 
 // The lightness nearest to the colour's own, on the way to `end` (0 or 1),
 // that reaches `min_ratio`; none when even `end` does not. Luminance moves
 // one way along the path, so a bisection finds the edge.
-std::optional<double> nearest_lightness(const QColor& hsl, double end, std::initializer_list<QColor> backgrounds,
-                                        double min_ratio) {
-    const auto reaches = [&](double l) { return worst_ratio(at_lightness(hsl, l), backgrounds) >= min_ratio; };
-    if (!reaches(end)) return std::nullopt;
+std::optional<double> nearest_lightness(const QColor& hsl, double end,
+                                        std::initializer_list<QColor> backgrounds, double min_ratio) {
+    const auto reaches = [&](double l) {
+        return worst_ratio(at_lightness(hsl, l), backgrounds) >= min_ratio;
+    };
+    if (!reaches(end))
+        return std::nullopt;
     double near = hsl.lightnessF();
     double far = end;
     for (int i = 0; i < 30; ++i) {
@@ -60,19 +65,25 @@ QColor blend(const QColor& colour, const QColor& over, double weight) {
     const auto mix = [weight](int t, int b) {
         return static_cast<int>(std::lround(weight * t + (1.0 - weight) * b));
     };
-    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                  mix(top.blue(), bottom.blue()));
 }
 
 QColor readable_on(const QColor& colour, std::initializer_list<QColor> backgrounds, double min_ratio) {
-    if (worst_ratio(colour, backgrounds) >= min_ratio) return colour.toRgb();
+    if (worst_ratio(colour, backgrounds) >= min_ratio)
+        return colour.toRgb();
     const QColor hsl = colour.toHsl();
     const std::optional<double> darker = nearest_lightness(hsl, 0.0, backgrounds, min_ratio);
     const std::optional<double> lighter = nearest_lightness(hsl, 1.0, backgrounds, min_ratio);
     const double own = hsl.lightnessF();
     double lightness = 0.0;
-    if (darker && lighter) lightness = own - *darker <= *lighter - own ? *darker : *lighter;
-    else if (darker || lighter) lightness = darker ? *darker : *lighter;
-    else lightness = relative_luminance(*backgrounds.begin()) > 0.18 ? 0.0 : 1.0;  // black or white: the best there is
+    if (darker && lighter)
+        lightness = own - *darker <= *lighter - own ? *darker : *lighter;
+    else if (darker || lighter)
+        lightness = darker ? *darker : *lighter;
+    else
+        lightness =
+            relative_luminance(*backgrounds.begin()) > 0.18 ? 0.0 : 1.0;  // black or white: the best there is
     return at_lightness(hsl, lightness);
 }
 

@@ -41,7 +41,8 @@ QStringList event_lines(const std::vector<database::EventRecord>& events) {
         const QString time = qt_text(events[i].start_time);
         lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
     }
-    if (events.size() > kShownEvents) lines << u"+%1"_s.arg(events.size() - kShownEvents);
+    if (events.size() > kShownEvents)
+        lines << u"+%1"_s.arg(events.size() - kShownEvents);
     return lines;
 }
 
@@ -130,13 +131,16 @@ void DayCell::_fit_texts() {
     const int room = std::max(0, width() - 2 * kCellMargin);
     // A feast's name, then the special Sundays kept on it: each line cut on its own.
     QStringList names = _special.split(u'\n');
-    for (QString& name : names) name = elide_to_width(name, special_label->fontMetrics(), room);
+    for (QString& name : names)
+        name = elide_to_width(name, special_label->fontMetrics(), room);
     set_text(special_label, names.join(u'\n'));
     QStringList holidays = _holidays.split(u'\n');
-    for (QString& name : holidays) name = elide_to_width(name, holiday_label->fontMetrics(), room);
+    for (QString& name : holidays)
+        name = elide_to_width(name, holiday_label->fontMetrics(), room);
     set_text(holiday_label, holidays.join(u'\n'));
     QStringList lines;
-    for (const QString& line : _events) lines << elide_to_width(line, event_label->fontMetrics(), room);
+    for (const QString& line : _events)
+        lines << elide_to_width(line, event_label->fontMetrics(), room);
     set_text(event_label, lines.join(u'\n'));
 }
 
@@ -146,23 +150,26 @@ void DayCell::set_lunar_shown(bool shown) {
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {
-    if (_date && date::year_supported(date::year_of(*_date))) emit clicked(*_date);
+    if (_date && date::year_supported(date::year_of(*_date)))
+        emit clicked(*_date);
     event->accept();
 }
 
 void DayCell::restyle() {
     using theme::CellState;
     CellState state = CellState::plain;
-    if (!_date || !_is_current_month) state = CellState::off;
-    else if (_is_today) state = CellState::today;
-    else if (_is_selected) state = CellState::selected;
+    if (!_date || !_is_current_month)
+        state = CellState::off;
+    else if (_is_today)
+        state = CellState::today;
+    else if (_is_selected)
+        state = CellState::selected;
 
     const int weekday = _date ? date::sunday_first_index(*_date) : 0;
     const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday, _is_holiday);
     namespace sheets = theme::sheets;
     set_style(this, sheets::day_cell(colours, state));
     set_style(day_label, sheets::day_number(colours, state));
-
 }
 
 }  // namespace harnoly::ui

@@ -68,7 +68,7 @@ private:
     bool _is_selected = false;
     bool _is_holiday = false;
     bool _lunar_shown = true;
-    QString _special;     // whole, before cutting to the width
+    QString _special;  // whole, before cutting to the width
     QString _holidays;
     QStringList _events;  // whole lines, before cutting
 

@@ -20,9 +20,9 @@
 #include "ui/sheets.hpp"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -69,12 +69,16 @@ QString event_row_text(const database::EventRecord& event) {
     QString time = lang::t(u"all_day"_s);
     if (!event.start_time.empty()) {
         time = qt_text(event.start_time);
-        if (!event.end_time.empty()) time += u"–"_s + qt_text(event.end_time);
+        if (!event.end_time.empty())
+            time += u"–"_s + qt_text(event.end_time);
     }
     QString row = time + u"  "_s + left_code_points(qt_text(event.title), kShownTitle);
-    if (!event.place.empty()) row += u" · "_s + left_code_points(qt_text(event.place), kShownTitle);
-    if (!event.rule.empty()) row += u" ↻"_s;
-    if (!event.rule_error.empty()) row.prepend(u"⚠ "_s);
+    if (!event.place.empty())
+        row += u" · "_s + left_code_points(qt_text(event.place), kShownTitle);
+    if (!event.rule.empty())
+        row += u" ↻"_s;
+    if (!event.rule_error.empty())
+        row.prepend(u"⚠ "_s);
     return row;
 }
 
@@ -163,7 +167,8 @@ void DetailPanel::_build() {
 
     lect_box = new QWidget(this);
     lect_box->setObjectName(u"LectBox"_s);
-    lect_box->setAttribute(Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
+    lect_box->setAttribute(
+        Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
     auto* box_layout = new QVBoxLayout(lect_box);
     box_layout->setSpacing(4);
     box_layout->setContentsMargins(8, 6, 8, 6);
@@ -258,11 +263,14 @@ void DetailPanel::load_date(Date d) {
     const std::vector<database::EventRecord> events = database::get_events(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     std::optional<QString> note;
-    if (!(same_date && edited(note_edit))) note = qt_text(database::load_note(d));
+    if (!(same_date && edited(note_edit)))
+        note = qt_text(database::load_note(d));
     // The sermon's title and text load together: either may be being typed.
     std::optional<database::Sermon> sermon;
-    if (!(same_date && (edited(sermon_edit) || sermon_title_edit->isModified()))) sermon = database::load_sermon(d);
-    if (!same_date) save_pending_edits();
+    if (!(same_date && (edited(sermon_edit) || sermon_title_edit->isModified())))
+        sermon = database::load_sermon(d);
+    if (!same_date)
+        save_pending_edits();
 
     _current_date = d;
     date_label->setText(summary.heading);
@@ -277,7 +285,8 @@ void DetailPanel::load_date(Date d) {
         _show_readings(summary);
     }
     _show_events(events);
-    if (note) fill_box(note_edit, *note);
+    if (note)
+        fill_box(note_edit, *note);
     if (sermon) {
         fill_box(sermon_edit, qt_text(sermon->text));
         sermon_title_edit->setText(qt_text(sermon->title));
@@ -289,7 +298,8 @@ void DetailPanel::load_date(Date d) {
 
 // A box that was not edited is never written: its stored text stays byte for byte.
 void DetailPanel::save_pending_edits() {
-    if (!_current_date) return;
+    if (!_current_date)
+        return;
     const Date d = *_current_date;
     if (edited(note_edit)) {
         database::save_note(d, utf8(note_edit->toPlainText()));
@@ -305,11 +315,12 @@ void DetailPanel::save_pending_edits() {
 void DetailPanel::_show_color_and_special(const DaySummary& summary) {
     const QColor liturgical = QColor::fromString(summary.color_hex);
     const QString mark = theme::mark_colour(liturgical).name();
-    color_label->setText(u"<span style='color:"_s + mark +
-                          u"; font-size:18px;'>●</span> "_s + summary.color_name.toHtmlEscaped());
+    color_label->setText(u"<span style='color:"_s + mark + u"; font-size:18px;'>●</span> "_s +
+                         summary.color_name.toHtmlEscaped());
     // The day's own name first, then the special Sundays kept on it.
     QStringList names = summary.observances;
-    if (!summary.special.isEmpty()) names.prepend(summary.special);
+    if (!summary.special.isEmpty())
+        names.prepend(summary.special);
     if (names.isEmpty()) {
         special_label->clear();
         return;
@@ -325,17 +336,20 @@ void DetailPanel::_show_events(const std::vector<database::EventRecord>& events)
         const database::EventRecord& event = events[i];
         auto* item = new QListWidgetItem(event_row_text(event), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
-        if (!event.rule_error.empty()) item->setToolTip(qt_text(event.rule_error));
+        if (!event.rule_error.empty())
+            item->setToolTip(qt_text(event.rule_error));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(qt_text(event.color));
-        if (colour.isValid()) item->setForeground(theme::list_text_colour(colour));
+        if (colour.isValid())
+            item->setForeground(theme::list_text_colour(colour));
     }
     _fit_event_list();
 }
 
 const database::EventRecord* DetailPanel::_chosen_event() const {
     const QListWidgetItem* item = event_list->currentItem();
-    if (item == nullptr || !_current_date) return nullptr;
+    if (item == nullptr || !_current_date)
+        return nullptr;
     const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
     return index < _events.size() ? &_events[index] : nullptr;
 }
@@ -344,7 +358,8 @@ void DetailPanel::_fit_event_list() {
     constexpr int kMinRows = 2;
     constexpr int kMaxRows = 8;  // beyond, the list scrolls
     const int rows = std::clamp(event_list->count(), kMinRows, kMaxRows);
-    const int row_height = event_list->count() > 0 ? event_list->sizeHintForRow(0) : event_list->fontMetrics().height() + 4;
+    const int row_height =
+        event_list->count() > 0 ? event_list->sizeHintForRow(0) : event_list->fontMetrics().height() + 4;
     event_list->setFixedHeight(rows * row_height + 2 * event_list->frameWidth() + 6);
 }
 
@@ -361,11 +376,13 @@ bool DetailPanel::eventFilter(QObject* watched, QEvent* event) {
 void DetailPanel::_refresh_events() { _show_events(database::get_events(*_current_date)); }
 
 void DetailPanel::_add_event() {
-    if (!_current_date) return;
+    if (!_current_date)
+        return;
     const Date day = *_current_date;
     EventDialog dialog(day, this);
     dialog.set_store([day](const database::EventFields& fields) { database::add_event(day, fields); });
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     _after_event_change(FailedAction::add_event);
 }
 
@@ -373,22 +390,27 @@ void DetailPanel::_add_event() {
 // (it becomes a single event of its own) or for the whole series.
 void DetailPanel::_edit_event() {
     const database::EventRecord* chosen = _chosen_event();
-    if (chosen == nullptr) return;
+    if (chosen == nullptr)
+        return;
     const database::EventRecord event = *chosen;
     const Date day = *_current_date;
     const bool in_series = !event.rule.empty();
     bool whole_series = false;
     if (in_series) {
-        const int answer = ask(this, lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}),
-                               {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
-        if (answer != 0 && answer != 1) return;
+        const int answer =
+            ask(this, lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}),
+                {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
+        if (answer != 0 && answer != 1)
+            return;
         whole_series = answer == 1;
     }
     std::optional<database::EventRecord> stored;
-    if (whole_series && !report_failure(this, FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
+    if (whole_series &&
+        !report_failure(this, FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
         return;
     }
-    if (whole_series && !stored) return;  // deleted meanwhile by another writer
+    if (whole_series && !stored)
+        return;  // deleted meanwhile by another writer
     const database::EventRecord& shown = whole_series ? *stored : event;
     const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
     EventDialog dialog(shown_day, shown, whole_series || !in_series, this);
@@ -401,13 +423,15 @@ void DetailPanel::_edit_event() {
             database::change_occurrence(event.series_id, day, day, fields);
         }
     });
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     _after_event_change(FailedAction::edit_event);
 }
 
 void DetailPanel::_delete_event() {
     const database::EventRecord* chosen = _chosen_event();
-    if (chosen == nullptr) return;
+    if (chosen == nullptr)
+        return;
     const database::EventRecord event = *chosen;
     const Date day = *_current_date;
     const QString title = qt_text(event.title);
@@ -415,8 +439,10 @@ void DetailPanel::_delete_event() {
     const int answer =
         in_series ? ask(this, lang::t(u"ask_scope_delete"_s, {{u"title"_s, title}}),
                         {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)})
-                  : ask(this, lang::t(u"ask_delete"_s, {{u"title"_s, title}}), {lang::t(u"delete"_s), lang::t(u"dlg_cancel"_s)});
-    if (answer != 0 && !(in_series && answer == 1)) return;
+                  : ask(this, lang::t(u"ask_delete"_s, {{u"title"_s, title}}),
+                        {lang::t(u"delete"_s), lang::t(u"dlg_cancel"_s)});
+    if (answer != 0 && !(in_series && answer == 1))
+        return;
     const bool done = report_failure(this, FailedAction::delete_event, [&] {
         if (in_series && answer == 0) {
             database::skip_occurrence(event.series_id, day);
@@ -424,7 +450,8 @@ void DetailPanel::_delete_event() {
             database::delete_event(event.id);
         }
     });
-    if (done) _after_event_change(FailedAction::delete_event);
+    if (done)
+        _after_event_change(FailedAction::delete_event);
 }
 
 // The list shows the stored events again and the grid hears of the change.
@@ -435,13 +462,15 @@ void DetailPanel::_after_event_change(FailedAction action) {
 }
 
 void DetailPanel::save_note() {
-    if (!_current_date) return;
+    if (!_current_date)
+        return;
     const Date day = *_current_date;
     const bool saved = report_failure(this, FailedAction::save_note, [&] {
         save_pending_edits();
         save_status->setText(lang::t(u"saved"_s));
     });
-    if (saved) emit texts_saved(day);
+    if (saved)
+        emit texts_saved(day);
 }
 
 // The summary's readings, alternatives joined with "or", and the first
@@ -449,15 +478,17 @@ void DetailPanel::save_note() {
 void DetailPanel::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
         lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
-    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::* member) {
+    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
         return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };
     const QString or_word = lang::t(u"or"_s);
     const QString ot = korean(&lectionary::ReadingSet::ot);
     ot_label->setText(join_alternatives(ot, summary.ot, or_word));
     psalm_label->setText(join_alternatives(korean(&lectionary::ReadingSet::psalm), summary.psalm, or_word));
-    epistle_label->setText(join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
-    gospel_label->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
+    epistle_label->setText(
+        join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
+    gospel_label->setText(
+        join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
     _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
     _refresh_reading_labels();
 }
@@ -470,14 +501,16 @@ void DetailPanel::_refresh_reading_labels() {
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
         const QString& key = i == 0 ? _first_reading_key : READING_KEYS[i];
-        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) name->setText(lang::t(key));
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i]))
+            name->setText(lang::t(key));
     }
 }
 
 void DetailPanel::restyle() {
     namespace sheets = theme::sheets;
     using sheets::Text;
-    for (SectionTitle* title : _section_titles) title->restyle();
+    for (SectionTitle* title : _section_titles)
+        title->restyle();
     set_style(date_label, sheets::text(Text::heading));
     set_style(season_label, sheets::text(Text::body));
     set_style(year_letter_label, sheets::text(Text::faint));
@@ -488,7 +521,8 @@ void DetailPanel::restyle() {
     set_style(lect_box, sheets::lectionary_box());
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
-        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i])) set_style(name, sheets::text(Text::reading_name));
+        if (QLabel* name = reading_name_of(values[i], READING_KEYS[i]))
+            set_style(name, sheets::text(Text::reading_name));
         set_style(values[i], sheets::text(Text::reading_value));
     }
     set_style(add_event_btn, sheets::button(sheets::Button::accent));
@@ -496,7 +530,8 @@ void DetailPanel::restyle() {
     set_style(del_event_btn, sheets::button(sheets::Button::danger));
     set_style(save_btn, sheets::button(sheets::Button::success));
     set_style(sermon_edit, sheets::sermon_box());
-    if (_summary) _show_color_and_special(*_summary);
+    if (_summary)
+        _show_color_and_special(*_summary);
 }
 
 void DetailPanel::relabel() {
@@ -507,7 +542,8 @@ void DetailPanel::relabel() {
     sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
     sermon_title_edit->setPlaceholderText(lang::t(u"sermon_title_ph"_s));
     edit_event_btn->setText(lang::t(u"edit_event"_s));
-    for (SectionTitle* title : _section_titles) title->relabel();
+    for (SectionTitle* title : _section_titles)
+        title->relabel();
     _refresh_reading_labels();
     if (_current_date) {
         load_date(*_current_date);

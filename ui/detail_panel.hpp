@@ -80,9 +80,9 @@ private:
     void _after_event_change(FailedAction action);
 
     std::optional<Date> _current_date;
-    std::optional<DaySummary> _summary;  // of the current date, for a restyle
+    std::optional<DaySummary> _summary;          // of the current date, for a restyle
     std::vector<database::EventRecord> _events;  // the list's rows, in order
-    bool _use_rcl = true;  // fixed when the panel is built, like the widgets it shows
+    bool _use_rcl = true;                        // fixed when the panel is built, like the widgets it shows
     QString _first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
     std::vector<SectionTitle*> _section_titles;
     SectionTitle* _lect_section_title = nullptr;

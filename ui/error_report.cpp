@@ -34,6 +34,8 @@ void report_error(QWidget* parent, const QString& action, const std::exception& 
     }
 }
 
-ErrorReporter set_error_reporter(ErrorReporter replacement) { return std::exchange(reporter(), std::move(replacement)); }
+ErrorReporter set_error_reporter(ErrorReporter replacement) {
+    return std::exchange(reporter(), std::move(replacement));
+}
 
 }  // namespace harnoly::ui

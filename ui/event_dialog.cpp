@@ -51,7 +51,8 @@ constexpr int kMaxTitle = 200;  // code points
 const QString kTimeFormat = QStringLiteral("HH:mm");
 
 QString day_text(Date d) {
-    return lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d), date::sunday_first_index(d), false);
+    return lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d), date::sunday_first_index(d),
+                          false);
 }
 
 }  // namespace
@@ -67,12 +68,15 @@ EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with
     _title_edit->setText(qt_text(event.title));
     const bool timed = !event.start_time.empty();
     _all_day->setChecked(!timed);
-    if (timed) _start->setTime(QTime::fromString(qt_text(event.start_time), kTimeFormat));
+    if (timed)
+        _start->setTime(QTime::fromString(qt_text(event.start_time), kTimeFormat));
     _has_end->setChecked(!event.end_time.empty());
-    if (!event.end_time.empty()) _end->setTime(QTime::fromString(qt_text(event.end_time), kTimeFormat));
+    if (!event.end_time.empty())
+        _end->setTime(QTime::fromString(qt_text(event.end_time), kTimeFormat));
     _place->setText(qt_text(event.place));
     _details->setPlainText(qt_text(event.details));
-    if (_repeat != nullptr) _repeat->set_rule(event.rule, timed);
+    if (_repeat != nullptr)
+        _repeat->set_rule(event.rule, timed);
     _set_color(_color);
     _update_times();
 }
@@ -200,17 +204,21 @@ database::EventFields EventDialog::fields() const {
     const bool timed = !_all_day->isChecked();
     if (timed) {
         f.start_time = _start->time().toString(kTimeFormat).toStdString();
-        if (_has_end->isChecked()) f.end_time = _end->time().toString(kTimeFormat).toStdString();
+        if (_has_end->isChecked())
+            f.end_time = _end->time().toString(kTimeFormat).toStdString();
     }
     f.place = _place->text().trimmed().toStdString();
     f.details = _details->toPlainText().toStdString();
-    if (_repeat != nullptr) f.rule = _repeat->rule(timed);
+    if (_repeat != nullptr)
+        f.rule = _repeat->rule(timed);
     return f;
 }
 
 QString EventDialog::_problem() const {
-    if (title().isEmpty()) return lang::t(u"err_blank_title"_s);
-    if (code_point_count(title()) > kMaxTitle) return lang::t(u"err_long_title"_s, {{u"max"_s, kMaxTitle}});
+    if (title().isEmpty())
+        return lang::t(u"err_blank_title"_s);
+    if (code_point_count(title()) > kMaxTitle)
+        return lang::t(u"err_long_title"_s, {{u"max"_s, kMaxTitle}});
     if (!_all_day->isChecked() && _has_end->isChecked() && _end->time() < _start->time()) {
         return lang::t(u"err_end_before_start"_s);
     }
@@ -254,7 +262,8 @@ void EventDialog::_add_swatches(QLayout* row) {
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
         add(qt_text(colour.hex), lang::color_text(colour));
     }
-    for (const char* hex : kMoreSwatches) add(QString::fromLatin1(hex), QString::fromLatin1(hex));
+    for (const char* hex : kMoreSwatches)
+        add(QString::fromLatin1(hex), QString::fromLatin1(hex));
 }
 
 QString EventDialog::title() const { return _title_edit->text().trimmed(); }
@@ -267,8 +276,10 @@ EventDialog::ColorChooser EventDialog::set_color_chooser(ColorChooser chooser) {
 
 void EventDialog::_pick_color() {
     const QColor initial = QColor::fromString(_color);
-    const QColor picked = color_chooser() ? color_chooser()(this, initial) : QColorDialog::getColor(initial, this);
-    if (picked.isValid()) _set_color(picked.name());
+    const QColor picked =
+        color_chooser() ? color_chooser()(this, initial) : QColorDialog::getColor(initial, this);
+    if (picked.isValid())
+        _set_color(picked.name());
 }
 
 // The chooser button wears the chosen colour, its text readable on it.

@@ -3,8 +3,8 @@
 
 #include "ui/help_menu.hpp"
 
-#include "ui/about_dialog.hpp"
 #include "text/lang.hpp"
+#include "ui/about_dialog.hpp"
 
 namespace harnoly::ui {
 

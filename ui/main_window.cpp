@@ -28,9 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -49,12 +49,15 @@ constexpr double kScreenShare = 0.9;
 QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
 
 QSize preferred_size(const QScreen* screen) {
-    if (screen == nullptr) return kPreferredSize;
+    if (screen == nullptr)
+        return kPreferredSize;
     const QSize free = screen->availableGeometry().size() * kScreenShare;
     return kPreferredSize.boundedTo(free);
 }
 
-QString theme_btn_text() { return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode")); }
+QString theme_btn_text() {
+    return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"));
+}
 
 }  // namespace
 
@@ -65,7 +68,8 @@ MainWindow::MainWindow() {
     setWindowTitle(lang::app_title());
     _current_date = today();
     _build_ui();
-    if (!restoreGeometry(preferences::window_geometry())) resize(preferred_size(screen()));
+    if (!restoreGeometry(preferences::window_geometry()))
+        resize(preferred_size(screen()));
     splitter->restoreState(preferences::splitter_state());
     _restyle();
     detail->load_date(_current_date);
@@ -190,7 +194,8 @@ void MainWindow::_connect() {
 void MainWindow::_restyle() {
     // Re-applying an unchanged application sheet would repolish every widget.
     const QString qss = theme::global_qss();
-    if (qApp->styleSheet() != qss) qApp->setStyleSheet(qss);
+    if (qApp->styleSheet() != qss)
+        qApp->setStyleSheet(qss);
     set_style(toolbar, theme::sheets::toolbar());
     set_style(theme_btn, theme::sheets::button(theme::sheets::Button::toggle));
     set_style(lang_btn, theme::sheets::button(theme::sheets::Button::plain));
@@ -237,7 +242,8 @@ void MainWindow::_on_date_selected(Date d) {
         _current_date = d;
         _update_status(d);
     });
-    if (shown) return;
+    if (shown)
+        return;
     try {
         calendar->select_date(_current_date);
     } catch (const std::exception&) {
@@ -255,7 +261,8 @@ void MainWindow::open_search() {
         search_dialog->setObjectName(QStringLiteral("search_dialog"));
         // A chosen result shows its day in the grid and the panel, as a click would.
         connect(search_dialog, &SearchDialog::date_chosen, this, [this](Date d) {
-            if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); })) _on_date_selected(d);
+            if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); }))
+                _on_date_selected(d);
         });
     }
     search_dialog->show();
@@ -264,7 +271,8 @@ void MainWindow::open_search() {
 }
 
 void MainWindow::make_daily_backup() {
-    report_failure(this, FailedAction::daily_backup, [] { backup::make_daily_copy(database::db_path(), today()); });
+    report_failure(this, FailedAction::daily_backup,
+                   [] { backup::make_daily_copy(database::db_path(), today()); });
 }
 
 void MainWindow::_update_status(Date d) {
@@ -277,8 +285,10 @@ void MainWindow::_update_status(Date d) {
                                                   {QStringLiteral("month"), date::month_of(easter_day)},
                                                   {QStringLiteral("day"), date::day_of(easter_day)}}),
         lang::t(QStringLiteral("status_season"), {{QStringLiteral("season"), lang::season_text(day)}}),
-        lang::t(QStringLiteral("status_lect"), {{QStringLiteral("y"), QString(QChar::fromLatin1(day.year_letter))}}),
-        lang::t(QStringLiteral("status_color"), {{QStringLiteral("color"), lang::color_text(day.liturgical_color())}}),
+        lang::t(QStringLiteral("status_lect"),
+                {{QStringLiteral("y"), QString(QChar::fromLatin1(day.year_letter))}}),
+        lang::t(QStringLiteral("status_color"),
+                {{QStringLiteral("color"), lang::color_text(day.liturgical_color())}}),
     };
     status_label->setText(parts.join(QStringLiteral("  |  ")));
 }

@@ -25,9 +25,11 @@ const QString kLunarShown = u"grid/lunar_shown"_s;
 void apply_switches() {
     const QSettings settings;
     const QString language = settings.value(kLanguage).toString();
-    if ((language == u"ko"_s || language == u"en"_s) && language != lang::current()) lang::toggle();
+    if ((language == u"ko"_s || language == u"en"_s) && language != lang::current())
+        lang::toggle();
     const QString mode = settings.value(kTheme).toString();
-    if ((mode == theme::LIGHT || mode == theme::DARK) && mode != theme::current()) theme::toggle();
+    if ((mode == theme::LIGHT || mode == theme::DARK) && mode != theme::current())
+        theme::toggle();
 }
 
 void store_switches() {

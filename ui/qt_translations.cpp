@@ -12,8 +12,10 @@ namespace harnoly::ui {
 bool use_qt_translations(const QString& language) {
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
-    if (language == QStringLiteral("en")) return false;
-    if (!translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (language == QStringLiteral("en"))
+        return false;
+    if (!translator.load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return false;
     }
     return QCoreApplication::installTranslator(&translator);

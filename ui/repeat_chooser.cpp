@@ -29,7 +29,8 @@ enum EndKind { never, until_date, after_count };
 
 // The weekday name of `d` in the current language: "일요일" / "Sunday".
 QString weekday_name(Date d) {
-    if (lang::is_en()) return QLocale(QLocale::English).dayName(date::weekday_index(d) + 1);
+    if (lang::is_en())
+        return QLocale(QLocale::English).dayName(date::weekday_index(d) + 1);
     return lang::weekdays().at(date::sunday_first_index(d)) + u"요일"_s;
 }
 
@@ -58,13 +59,15 @@ void RepeatChooser::_build() {
         lang::t(u"repeat_daily"_s),
         lang::t(u"repeat_weekly"_s),
         lang::t(u"repeat_monthly_day"_s, {{u"day"_s, date::day_of(_start)}}),
-        lang::t(u"repeat_monthly_nth"_s,
-                {{u"n"_s, nth}, {u"nth"_s, QString::fromStdString(names::ordinal_en(nth))}, {u"weekday"_s, weekday}}),
+        lang::t(u"repeat_monthly_nth"_s, {{u"n"_s, nth},
+                                          {u"nth"_s, QString::fromStdString(names::ordinal_en(nth))},
+                                          {u"weekday"_s, weekday}}),
         lang::t(u"repeat_monthly_last"_s, {{u"weekday"_s, weekday}}),
         lang::t(u"repeat_yearly"_s),
     });
     // The fifth week has no rule of its own: "last" says it.
-    if (nth > 4) qobject_cast<QStandardItemModel*>(kind->model())->item(monthly_nth)->setEnabled(false);
+    if (nth > 4)
+        qobject_cast<QStandardItemModel*>(kind->model())->item(monthly_nth)->setEnabled(false);
     layout->addWidget(kind);
 
     auto* interval_row = new QHBoxLayout;
@@ -123,7 +126,8 @@ void RepeatChooser::_update_visibility() {
 
 void RepeatChooser::set_rule(const std::string& rule, bool timed) {
     _custom_rule.clear();
-    if (kind->count() > custom) kind->removeItem(custom);
+    if (kind->count() > custom)
+        kind->removeItem(custom);
     if (rule.empty()) {
         kind->setCurrentIndex(none);
         return;
@@ -138,17 +142,27 @@ void RepeatChooser::set_rule(const std::string& rule, bool timed) {
     using recurrence::Frequency;
     int index = yearly;
     switch (choice->frequency) {
-        case Frequency::daily: index = daily; break;
-        case Frequency::weekly: index = weekly; break;
-        case Frequency::monthly:
-            index = choice->week_of_month == 0 ? monthly_day : choice->week_of_month == -1 ? monthly_last : monthly_nth;
+        case Frequency::daily:
+            index = daily;
             break;
-        case Frequency::yearly: index = yearly; break;
+        case Frequency::weekly:
+            index = weekly;
+            break;
+        case Frequency::monthly:
+            index = choice->week_of_month == 0    ? monthly_day
+                    : choice->week_of_month == -1 ? monthly_last
+                                                  : monthly_nth;
+            break;
+        case Frequency::yearly:
+            index = yearly;
+            break;
     }
     kind->setCurrentIndex(index);
     interval->setValue(choice->interval);
-    for (QCheckBox* box : weekday_boxes) box->setChecked(false);
-    for (const int day : choice->weekdays) weekday_boxes[static_cast<std::size_t>(day)]->setChecked(true);
+    for (QCheckBox* box : weekday_boxes)
+        box->setChecked(false);
+    for (const int day : choice->weekdays)
+        weekday_boxes[static_cast<std::size_t>(day)]->setChecked(true);
     if (choice->until) {
         end_kind->setCurrentIndex(until_date);
         until->setDate(to_qdate(*choice->until));
@@ -164,16 +178,23 @@ std::string RepeatChooser::rule(bool timed) const {
     using recurrence::Frequency;
     recurrence::RuleChoice choice;
     switch (kind->currentIndex()) {
-        case none: return {};
-        case custom: return _custom_rule;
-        case daily: choice.frequency = Frequency::daily; break;
+        case none:
+            return {};
+        case custom:
+            return _custom_rule;
+        case daily:
+            choice.frequency = Frequency::daily;
+            break;
         case weekly:
             choice.frequency = Frequency::weekly;
             for (int i = 0; i < 7; ++i) {
-                if (weekday_boxes[static_cast<std::size_t>(i)]->isChecked()) choice.weekdays.push_back(i);
+                if (weekday_boxes[static_cast<std::size_t>(i)]->isChecked())
+                    choice.weekdays.push_back(i);
             }
             break;
-        case monthly_day: choice.frequency = Frequency::monthly; break;
+        case monthly_day:
+            choice.frequency = Frequency::monthly;
+            break;
         case monthly_nth:
             choice.frequency = Frequency::monthly;
             choice.week_of_month = week_of_month(_start);
@@ -182,11 +203,15 @@ std::string RepeatChooser::rule(bool timed) const {
             choice.frequency = Frequency::monthly;
             choice.week_of_month = -1;
             break;
-        default: choice.frequency = Frequency::yearly; break;
+        default:
+            choice.frequency = Frequency::yearly;
+            break;
     }
     choice.interval = interval->value();
-    if (end_kind->currentIndex() == until_date) choice.until = from_qdate(until->date());
-    if (end_kind->currentIndex() == after_count) choice.count = count->value();
+    if (end_kind->currentIndex() == until_date)
+        choice.until = from_qdate(until->date());
+    if (end_kind->currentIndex() == after_count)
+        choice.count = count->value();
     return recurrence::build_rule(choice, _start, timed);
 }
 

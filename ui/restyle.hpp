@@ -12,11 +12,13 @@
 namespace harnoly::ui {
 
 inline void set_style(QWidget* w, const QString& sheet) {
-    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 inline void set_text(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+    if (label->text() != text)
+        label->setText(text);
 }
 
 }  // namespace harnoly::ui

@@ -21,9 +21,12 @@ namespace {
 
 QString kind_text(search::Kind kind) {
     switch (kind) {
-        case search::Kind::note: return lang::t(u"search_note"_s);
-        case search::Kind::sermon: return lang::t(u"search_sermon"_s);
-        case search::Kind::event: return lang::t(u"search_event"_s);
+        case search::Kind::note:
+            return lang::t(u"search_note"_s);
+        case search::Kind::sermon:
+            return lang::t(u"search_sermon"_s);
+        case search::Kind::event:
+            return lang::t(u"search_event"_s);
     }
     return {};
 }
@@ -62,24 +65,28 @@ void SearchDialog::run_search() {
     results->clear();
     _dates.clear();
     std::vector<search::Hit> hits;
-    if (!report_failure(this, FailedAction::search, [&] { hits = search::find(query->text().toStdString()); })) {
+    if (!report_failure(this, FailedAction::search,
+                        [&] { hits = search::find(query->text().toStdString()); })) {
         summary->clear();
         return;
     }
     for (const search::Hit& hit : hits) {
         const auto d = date::parse_date_key(hit.date_key);
-        if (!d) continue;
+        if (!d)
+            continue;
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         results->addItem(QString::fromStdString(hit.date_key) + u"  "_s + kind_text(hit.kind) + u"  "_s +
                          QString::fromStdString(marked));
         _dates.push_back(*d);
     }
-    summary->setText(_dates.empty() ? lang::t(u"search_none"_s)
-                                    : lang::t(u"search_count"_s, {{u"n"_s, static_cast<int>(_dates.size())}}));
+    summary->setText(_dates.empty()
+                         ? lang::t(u"search_none"_s)
+                         : lang::t(u"search_count"_s, {{u"n"_s, static_cast<int>(_dates.size())}}));
 }
 
 void SearchDialog::_choose_row(int row) {
-    if (row >= 0 && static_cast<std::size_t>(row) < _dates.size()) emit date_chosen(_dates[static_cast<std::size_t>(row)]);
+    if (row >= 0 && static_cast<std::size_t>(row) < _dates.size())
+        emit date_chosen(_dates[static_cast<std::size_t>(row)]);
 }
 
 }  // namespace harnoly::ui

@@ -15,13 +15,13 @@ const QString kCellSelector = u"harnoly--ui--DayCell"_s;
 const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
 
 QString label(const QString& colour, int px, bool bold = false) {
-    return u"color: %1; font-size: %2px;%3 background: transparent;"_s.arg(colour, QString::number(px),
-                                                                            bold ? u" font-weight: bold;"_s : QString());
+    return u"color: %1; font-size: %2px;%3 background: transparent;"_s.arg(
+        colour, QString::number(px), bold ? u" font-weight: bold;"_s : QString());
 }
 
 QString push_button(const QString& background, const QString& text, const QString& padding, int px) {
-    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s.arg(
-        background, text, padding, QString::number(px));
+    return u"QPushButton { background: %1; color: %2; border-radius: 4px; padding: %3; font-size: %4px; }"_s
+        .arg(background, text, padding, QString::number(px));
 }
 
 }  // namespace
@@ -29,17 +29,28 @@ QString push_button(const QString& background, const QString& text, const QStrin
 QString text(Text role) {
     const Palette& p = palette();
     switch (role) {
-    case Text::heading: return u"color: %1; background: transparent;"_s.arg(p.text);
-    case Text::body: return label(p.text, 14);
-    case Text::faint: return label(p.text3, 12);
-    case Text::lunar: return label(p.text2, 12);
-    case Text::holiday: return label(p.sun_color, 13, true);
-    case Text::lect_title: return label(p.accent, 13, true);
-    case Text::saved: return label(p.saved_text, 13);
-    case Text::reading_name: return label(p.text2, 12, true);
-    case Text::reading_value: return label(p.accent, 13);
-    case Text::month: return u"color: %1;"_s.arg(p.text);
-    case Text::dialog_label: return u"font-size: 13px;"_s;
+        case Text::heading:
+            return u"color: %1; background: transparent;"_s.arg(p.text);
+        case Text::body:
+            return label(p.text, 14);
+        case Text::faint:
+            return label(p.text3, 12);
+        case Text::lunar:
+            return label(p.text2, 12);
+        case Text::holiday:
+            return label(p.sun_color, 13, true);
+        case Text::lect_title:
+            return label(p.accent, 13, true);
+        case Text::saved:
+            return label(p.saved_text, 13);
+        case Text::reading_name:
+            return label(p.text2, 12, true);
+        case Text::reading_value:
+            return label(p.accent, 13);
+        case Text::month:
+            return u"color: %1;"_s.arg(p.text);
+        case Text::dialog_label:
+            return u"font-size: 13px;"_s;
     }
     return {};
 }
@@ -47,33 +58,39 @@ QString text(Text role) {
 QString button(Button role) {
     const Palette& p = palette();
     switch (role) {
-    case Button::accent: return push_button(p.accent, p.on_accent, u"5px 12px"_s, 13);
-    case Button::danger: return push_button(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13);
-    case Button::success:
-        return push_button(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
-               u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover);
-    case Button::plain:
-        return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
-               u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; }"_s.arg(p.border, p.btn_bg,
-                                                                                             p.text, p.hover);
-    case Button::toggle:
-        return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: %2; "
-               u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; } "
-               u"QPushButton:checked { background: %1; color: %5; }"_s.arg(p.accent, p.btn_bg, p.text, p.hover,
-                                                                          p.on_accent);
+        case Button::accent:
+            return push_button(p.accent, p.on_accent, u"5px 12px"_s, 13);
+        case Button::danger:
+            return push_button(p.danger, u"#FFFFFF"_s, u"5px 12px"_s, 13);
+        case Button::success:
+            return push_button(p.success, u"#FFFFFF"_s, u"6px 20px"_s, 14) +
+                   u" QPushButton:hover { background: %1; }"_s.arg(p.success_hover);
+        case Button::plain:
+            return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: "
+                   u"%2; "
+                   u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; }"_s.arg(
+                       p.border, p.btn_bg, p.text, p.hover);
+        case Button::toggle:
+            return u"QPushButton { border: 1px solid %1; border-radius: 4px; padding: 4px 8px; background: "
+                   u"%2; "
+                   u"color: %3; font-size: 13px; } QPushButton:hover { background: %4; } "
+                   u"QPushButton:checked { background: %1; color: %5; }"_s.arg(p.accent, p.btn_bg, p.text,
+                                                                               p.hover, p.on_accent);
     }
     return {};
 }
 
 QString day_cell(const CellColours& c, CellState state) {
     const int border_px = state == CellState::selected || state == CellState::today ? 2 : 1;
-    return kCellSelector + u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
-                               c.background.name(), QString::number(border_px), c.border.name()) +
+    return kCellSelector +
+           u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
+               c.background.name(), QString::number(border_px), c.border.name()) +
            cell_lines(c, state);
 }
 
 QString day_number(const CellColours& c, CellState state) {
-    if (state == CellState::off) return u"color: %1;"_s.arg(c.day_number.name());
+    if (state == CellState::off)
+        return u"color: %1;"_s.arg(c.day_number.name());
     if (state == CellState::today) {
         return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
             c.day_number.name(), c.badge.name());
@@ -82,10 +99,11 @@ QString day_number(const CellColours& c, CellState state) {
 }
 
 QString cell_lines(const CellColours& c, CellState state) {
-    if (state == CellState::off) return {};  // an off cell shows its number only
+    if (state == CellState::off)
+        return {};  // an off cell shows its number only
     const auto line = [](const char* name, const QColor& colour, bool bold) {
         return u" QLabel#%1 { color: %2;%3 }"_s.arg(QString::fromLatin1(name), colour.name(),
-                                                     bold ? u" font-weight: bold;"_s : QString());
+                                                    bold ? u" font-weight: bold;"_s : QString());
     };
     return line("special_label", c.special, true) + line("holiday_label", c.holiday, true) +
            line("event_label", c.events, false) + line("text_mark", c.events, false) +
@@ -117,14 +135,14 @@ QString section_title() {
 
 QString lectionary_box() {
     const Palette& p = palette();
-    return u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(p.section_bg,
-                                                                                                  p.section_border);
+    return u"QWidget#LectBox { background: %1; border-radius: 6px; border: 1px solid %2; }"_s.arg(
+        p.section_bg, p.section_border);
 }
 
 QString sermon_box() {
     const Palette& p = palette();
-    return u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s.arg(
-        p.surface, p.text, p.border);
+    return u"QTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 4px; }"_s
+        .arg(p.surface, p.text, p.border);
 }
 
 QString dialog() {
@@ -138,8 +156,8 @@ QString special_line(const QColor& liturgical) {
 }
 
 QString colour_swatch(const QString& hex) {
-    return u"QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(hex,
-                                                                                             palette().border2);
+    return u"QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(
+        hex, palette().border2);
 }
 
 QString chosen_colour(const QString& hex) {

@@ -14,17 +14,17 @@ namespace harnoly::theme::sheets {
 
 // Plain-text lines of the day panel and the grid's headings.
 enum class Text {
-    heading,       // the panel's date
-    body,          // the season line
-    faint,         // the lectionary year
-    lunar,         // the lunar date
-    holiday,       // a public holiday's name
-    lect_title,    // the lectionary entry's title
-    saved,         // the "saved" mark
-    reading_name,  // "구약", "시편", ...
-    reading_value, // the passages
-    month,         // the grid's month
-    dialog_label,  // a label of a dialog
+    heading,        // the panel's date
+    body,           // the season line
+    faint,          // the lectionary year
+    lunar,          // the lunar date
+    holiday,        // a public holiday's name
+    lect_title,     // the lectionary entry's title
+    saved,          // the "saved" mark
+    reading_name,   // "구약", "시편", ...
+    reading_value,  // the passages
+    month,          // the grid's month
+    dialog_label,   // a label of a dialog
 };
 QString text(Text role);
 

@@ -90,7 +90,7 @@ ui::Switch& mode() {
 struct Declaration {
     QString property;
     QString text;
-    QString Palette::* colour = nullptr;
+    QString Palette::*colour = nullptr;
 };
 
 struct Rule {
@@ -115,7 +115,8 @@ const std::vector<Rule>& global_rules() {
         {u"QPushButton:hover"_s, {{u"background"_s, {}, &Palette::hover}}},
         {u"QScrollArea"_s, {{u"border"_s, u"none"_s}, {u"background"_s, u"transparent"_s}}},
         {u"QScrollBar:vertical"_s, {{u"background"_s, {}, &Palette::bg2}, {u"width"_s, u"8px"_s}}},
-        {u"QScrollBar::handle:vertical"_s, {{u"background"_s, {}, &Palette::border2}, {u"border-radius"_s, u"4px"_s}}},
+        {u"QScrollBar::handle:vertical"_s,
+         {{u"background"_s, {}, &Palette::border2}, {u"border-radius"_s, u"4px"_s}}},
         {u"QStatusBar"_s,
          {{u"background"_s, {}, &Palette::status_bg},
           {u"color"_s, {}, &Palette::text2},
@@ -132,7 +133,8 @@ const std::vector<Rule>& global_rules() {
           {u"color"_s, {}, &Palette::text},
           {u"border"_s, u"1px solid "_s, &Palette::border},
           {u"border-radius"_s, u"4px"_s}}},
-        {u"QListWidget::item:selected"_s, {{u"background"_s, {}, &Palette::hover}, {u"color"_s, {}, &Palette::text}}},
+        {u"QListWidget::item:selected"_s,
+         {{u"background"_s, {}, &Palette::hover}, {u"color"_s, {}, &Palette::text}}},
         {u"QLineEdit"_s,
          {{u"background"_s, {}, &Palette::surface},
           {u"color"_s, {}, &Palette::text},
@@ -163,7 +165,8 @@ QString global_qss() {
         sheet += rule.selector + u" {\n"_s;
         for (const Declaration& d : rule.declarations) {
             sheet += u"    "_s + d.property + u": "_s + d.text;
-            if (d.colour != nullptr) sheet += colours.*d.colour;
+            if (d.colour != nullptr)
+                sheet += colours.*d.colour;
             sheet += u";\n"_s;
         }
         sheet += u"}\n"_s;

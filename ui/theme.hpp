@@ -43,12 +43,12 @@ struct Palette {
     QString section_bg;
     QString section_border;
     QString selected_border;
-    QString cell_border;    // a plain day's frame
-    QString on_accent;      // text on accent-coloured buttons and today's badge
-    QString danger;         // the delete button
-    QString success;        // the save button
+    QString cell_border;  // a plain day's frame
+    QString on_accent;    // text on accent-coloured buttons and today's badge
+    QString danger;       // the delete button
+    QString success;      // the save button
     QString success_hover;
-    QString saved_text;     // the "saved" mark
+    QString saved_text;  // the "saved" mark
     bool today_indicator = false;
 };
 
@@ -56,7 +56,7 @@ struct Palette {
 // `today_indicator` follows them.
 struct PaletteColour {
     std::string_view key;
-    QString Palette::* member;
+    QString Palette::*member;
 };
 inline constexpr std::array<PaletteColour, 28> PALETTE_COLOURS{{
     {"bg", &Palette::bg},

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         app_sheet = app_sheet || std::strcmp(argv[i], "app-sheet") == 0;
     }
     QApplication app(argc, argv);
-    if (app_sheet) app.setStyleSheet(harnoly::theme::global_qss());
+    if (app_sheet)
+        app.setStyleSheet(harnoly::theme::global_qss());
     QMainWindow window;
     window.resize(1680, 1000);
     auto* central = new QWidget;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         auto* layout = new QVBoxLayout(cell);
         styled.push_back(cell);
         for (int j = 0; j < 3; ++j) {
-            auto* label = new QLabel(hangul && j == 1 ? QStringLiteral("부활절 후 2주일") : QString::number(i + 1));
+            auto* label =
+                new QLabel(hangul && j == 1 ? QStringLiteral("부활절 후 2주일") : QString::number(i + 1));
             if (hangul && j == 0) {
                 QFont font = label->font();
                 font.setPointSize(15);
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < style_sheets; ++i) {
         auto* w = i < static_cast<int>(styled.size()) ? styled[i] : new QLabel(central);
-        w->setStyleSheet(QStringLiteral("QWidget { background: rgba(46,125,50,%1); color: #333333; }").arg(i % 255));
+        w->setStyleSheet(
+            QStringLiteral("QWidget { background: rgba(46,125,50,%1); color: #333333; }").arg(i % 255));
     }
     window.setCentralWidget(central);
     window.show();

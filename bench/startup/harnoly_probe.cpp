@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     return harnoly::ui::run_app(argc, argv, [count_styles](QMainWindow& window) {
         if (count_styles) {
             int styled = 0;
-            for (auto* w : window.findChildren<QWidget*>()) styled += w->styleSheet().isEmpty() ? 0 : 1;
+            for (auto* w : window.findChildren<QWidget*>())
+                styled += w->styleSheet().isEmpty() ? 0 : 1;
             std::cout << styled << '\n';
         }
         new QuitAfterFirstPaint(&window);

@@ -41,23 +41,31 @@ protected:
 };
 
 TEST_F(CliEvents, PrintsOneTabSeparatedLinePerOccurrence) {
-    database::EventFields service{.title = "수요예배", .start_time = "19:30", .end_time = "21:00",
-                                  .place = "본당", .rule = "FREQ=WEEKLY;BYDAY=WE"};
+    database::EventFields service{.title = "수요예배",
+                                  .start_time = "19:30",
+                                  .end_time = "21:00",
+                                  .place = "본당",
+                                  .rule = "FREQ=WEEKLY;BYDAY=WE"};
     const std::int64_t series = database::add_event(make(2026, 12, 2), service);
     database::skip_occurrence(series, make(2026, 12, 30));
     database::EventFields eve{.title = "성탄 전야", .color = "#C62828", .start_time = "20:00"};
     database::change_occurrence(series, make(2026, 12, 23), make(2026, 12, 24), eve);
-    database::add_event(make(2026, 12, 25), database::EventFields{.title = "성탄절\t연합\n예배", .place = "교육관\t2층"});
+    database::add_event(make(2026, 12, 25),
+                        database::EventFields{.title = "성탄절\t연합\n예배", .place = "교육관\t2층"});
     database::add_event(make(2027, 1, 1), database::EventFields{.title = "범위 밖"});
 
     const Result r = events("2026-12-09", "2026-12-31");
     ASSERT_EQ(r.status, kExitOk) << r.err;
     const std::string id = std::to_string(series);
-    EXPECT_EQ(r.out,
-              "2026-12-09\t19:30\t21:00\t수요예배\t본당\t#1565C0\t" + id + "\n"
-              "2026-12-16\t19:30\t21:00\t수요예배\t본당\t#1565C0\t" + id + "\n"
-              "2026-12-24\t20:00\t\t성탄 전야\t\t#C62828\t" + id + "\n"
-              "2026-12-25\t\t\t성탄절 연합 예배\t교육관 2층\t#1565C0\t\n");
+    EXPECT_EQ(r.out, "2026-12-09\t19:30\t21:00\t수요예배\t본당\t#1565C0\t" + id +
+                         "\n"
+                         "2026-12-16\t19:30\t21:00\t수요예배\t본당\t#1565C0\t" +
+                         id +
+                         "\n"
+                         "2026-12-24\t20:00\t\t성탄 전야\t\t#C62828\t" +
+                         id +
+                         "\n"
+                         "2026-12-25\t\t\t성탄절 연합 예배\t교육관 2층\t#1565C0\t\n");
     EXPECT_EQ(r.err, "");
 
     const Result empty = events("2026-11-01", "2026-11-30");
@@ -67,12 +75,16 @@ TEST_F(CliEvents, PrintsOneTabSeparatedLinePerOccurrence) {
 
 TEST_F(CliEvents, RefusesAMissingFileWithoutMakingOne) {
     const fs::path missing = dir_.path() / "nowhere.db";
-    const Result r = run_cli({"--denom", kFixtureDenom, "events", "2026-01-01", "2026-01-31", "--db", missing.string()});
+    const Result r =
+        run_cli({"--denom", kFixtureDenom, "events", "2026-01-01", "2026-01-31", "--db", missing.string()});
     EXPECT_EQ(r.status, kExitData);
     EXPECT_EQ(r.err, "harnoly-cli: events: no records file at " + missing.string() + "\n");
     EXPECT_FALSE(fs::exists(missing));
 
-    struct Case { std::vector<std::string> args; std::string message; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
     const Case usage[] = {
         {{"events", "2026-01-01"}, "events takes FROM TO"},
         {{"events", "2026-02-01", "2026-01-01"}, "lies before FROM"},

@@ -25,7 +25,8 @@ using test_support::run_cli;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -36,7 +37,8 @@ protected:
     void SetUp() override {
         database::setup(dir_.path());
         database::init_db();
-        database::add_event(make(2026, 4, 5), database::EventFields{.title = "부활절 새벽예배", .start_time = "05:30"});
+        database::add_event(make(2026, 4, 5),
+                            database::EventFields{.title = "부활절 새벽예배", .start_time = "05:30"});
     }
 
     Result ics(std::vector<std::string> flags) const {
@@ -80,7 +82,8 @@ TEST_F(CliIcs, BadInputFailsWithOneLineAndLeavesNothingBehind) {
     };
     const Case cases[] = {
         {{"ics", "2026-01-01", "2026-01-31", "-o", blocked.string()}, kExitData, blocked.string()},
-        {{"ics", "2026-01-01", "2026-01-31", "--events", "--db", missing_db.string()}, kExitData,
+        {{"ics", "2026-01-01", "2026-01-31", "--events", "--db", missing_db.string()},
+         kExitData,
          "ics: no records file at " + missing_db.string()},
         {{"ics", "2026-02-01", "2026-01-01"}, kExitUsage, "TO 2026-01-01 lies before FROM 2026-02-01"},
         {{"ics", "9999-12-01", "10000-01-01"}, kExitUsage, "'10000-01-01' is not a date"},
@@ -109,7 +112,8 @@ TEST_F(CliIcs, WritesTheFileWhole) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.rfind("BEGIN:VCALENDAR", 0), 0u);
     EXPECT_EQ(count(text, "BEGIN:VEVENT"), 9u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2) << "db and ics only";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2)
+        << "db and ics only";
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ TEST_F(CliRecords, BackupThenRestoreBringsTheEarlierTextBack) {
 
     const auto restored = cli({"restore", copy.string()});
     ASSERT_EQ(restored.status, kExitOk) << restored.err;
-    EXPECT_THAT(restored.out, StartsWith("restored " + db_file() + " from " + copy.string() + "\n"
-                                         "the previous file is kept as " + db_file() + ".before-restore-"));
+    EXPECT_THAT(restored.out, StartsWith("restored " + db_file() + " from " + copy.string() +
+                                         "\n"
+                                         "the previous file is kept as " +
+                                         db_file() + ".before-restore-"));
     EXPECT_EQ(database::load_note(make(2026, 3, 1)), "처음 메모");
 }
 

@@ -34,7 +34,8 @@ using test_support::run_cli;
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -46,10 +47,10 @@ TEST(CliKeyDates, PrintsTheYearTableInOrder) {
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_GE(lines.size(), 17u);
     const std::vector<std::string> builtins = {
-        "easter\t2026-04-05",          "ash_wednesday\t2026-02-18",  "palm_sunday\t2026-03-29",
-        "maundy_thursday\t2026-04-02", "good_friday\t2026-04-03",    "holy_saturday\t2026-04-04",
-        "ascension\t2026-05-14",       "pentecost\t2026-05-24",      "trinity_sunday\t2026-05-31",
-        "advent_1\t2026-11-29",        "advent_2\t2026-12-06",       "advent_3\t2026-12-13",
+        "easter\t2026-04-05",          "ash_wednesday\t2026-02-18",   "palm_sunday\t2026-03-29",
+        "maundy_thursday\t2026-04-02", "good_friday\t2026-04-03",     "holy_saturday\t2026-04-04",
+        "ascension\t2026-05-14",       "pentecost\t2026-05-24",       "trinity_sunday\t2026-05-31",
+        "advent_1\t2026-11-29",        "advent_2\t2026-12-06",        "advent_3\t2026-12-13",
         "advent_4\t2026-12-20",        "christ_the_king\t2026-11-22", "epiphany\t2026-01-06",
         "baptism_of_lord\t2026-01-11", "transfiguration\t2026-02-15",
     };
@@ -63,7 +64,8 @@ TEST(CliDays, PrintsElevenTabSeparatedFields) {
     ASSERT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out,
               "2026-10-24\tot\t성령강림절 후 21주\t21\tgreen\t#2E7D32\t녹색\t\tproper_24\tA\tfalse\n"
-              "2026-10-25\tot\t성령강림절 후 22주\t22\tred\t#C62828\t붉은색\t종교개혁기념주일\tproper_25\tA\ttrue\n");
+              "2026-10-25\tot\t성령강림절 후 "
+              "22주\t22\tred\t#C62828\t붉은색\t종교개혁기념주일\tproper_25\tA\ttrue\n");
 }
 
 // The output must carry the engine's classification unchanged for every date,
@@ -77,7 +79,8 @@ TEST(CliDays, AgreesWithTheEngineOverEightCenturies) {
     std::string line;
     long count = 0;
     while (std::getline(in, line)) {
-        if (date::year_of(d) != year_dates.year) year_dates = easter::get_year_dates(date::year_of(d));
+        if (date::year_of(d) != year_dates.year)
+            year_dates = easter::get_year_dates(date::year_of(d));
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
         const liturgical::LiturgicalColor& color = day.liturgical_color();
         const std::string expected =
@@ -103,20 +106,24 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
     };
     const std::vector<Case> cases = {
         {{"--denom", kFixtureDenom, "day", "2026-04-05"},
-         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n음력 2월 18일\n성서정과 A년도\n부활주일\n"
+         "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n음력 2월 18일\n성서정과 "
+         "A년도\n부활주일\n"
          "구약\t사도행전 10:34-43; 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
          "서신서\t골로새서 3:1-4; 사도행전 10:34-43\n복음서\t요한복음 20:1-18; 마태복음 28:1-10\n"},
         {{"--denom", kFixtureDenom, "day", "2026-04-05", "--lang", "en"},
-         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLunar 2/18\nLectionary Year A\n"
+         "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLunar 2/18\nLectionary "
+         "Year A\n"
          "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
          "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
         // A weekday of the Epiphany reads its feast.
         {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
          "Wed, January 7, 2026\nSeason: Epiphany\n● White\nLunar 11/19\nLectionary Year A\nEpiphany\n"
-         "OT\tIsaiah 60:1-6\nPsalm\tPsalm 72:1-7, 10-14\nEpistle\tEphesians 3:1-12\nGospel\tMatthew 2:1-12\n"},
+         "OT\tIsaiah 60:1-6\nPsalm\tPsalm 72:1-7, 10-14\nEpistle\tEphesians 3:1-12\nGospel\tMatthew "
+         "2:1-12\n"},
         // A special Sunday on Christ the King is kept beside the feast's name.
         {{"--denom", kFixtureDenom, "day", "2026-11-22"},
-         "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n음력 10월 14일\n성서정과 A년도\n"
+         "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n음력 10월 "
+         "14일\n성서정과 A년도\n"
          "왕이신 그리스도 주일\n구약\t에스겔 34:11-16, 20-24\n시편\t시편 100\n서신서\t에베소서 1:15-23\n"
          "복음서\t마태복음 25:31-46\n"},
         // Without the RCL the panel shows no lectionary lines.
@@ -134,19 +141,21 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
 TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     const Result ko = run_cli({"--denom", kFixtureDenom, "show", "2026-10-24", "2026-10-25"});
     ASSERT_EQ(ko.status, kExitOk) << ko.err;
-    EXPECT_EQ(ko.out,
-              "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_24\t성령강림절 후 고유 24\t출애굽기 33:12-23\t"
-              "시편 99\t데살로니가전서 1:1-10\t마태복음 22:15-22\t음력 9월 14일\t\n"
-              "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
-              "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\t음력 9월 15일\t\n");
+    EXPECT_EQ(
+        ko.out,
+        "2026-10-24\t성령강림절 후 21주\t녹색\t\tA\tproper_24\t성령강림절 후 고유 24\t출애굽기 33:12-23\t"
+        "시편 99\t데살로니가전서 1:1-10\t마태복음 22:15-22\t음력 9월 14일\t\n"
+        "2026-10-25\t성령강림절 후 22주\t붉은색\t종교개혁기념주일\tA\tproper_25\t성령강림절 후 고유 25\t"
+        "신명기 34:1-12\t시편 90:1-6, 13-17\t데살로니가전서 2:1-8\t마태복음 22:34-46\t음력 9월 15일\t\n");
 
     const Result en = run_cli({"--denom", kFixtureDenom, "show", "2026-03-31", "2026-04-01", "--lang", "en"});
     ASSERT_EQ(en.status, kExitOk) << en.err;
-    EXPECT_EQ(en.out,
-              "2026-03-31\tHoly Week\tDark Purple\tTuesday of Holy Week\tA\tholy_tuesday\tTuesday of Holy Week\t"
-              "Isaiah 49:1-7\tPsalm 71:1-14\t1 Corinthians 1:18-31\tJohn 12:20-36\tLunar 2/13\t\n"
-              "2026-04-01\tHoly Week\tDark Purple\tWednesday of Holy Week\tA\tholy_wednesday\t"
-              "Wednesday of Holy Week\tIsaiah 50:4-9a\tPsalm 70\tHebrews 12:1-3\tJohn 13:21-32\tLunar 2/14\t\n");
+    EXPECT_EQ(
+        en.out,
+        "2026-03-31\tHoly Week\tDark Purple\tTuesday of Holy Week\tA\tholy_tuesday\tTuesday of Holy Week\t"
+        "Isaiah 49:1-7\tPsalm 71:1-14\t1 Corinthians 1:18-31\tJohn 12:20-36\tLunar 2/13\t\n"
+        "2026-04-01\tHoly Week\tDark Purple\tWednesday of Holy Week\tA\tholy_wednesday\t"
+        "Wednesday of Holy Week\tIsaiah 50:4-9a\tPsalm 70\tHebrews 12:1-3\tJohn 13:21-32\tLunar 2/14\t\n");
 
     // The special Sundays kept on a feast follow its name.
     const Result kept = run_cli({"--denom", kFixtureDenom, "show", "2026-12-06", "--lang", "en"});
@@ -156,7 +165,9 @@ TEST(CliShow, PrintsOneLinePerDateAsThePanelShowsIt) {
     const Result no_rcl =
         run_cli({"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "show", "2026-12-25"});
     ASSERT_EQ(no_rcl.status, kExitOk) << no_rcl.err;
-    EXPECT_EQ(no_rcl.out, "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\t음력 11월 17일\t기독탄신일\n");
+    EXPECT_EQ(
+        no_rcl.out,
+        "2026-12-25\t성탄절기\t흰색/금색\t성탄절\tB\tchristmas\t\t\t\t\t\t음력 11월 17일\t기독탄신일\n");
 }
 
 // With the shipped configuration and lectionary, English output must not leak
@@ -217,8 +228,12 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"scripture", "요한", "3:16"}, kExitUsage, "unknown book \"요한\""},
         {{"scripture", "John", "x"}, kExitUsage, "expected CHAPTER or CHAPTER:VERSE after John"},
         {{"scripture"}, kExitUsage, "scripture takes REF"},
-        {{"scripture", "Ps 23", "--from", "2027", "--to", "2026"}, kExitUsage, "--to 2026 lies before --from 2027"},
-        {{"days", "2026-01-01", "2026-01-02", "--from", "2026"}, kExitUsage, "--from and --to do not apply to 'days'"},
+        {{"scripture", "Ps 23", "--from", "2027", "--to", "2026"},
+         kExitUsage,
+         "--to 2026 lies before --from 2027"},
+        {{"days", "2026-01-01", "2026-01-02", "--from", "2026"},
+         kExitUsage,
+         "--from and --to do not apply to 'days'"},
         {{"holidays"}, kExitUsage, "holidays takes YEAR, got 0 argument(s)"},
         {{"holidays", "2026", "--lang", "en"}, kExitUsage, "--lang does not apply to 'holidays'"},
         {{"lunar", "2026-01-01"}, kExitUsage, "lunar takes FROM TO, got 1 argument(s)"},
@@ -228,7 +243,8 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
     for (const Case& c : cases) {
         const Result r = run_cli(c.args);
         std::string joined;
-        for (const std::string& a : c.args) joined += a + ' ';
+        for (const std::string& a : c.args)
+            joined += a + ' ';
         EXPECT_EQ(r.status, c.status) << joined;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << joined << "-> " << r.err;
         EXPECT_EQ(r.err.rfind("harnoly-cli: ", 0), 0u) << r.err;
@@ -256,7 +272,8 @@ TEST(CliOutput, AWriteErrorFailsWithAMessage) {
 }
 
 TEST(CliOutput, TheProgramFailsOnAFullDisk) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
     const std::string command = "'" + std::string(HARNOLY_CLI) + "' --denom '" + kFixtureDenom +
                                 "' days 2026-01-01 2026-12-31 >/dev/full 2>/dev/null";
     const int status = std::system(command.c_str());
@@ -267,9 +284,10 @@ TEST(CliOutput, TheProgramFailsOnAFullDisk) {
 TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
-    for (const char* word : {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE",
-                             "show FROM [TO]", "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE",
-                             "--db FILE", "--lang ko|en", "--from YEAR", "-o FILE", "--version", "Exit status"}) {
+    for (const char* word :
+         {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE", "show FROM [TO]",
+          "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE", "--db FILE", "--lang ko|en",
+          "--from YEAR", "-o FILE", "--version", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }
@@ -277,11 +295,16 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
 // The day's lunar date (윤 for a leap month) and holidays; none beyond the lunar years.
 TEST(CliDay, ShowsTheLunarDateAndHolidays) {
     const std::string minimal = std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json";
-    struct Case { std::vector<std::string> args; std::string expected; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
         {{"--denom", minimal, "day", "2025-05-05", "--lang", "en"},
-         "Mon, May 5, 2025\nSeason: Easter Week 3\n● White/Gold\nLunar 4/8\nChildren's Day, Buddha's Birthday\n"},
-        {{"--denom", minimal, "day", "2023-03-22"}, "2023년 3월 22일 (수)\n절기: 사순절 4주\n● 짙은 보라\n음력 윤2월 1일\n"},
+         "Mon, May 5, 2025\nSeason: Easter Week 3\n● White/Gold\nLunar 4/8\nChildren's Day, Buddha's "
+         "Birthday\n"},
+        {{"--denom", minimal, "day", "2023-03-22"},
+         "2023년 3월 22일 (수)\n절기: 사순절 4주\n● 짙은 보라\n음력 윤2월 1일\n"},
         {{"--denom", minimal, "day", "2150-03-01"},
          "2150년 3월 1일 (일)\n절기: 사순절 1주\n● 짙은 보라\n✦ 사순절 1주일\n삼일절\n"},
     };
@@ -344,7 +367,8 @@ TEST(CliLunar, PrintsOneLinePerDate) {
 // The version needs no configuration: a missing --denom file is not read.
 TEST(CliVersion, PrintsTheBuildVersionWithoutReadingData) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--version"}, {"--denom", "/nonexistent/denom.json", "--version", "keydates"}}) {
+         {std::vector<std::string>{"--version"},
+          {"--denom", "/nonexistent/denom.json", "--version", "keydates"}}) {
         const Result r = run_cli(args);
         EXPECT_EQ(r.status, kExitOk) << r.err;
         EXPECT_TRUE(r.err.empty()) << r.err;

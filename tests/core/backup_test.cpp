@@ -59,14 +59,16 @@ TEST_F(BackupTest, ACopyTakenWhileAnotherConnectionWritesIsConsistent) {
             ++written;
         }
     });
-    while (written < 20) std::this_thread::yield();
+    while (written < 20)
+        std::this_thread::yield();
     for (int i = 0; i < 5; ++i) {
         const fs::path copy = root_ / ("copy" + std::to_string(i) + ".db");
         copy_database(db_file(), copy);
         EXPECT_EQ(rows_in(copy, "PRAGMA integrity_check"), "ok\n");
         EXPECT_EQ(rows_in(copy, "SELECT count(*) FROM notes WHERE date_key LIKE 'w%'"),
                   rows_in(copy, "SELECT count(*) FROM events WHERE date_key LIKE 'w%'"));
-        EXPECT_EQ(rows_in(copy, "SELECT content FROM notes WHERE date_key = '2026-12-24'"), "성탄 전야 준비\n");
+        EXPECT_EQ(rows_in(copy, "SELECT content FROM notes WHERE date_key = '2026-12-24'"),
+                  "성탄 전야 준비\n");
     }
     stop = true;
     writer.join();
@@ -115,20 +117,23 @@ TEST_F(BackupTest, DailyCopiesAreMadeOnceADayAndRotatedToSevenDailyAndFourWeekly
         EXPECT_FALSE(make_daily_copy(db_file(), d).made) << "a second start the same day copies nothing";
     }
     EXPECT_EQ(daily_copy(db_file(), make(2026, 3, 4)), dir / "church_calendar-2026-03-04.db");
-    EXPECT_THAT(test_support::file_names_in(dir),
-                ElementsAreArray({"church_calendar-2025-13-01.db", "church_calendar-2026-02-08.db",
-                                  "church_calendar-2026-02-15.db", "church_calendar-2026-02-22.db",
-                                  "church_calendar-2026-02-25.db", "church_calendar-2026-02-26.db",
-                                  "church_calendar-2026-02-27.db", "church_calendar-2026-02-28.db",
-                                  "church_calendar-2026-03-01.db", "church_calendar-2026-03-02.db",
-                                  "church_calendar-2026-03-03.db", "church_calendar-2026-03-04.db", "keep-me.txt"}));
-    EXPECT_EQ(rows_in(dir / "church_calendar-2026-02-08.db", "SELECT content FROM notes"), "성탄 전야 준비\n");
+    EXPECT_THAT(
+        test_support::file_names_in(dir),
+        ElementsAreArray({"church_calendar-2025-13-01.db", "church_calendar-2026-02-08.db",
+                          "church_calendar-2026-02-15.db", "church_calendar-2026-02-22.db",
+                          "church_calendar-2026-02-25.db", "church_calendar-2026-02-26.db",
+                          "church_calendar-2026-02-27.db", "church_calendar-2026-02-28.db",
+                          "church_calendar-2026-03-01.db", "church_calendar-2026-03-02.db",
+                          "church_calendar-2026-03-03.db", "church_calendar-2026-03-04.db", "keep-me.txt"}));
+    EXPECT_EQ(rows_in(dir / "church_calendar-2026-02-08.db", "SELECT content FROM notes"),
+              "성탄 전야 준비\n");
 }
 
 TEST_F(BackupTest, RotationNeverRemovesTheCopyJustMade) {
     // A clock set back: two months of later copies exist, and today's is the oldest.
     std::vector<Date> copies;
-    for (Date d = make(2026, 5, 1); d <= make(2026, 6, 30); d = date::add_days(d, 1)) copies.push_back(d);
+    for (Date d = make(2026, 5, 1); d <= make(2026, 6, 30); d = date::add_days(d, 1))
+        copies.push_back(d);
     const Date today = make(2026, 4, 1);
     copies.push_back(today);
 
@@ -136,10 +141,12 @@ TEST_F(BackupTest, RotationNeverRemovesTheCopyJustMade) {
 
     // 06-24..06-30 daily; the newest older copy of the weeks from 06-22, 06-15, 06-08 and 06-01.
     std::set<Date> kept{today, make(2026, 6, 7), make(2026, 6, 14), make(2026, 6, 21), make(2026, 6, 23)};
-    for (int day = 24; day <= 30; ++day) kept.insert(make(2026, 6, day));
+    for (int day = 24; day <= 30; ++day)
+        kept.insert(make(2026, 6, day));
     std::set<Date> expected;
     for (Date d : copies) {
-        if (!kept.contains(d)) expected.insert(d);
+        if (!kept.contains(d))
+            expected.insert(d);
     }
     EXPECT_EQ(std::set<Date>(removed.begin(), removed.end()), expected);
     EXPECT_EQ(removed.size(), expected.size());

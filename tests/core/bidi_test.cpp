@@ -34,15 +34,18 @@ TEST(BidiIsolate, WrapsOnlyParagraphsHoldingControls) {
         {"stray pop then unclosed", "\u2069a\u2068", FSI FSI "\u2069a\u2068" PDI PDI},
         // Isolates end at a paragraph separator, so each paragraph is wrapped on its own.
         {"two lines", "\u202Eab\ncd", FSI "\u202Eab" PDI "\ncd"},
-        {"CRLF and U+2029", "a\r\n\u202Eb\u2029c\u202E", "a\r\n" FSI "\u202Eb" PDI "\u2029" FSI "c\u202E" PDI},
+        {"CRLF and U+2029", "a\r\n\u202Eb\u2029c\u202E",
+         "a\r\n" FSI "\u202Eb" PDI "\u2029" FSI "c\u202E" PDI},
         // Code points, not bytes: these share bytes with the controls but are not controls.
-        {"neighbours of the controls", "\u2029\u202F\u2065\u206A\u061B\u200D", "\u2029\u202F\u2065\u206A\u061B\u200D"},
+        {"neighbours of the controls", "\u2029\u202F\u2065\u206A\u061B\u200D",
+         "\u2029\u202F\u2065\u206A\u061B\u200D"},
         {"emoji and supplementary letters", "😀𝐀", "😀𝐀"},
         {"invalid bytes kept", "\xE2\x80\xAE\xFF", FSI "\xE2\x80\xAE\xFF" PDI},
         {"truncated control is not one", "a\xE2\x80", "a\xE2\x80"},
         {"overlong form is not a control", "\xF0\x82\x80\xAE", "\xF0\x82\x80\xAE"},
     };
-    for (const Case& c : cases) EXPECT_EQ(isolate(c.text), c.shown) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(isolate(c.text), c.shown) << c.name;
 }
 
 }  // namespace

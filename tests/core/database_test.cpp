@@ -47,10 +47,12 @@ const std::vector<std::string>& tricky_texts() {
 // "YYYY-MM-DD HH:MM:SS", the engine's datetime('now') form.
 bool is_engine_time(const std::string& text) {
     constexpr std::string_view shape = "0000-00-00 00:00:00";
-    if (text.size() != shape.size()) return false;
+    if (text.size() != shape.size())
+        return false;
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+        if (shape[i] == '0' ? !digit : text[i] != shape[i])
+            return false;
     }
     return true;
 }
@@ -65,8 +67,10 @@ using test_support::titles_of;
 std::string search_index(const std::string& name) {
     const std::string index = name + "_search";
     std::string rows = "table|" + index + "\n";
-    for (const char* shadow : {"data", "idx", "content", "docsize", "config"}) rows += "table|" + index + "_" + shadow + "\n";
-    for (const char* trigger : {"insert", "update", "delete"}) rows += "trigger|" + index + "_" + trigger + "\n";
+    for (const char* shadow : {"data", "idx", "content", "docsize", "config"})
+        rows += "table|" + index + "_" + shadow + "\n";
+    for (const char* trigger : {"insert", "update", "delete"})
+        rows += "trigger|" + index + "_" + trigger + "\n";
     return rows;
 }
 
@@ -96,10 +100,13 @@ TEST_F(DatabaseTest, SetupAgainSwitchesToTheOtherFile) {
 
 TEST_F(DatabaseTest, SetupRejectsAFileInPlaceOfTheDirectoryAndAMissingParent) {
     std::ofstream(root_ / "plain_file") << "not a directory";
-    struct Case { fs::path dir; std::string why; };
+    struct Case {
+        fs::path dir;
+        std::string why;
+    };
     for (const Case& c : {Case{root_ / "plain_file", "exists but is not a directory"},
-                          Case{root_ / "missing" / "data", "its parent '" + (root_ / "missing").string() +
-                                                               "' does not exist"}}) {
+                          Case{root_ / "missing" / "data",
+                               "its parent '" + (root_ / "missing").string() + "' does not exist"}}) {
         SCOPED_TRACE(c.dir.string());
         const std::string message = message_of([&] { setup(c.dir); });
         EXPECT_THAT(message, HasSubstr("'" + c.dir.string() + "'"));
@@ -113,7 +120,8 @@ TEST_F(DatabaseTest, SetupReportsALackingPermission) {
     const fs::path locked_parent = root_ / "locked";
     fs::create_directory(locked_parent);
     fs::permissions(locked_parent, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(locked_parent.c_str(), W_OK) == 0) GTEST_SKIP() << "directory modes do not restrict this user";
+    if (::access(locked_parent.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "directory modes do not restrict this user";
 
     EXPECT_EQ(message_of([&] { setup(locked_parent / "data"); }),
               "database setup: cannot create directory '" + (locked_parent / "data").string() +
@@ -136,7 +144,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
-        return rows_of("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')");
+        return rows_of("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table +
+                       "')");
     };
     EXPECT_EQ(columns_of("notes"),
               "date_key|TEXT|0|NULL|1\n"
@@ -164,7 +173,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "date_key|TEXT|1|NULL|1\n"
               "series_id|INTEGER|1|NULL|2\n");
     EXPECT_THAT(rows_of("SELECT sql FROM sqlite_master WHERE name = 'events'"), HasSubstr("AUTOINCREMENT"));
-    EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"), "0\n");
+    EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"),
+              "0\n");
     EXPECT_EQ(rows_of("SELECT name FROM pragma_index_info('idx_events_date')"), "date_key\n");
 
     save_note(kEaster, "kept");
@@ -182,7 +192,11 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
 // A file whose original table lacks a column would fail later, on a save the
 // user believes made; it is refused when opened instead, and left as it is.
 TEST_F(DatabaseTest, InitRefusesAnOriginalTableLackingAColumn) {
-    struct Case { const char* create; const char* table; const char* column; };
+    struct Case {
+        const char* create;
+        const char* table;
+        const char* column;
+    };
     const Case cases[] = {
         {"CREATE TABLE notes (date_key TEXT PRIMARY KEY, body TEXT)", "notes", "content"},
         {"CREATE TABLE events (id INTEGER PRIMARY KEY, date_key TEXT, title TEXT)", "events", "color"},
@@ -197,7 +211,8 @@ TEST_F(DatabaseTest, InitRefusesAnOriginalTableLackingAColumn) {
         }
         const std::string bytes_before = read_bytes(db_file());
         const std::string message = message_of([] { init_db(); });
-        EXPECT_THAT(message, HasSubstr(std::string("table '") + c.table + "' lacks its column '" + c.column + "'"));
+        EXPECT_THAT(message,
+                    HasSubstr(std::string("table '") + c.table + "' lacks its column '" + c.column + "'"));
         EXPECT_THAT(message, HasSubstr("(" + db_file().string() + ")"));
         EXPECT_EQ(read_bytes(db_file()), bytes_before);
         EXPECT_FALSE(fs::exists(db_file().string() + ".v0.bak"));
@@ -224,7 +239,8 @@ TEST_F(DatabaseTest, DailyTextIsEmptyWhenNeverSavedOrSavedEmpty) {
         EXPECT_EQ(kind.load(kEaster), "");
         kind.save(kEaster, "");
         EXPECT_EQ(kind.load(kEaster), "");
-        EXPECT_EQ(rows_of(std::string("SELECT date_key, ") + kind.column + " FROM " + kind.table), "2026-04-05|\n");
+        EXPECT_EQ(rows_of(std::string("SELECT date_key, ") + kind.column + " FROM " + kind.table),
+                  "2026-04-05|\n");
     }
 }
 
@@ -243,13 +259,15 @@ TEST_F(DatabaseTest, SavingAgainKeepsOneRowWithTheNewTextAndTime) {
 
         EXPECT_EQ(kind.load(kEaster), "second");
         EXPECT_EQ(kind.load(other_day), "other day");
-        EXPECT_EQ(raw().execAndGet("SELECT count(*) FROM " + table + " WHERE date_key = '2026-04-05'").getInt(), 1);
+        EXPECT_EQ(
+            raw().execAndGet("SELECT count(*) FROM " + table + " WHERE date_key = '2026-04-05'").getInt(), 1);
         const std::string updated =
             raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-05'").getString();
         EXPECT_TRUE(is_engine_time(updated)) << updated;
         EXPECT_GE(updated, before);
-        EXPECT_EQ(raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-06'").getString(),
-                  "2000-01-01 00:00:00");
+        EXPECT_EQ(
+            raw().execAndGet("SELECT updated FROM " + table + " WHERE date_key = '2026-04-06'").getString(),
+            "2000-01-01 00:00:00");
     }
 }
 
@@ -317,7 +335,8 @@ TEST_F(DatabaseTest, EventsComeBackInTheOrderAdded) {
     EXPECT_LT(events[1].id, events[2].id);
     EXPECT_EQ(events[0].color, "#ffd700");
     EXPECT_EQ(events[1].color, "#1565C0");
-    for (const EventRecord& event : events) EXPECT_EQ(event.date_key, "2026-04-05");
+    for (const EventRecord& event : events)
+        EXPECT_EQ(event.date_key, "2026-04-05");
     EXPECT_THAT(titles_of(get_events(next_day)), ElementsAre("다음 날"));
     EXPECT_THAT(get_events(make(2026, 4, 7)), IsEmpty());
 }
@@ -373,8 +392,11 @@ TEST_F(DatabaseTest, MonthQueryGroupsByDayInDateThenAddedOrder) {
 
 TEST_F(DatabaseTest, MonthQueryIsEmptyForMonthsWithoutEventsAndOutOfRange) {
     init_db();
-    for (const unsigned m : {1u, 2u, 10u, 11u, 12u}) add_event(make(2026, m, 1), "x");
-    struct Case { int year, month; };
+    for (const unsigned m : {1u, 2u, 10u, 11u, 12u})
+        add_event(make(2026, m, 1), "x");
+    struct Case {
+        int year, month;
+    };
     for (const Case& c : {Case{2026, 3}, Case{2026, 0}, Case{2026, 13}, Case{2026, -1}, Case{2025, 1}}) {
         EXPECT_THAT(get_events_for_month(c.year, c.month), IsEmpty()) << c.year << "-" << c.month;
     }
@@ -386,8 +408,8 @@ TEST_F(DatabaseTest, WrittenDaysAreTheMonthsDatesWithANoteOrSermonTextThatSaysSo
     save_sermon_text(make(2026, 1, 1), "요한복음 3:16");  // both: listed once
     save_sermon_text(make(2026, 1, 12), "시편 23");
     save_note(make(2026, 1, 31), "x");
-    save_note(make(2026, 1, 5), "");            // emptied again
-    save_note(make(2026, 1, 6), " \n\t ");       // white space only
+    save_note(make(2026, 1, 5), "");        // emptied again
+    save_note(make(2026, 1, 6), " \n\t ");  // white space only
     save_note(make(2025, 12, 31), "last year");
     save_note(make(2026, 2, 1), "next month");
     add_event(make(2026, 1, 20), "an event is not a text");
@@ -409,8 +431,8 @@ TEST_F(DatabaseTest, WrittenDaysFailLikeTheOtherQueriesWithoutTables) {
 TEST_F(DatabaseTest, MonthQueryIgnoresLookalikeKeys) {
     init_db();
     add_event(make(2026, 1, 5), "real");
-    for (const char* key : {"2026-1-05", "2026-10-01", "2026-11-15", "12026-01-05", "x2026-01-05", "2026-01",
-                            "2026_01-05"}) {
+    for (const char* key :
+         {"2026-1-05", "2026-10-01", "2026-11-15", "12026-01-05", "x2026-01-05", "2026-01", "2026_01-05"}) {
         insert_raw_event(key, key);
     }
     const auto january = get_events_for_month(2026, 1);
@@ -423,13 +445,17 @@ TEST_F(DatabaseTest, MonthQueryIgnoresLookalikeKeys) {
 
 TEST_F(DatabaseTest, YearsBelowOneThousandArePaddedToFourDigits) {
     init_db();
-    struct Case { Date day; const char* key; };
+    struct Case {
+        Date day;
+        const char* key;
+    };
     for (const Case& c : {Case{make(999, 3, 5), "0999-03-05"}, Case{make(33, 4, 5), "0033-04-05"},
                           Case{make(1, 12, 25), "0001-12-25"}}) {
         SCOPED_TRACE(c.key);
         add_event(c.day, c.key);
         save_note(c.day, c.key);
-        EXPECT_EQ(rows_of(std::string("SELECT count(*) FROM events WHERE date_key = '") + c.key + "'"), "1\n");
+        EXPECT_EQ(rows_of(std::string("SELECT count(*) FROM events WHERE date_key = '") + c.key + "'"),
+                  "1\n");
         EXPECT_EQ(load_note(c.day), c.key);
         const auto month = get_events_for_month(date::year_of(c.day), date::month_of(c.day));
         ASSERT_EQ(month.size(), 1u);
@@ -467,7 +493,10 @@ TEST_F(DatabaseTest, AWriteWaitsForALockReleasedSoon) {
 TEST_F(DatabaseTest, AFileThatIsNotADatabaseFailsEveryOperation) {
     const std::string junk(4096, 'j');
     std::ofstream(db_file(), std::ios::binary) << junk;
-    struct Case { const char* operation; std::function<void()> run; };
+    struct Case {
+        const char* operation;
+        std::function<void()> run;
+    };
     const Case cases[] = {
         {"init_db", [] { init_db(); }},
         {"save_note 2026-04-05", [] { save_note(kEaster, "x"); }},
@@ -494,9 +523,13 @@ TEST_F(DatabaseTest, AReadOnlyFileFailsEveryWriteAndLeavesRowsUnchanged) {
     const std::int64_t id = get_events(kEaster).front().id;
     const std::string before = all_rows();
     fs::permissions(db_file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (::access(db_file().c_str(), W_OK) == 0) GTEST_SKIP() << "file modes do not restrict this user";
+    if (::access(db_file().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "file modes do not restrict this user";
 
-    struct Case { const char* operation; std::function<void()> run; };
+    struct Case {
+        const char* operation;
+        std::function<void()> run;
+    };
     const Case cases[] = {
         {"save_note 2026-04-05", [] { save_note(kEaster, "lost"); }},
         {"save_sermon_text 2026-04-05", [] { save_sermon_text(kEaster, "lost"); }},

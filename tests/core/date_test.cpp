@@ -9,7 +9,9 @@ namespace harnoly::date {
 namespace {
 
 TEST(FloorDivMod, RoundTowardNegativeInfinity) {
-    struct Case { long long a, b, div, mod; };
+    struct Case {
+        long long a, b, div, mod;
+    };
     for (const Case& c : {Case{7, 3, 2, 1}, Case{-7, 3, -3, 2}, Case{-6, 3, -2, 0}, Case{0, 3, 0, 0},
                           Case{-1, 3, -1, 2}, Case{7, -3, -3, -2}}) {
         EXPECT_EQ(floor_div(c.a, c.b), c.div) << c.a << " div " << c.b;
@@ -18,10 +20,14 @@ TEST(FloorDivMod, RoundTowardNegativeInfinity) {
 }
 
 TEST(Weekday, MondayBasedAndSundayFirstIndexes) {
-    struct Case { Date d; int monday_based; int sunday_first; };
-    for (const Case& c : {Case{make(2026, 4, 6), 0, 1}, Case{make(2026, 4, 5), 6, 0},
-                          Case{make(2026, 4, 11), 5, 6}, Case{make(1, 1, 1), 0, 1},
-                          Case{make(9999, 12, 31), 4, 5}}) {
+    struct Case {
+        Date d;
+        int monday_based;
+        int sunday_first;
+    };
+    for (const Case& c :
+         {Case{make(2026, 4, 6), 0, 1}, Case{make(2026, 4, 5), 6, 0}, Case{make(2026, 4, 11), 5, 6},
+          Case{make(1, 1, 1), 0, 1}, Case{make(9999, 12, 31), 4, 5}}) {
         EXPECT_EQ(weekday_index(c.d), c.monday_based) << date_key(c.d);
         EXPECT_EQ(sunday_first_index(c.d), c.sunday_first) << date_key(c.d);
         EXPECT_EQ(is_sunday(c.d), c.monday_based == 6);
@@ -38,11 +44,16 @@ TEST(DayArithmetic, CrossesMonthYearAndLeapDay) {
 
 TEST(SundayArithmetic, AroundEveryWeekday) {
     // 2026-12-03 is a Thursday; 2023-12-03 a Sunday; 2022-12-03 a Saturday.
-    struct Case { Date x, on_or_before, strictly_before, strictly_after, on_or_after; };
+    struct Case {
+        Date x, on_or_before, strictly_before, strictly_after, on_or_after;
+    };
     for (const Case& c : {
-             Case{make(2026, 12, 3), make(2026, 11, 29), make(2026, 11, 29), make(2026, 12, 6), make(2026, 12, 6)},
-             Case{make(2023, 12, 3), make(2023, 12, 3), make(2023, 11, 26), make(2023, 12, 10), make(2023, 12, 3)},
-             Case{make(2022, 12, 3), make(2022, 11, 27), make(2022, 11, 27), make(2022, 12, 4), make(2022, 12, 4)},
+             Case{make(2026, 12, 3), make(2026, 11, 29), make(2026, 11, 29), make(2026, 12, 6),
+                  make(2026, 12, 6)},
+             Case{make(2023, 12, 3), make(2023, 12, 3), make(2023, 11, 26), make(2023, 12, 10),
+                  make(2023, 12, 3)},
+             Case{make(2022, 12, 3), make(2022, 11, 27), make(2022, 11, 27), make(2022, 12, 4),
+                  make(2022, 12, 4)},
          }) {
         EXPECT_EQ(sunday_on_or_before(c.x), c.on_or_before) << date_key(c.x);
         EXPECT_EQ(sunday_strictly_before(c.x), c.strictly_before) << date_key(c.x);
@@ -61,8 +72,9 @@ TEST(DateKey, ZeroPadsAndRoundTrips) {
 }
 
 TEST(DateKey, RejectsMalformedText) {
-    for (const char* bad : {"", "2026-4-5", "2026/04/05", "26-04-05", "2026-13-01", "2026-00-10", "2026-02-30",
-                            "2025-02-29", "2026-04-05 ", "20a6-04-05", "+026-04-05", "2026-04-00"}) {
+    for (const char* bad :
+         {"", "2026-4-5", "2026/04/05", "26-04-05", "2026-13-01", "2026-00-10", "2026-02-30", "2025-02-29",
+          "2026-04-05 ", "20a6-04-05", "+026-04-05", "2026-04-00"}) {
         EXPECT_FALSE(parse_date_key(bad).has_value()) << bad;
     }
 }

@@ -14,8 +14,8 @@
 namespace harnoly::denom {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 const std::filesystem::path kFixtures = std::filesystem::path(HARNOLY_FIXTURES_DIR) / "denom";
 
@@ -51,8 +51,14 @@ TEST(DenomLoad, FillsDefaultsAndKeepsGivenValuesInFileOrder) {
     EXPECT_EQ(config.dist_folder, "defaults");
     EXPECT_TRUE(config.use_rcl);
 
-    struct Expected { const char* key; const char* name_ko; const char* name_en; int month, nth;
-                      const char* dow_type; const char* color_key; };
+    struct Expected {
+        const char* key;
+        const char* name_ko;
+        const char* name_en;
+        int month, nth;
+        const char* dow_type;
+        const char* color_key;
+    };
     const Expected expected[] = {
         {"bare", "맨 주일", "맨 주일", 3, 1, "nth", "green"},
         {"full", "종교개혁기념주일", "Reformation Sunday", 10, 4, "nth", "red"},
@@ -86,20 +92,42 @@ TEST(DenomLoad, AbsentOrEmptySpecialSundaysGiveAnEmptyList) {
 TEST(DenomLoad, RejectsUnreadableFiles) {
     const test_support::TempDir dir;
     EXPECT_THAT(load_error(dir.path() / "absent.json"), HasSubstr("absent.json: cannot open file"));
-    EXPECT_THAT(load_error(dir.path()), HasSubstr(dir.path().string() + ": not a regular file but a directory"));
+    EXPECT_THAT(load_error(dir.path()),
+                HasSubstr(dir.path().string() + ": not a regular file but a directory"));
     EXPECT_THAT(load_error("/dev/zero"), HasSubstr("/dev/zero: not a regular file but a character device"));
 }
 
 TEST(DenomLoad, RejectsBadBytesAndBadJson) {
-    struct Case { const char* what; std::string bytes; std::string fragment; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string fragment;
+    };
     const std::string body = valid_document().dump();
     const Case cases[] = {
         {"byte-order mark", "\xEF\xBB\xBF" + body, "byte-order mark at the start"},
-        {"stray byte", R"({"id": "t)" "\xFF" R"("})", "invalid UTF-8 at byte offset 9"},
-        {"overlong slash", R"({"id": ")" "\xC0\xAF" R"("})", "invalid UTF-8 at byte offset 8"},
-        {"surrogate", R"({"id": ")" "\xED\xA0\x80" R"("})", "invalid UTF-8 at byte offset 8"},
-        {"above U+10FFFF", R"({"id": ")" "\xF4\x90\x80\x80" R"("})", "invalid UTF-8 at byte offset 8"},
-        {"cut sequence at end", body + "\xEA\xB0", "invalid UTF-8 at byte offset " + std::to_string(body.size())},
+        {"stray byte",
+         R"({"id": "t)"
+         "\xFF"
+         R"("})",
+         "invalid UTF-8 at byte offset 9"},
+        {"overlong slash",
+         R"({"id": ")"
+         "\xC0\xAF"
+         R"("})",
+         "invalid UTF-8 at byte offset 8"},
+        {"surrogate",
+         R"({"id": ")"
+         "\xED\xA0\x80"
+         R"("})",
+         "invalid UTF-8 at byte offset 8"},
+        {"above U+10FFFF",
+         R"({"id": ")"
+         "\xF4\x90\x80\x80"
+         R"("})",
+         "invalid UTF-8 at byte offset 8"},
+        {"cut sequence at end", body + "\xEA\xB0",
+         "invalid UTF-8 at byte offset " + std::to_string(body.size())},
         {"empty file", "", "invalid JSON"},
         {"unclosed object", R"({"id": "t")", "invalid JSON"},
         {"trailing comma", R"({"id": "t",})", "invalid JSON at id: parse error at line 1, column 12"},
@@ -116,20 +144,29 @@ TEST(DenomLoad, RejectsBadBytesAndBadJson) {
 }
 
 TEST(DenomLoad, RejectsMissingKeysWrongTypesAndOutOfRangeValues) {
-    struct Case { std::function<void(json&)> change; std::string fragment; };
+    struct Case {
+        std::function<void(json&)> change;
+        std::string fragment;
+    };
     const auto drop = [](std::string key) { return [key](json& doc) { doc.erase(key); }; };
-    const auto drop_in_first = [](std::string key) { return [key](json& doc) { doc["special_sundays"][0].erase(key); }; };
-    const auto set = [](std::string key, json value) { return [key, value](json& doc) { doc[key] = value; }; };
+    const auto drop_in_first = [](std::string key) {
+        return [key](json& doc) { doc["special_sundays"][0].erase(key); };
+    };
+    const auto set = [](std::string key, json value) {
+        return [key, value](json& doc) { doc[key] = value; };
+    };
     const auto set_in_third = [](std::string key, json value) {
         return [key, value](json& doc) { doc["special_sundays"][2][key] = value; };
     };
     std::vector<Case> cases;
-    for (const char* key : {"id", "name_ko", "name_en", "app_title_ko", "app_title_en", "dist_folder", "use_rcl"}) {
+    for (const char* key :
+         {"id", "name_ko", "name_en", "app_title_ko", "app_title_en", "dist_folder", "use_rcl"}) {
         cases.push_back({drop(key), std::string("missing required key \"") + key + "\""});
         cases.push_back({set(key, nullptr), std::string(key) + ": expected a"});
     }
     for (const char* key : {"key", "name_ko", "month"}) {
-        cases.push_back({drop_in_first(key), std::string("special_sundays[0]: missing required key \"") + key + "\""});
+        cases.push_back(
+            {drop_in_first(key), std::string("special_sundays[0]: missing required key \"") + key + "\""});
     }
     const std::vector<Case> more = {
         {set("id", 5), "id: expected a string, got 5"},
@@ -141,7 +178,8 @@ TEST(DenomLoad, RejectsMissingKeysWrongTypesAndOutOfRangeValues) {
         {[](json& doc) { doc["special_sundays"][1] = json::array(); },
          "special_sundays[1]: expected an object, got an array"},
         {set_in_third("key", false), "special_sundays[2].key: expected a string, got false"},
-        {set_in_third("name_ko", json::array()), "special_sundays[2].name_ko: expected a string, got an array"},
+        {set_in_third("name_ko", json::array()),
+         "special_sundays[2].name_ko: expected a string, got an array"},
         {set_in_third("name_en", 3), "special_sundays[2].name_en: expected a string, got 3"},
         {set_in_third("type", 1), "special_sundays[2].type: expected a string, got 1"},
         {set_in_third("type", nullptr), "special_sundays[2].type: expected a string, got null"},
@@ -149,7 +187,8 @@ TEST(DenomLoad, RejectsMissingKeysWrongTypesAndOutOfRangeValues) {
         {set_in_third("month", 0), "special_sundays[2].month: expected an integer from 1 to 12, got 0"},
         {set_in_third("month", -3), "special_sundays[2].month: expected an integer from 1 to 12, got -3"},
         {set_in_third("month", 6.0), "special_sundays[2].month: expected an integer from 1 to 12, got 6.0"},
-        {set_in_third("month", "6"), R"(special_sundays[2].month: expected an integer from 1 to 12, got "6")"},
+        {set_in_third("month", "6"),
+         R"(special_sundays[2].month: expected an integer from 1 to 12, got "6")"},
         {set_in_third("nth", 0), "special_sundays[2].nth: expected an integer of at least 1, got 0"},
         {set_in_third("nth", 2.5), "special_sundays[2].nth: expected an integer of at least 1, got 2.5"},
         {set_in_third("nth", 18446744073709551615ULL),

@@ -21,21 +21,23 @@ const std::filesystem::path kFixtures = std::filesystem::path(HARNOLY_FIXTURES_D
 
 std::vector<std::string> keys_of(const std::vector<std::pair<std::string, Date>>& list) {
     std::vector<std::string> keys;
-    for (const auto& [key, when] : list) keys.push_back(key);
+    for (const auto& [key, when] : list)
+        keys.push_back(key);
     return keys;
 }
 
 Date key_date(const YearDates& dates, std::string_view key) {
     for (const auto& [name, when] : key_date_list(dates)) {
-        if (name == key) return when;
+        if (name == key)
+            return when;
     }
     throw std::out_of_range("no key " + std::string(key));
 }
 
 const std::vector<std::string> kBuiltInKeyNames = {
-    "easter",   "ash_wednesday", "palm_sunday", "maundy_thursday", "good_friday",     "holy_saturday",
-    "ascension", "pentecost",    "trinity_sunday", "advent_1",     "advent_2",        "advent_3",
-    "advent_4", "christ_the_king", "epiphany",  "baptism_of_lord", "transfiguration",
+    "easter",    "ash_wednesday",   "palm_sunday",    "maundy_thursday", "good_friday",     "holy_saturday",
+    "ascension", "pentecost",       "trinity_sunday", "advent_1",        "advent_2",        "advent_3",
+    "advent_4",  "christ_the_king", "epiphany",       "baptism_of_lord", "transfiguration",
 };
 
 class KeyDatesTest : public ::testing::Test {
@@ -53,7 +55,8 @@ TEST(CalculateEaster, KnownDates) {
 
 TEST(SupportedYears, OutsideOneToNineThousandNineHundredNinetyNineIsAClearError) {
     for (const int year : {0, -1, 10000}) {
-        const std::string fragment = "year " + std::to_string(year) + " is outside the supported range 1 to 9999";
+        const std::string fragment =
+            "year " + std::to_string(year) + " is outside the supported range 1 to 9999";
         EXPECT_THROW(calculate_easter(year), std::out_of_range);
         EXPECT_THROW(advent_1(year), std::out_of_range);
         try {
@@ -69,17 +72,23 @@ TEST_F(KeyDatesTest, TheTableOf2026InOrder) {
     const auto table = key_date_list(get_year_dates(2026));
     EXPECT_EQ(keys_of(table), kBuiltInKeyNames);
     const std::vector<Date> expected = {
-        make(2026, 4, 5),   make(2026, 2, 18),  make(2026, 3, 29),  make(2026, 4, 2),   make(2026, 4, 3),
-        make(2026, 4, 4),   make(2026, 5, 14),  make(2026, 5, 24),  make(2026, 5, 31),  make(2026, 11, 29),
-        make(2026, 12, 6),  make(2026, 12, 13), make(2026, 12, 20), make(2026, 11, 22), make(2026, 1, 6),
-        make(2026, 1, 11),  make(2026, 2, 15),
+        make(2026, 4, 5),  make(2026, 2, 18),  make(2026, 3, 29),  make(2026, 4, 2),   make(2026, 4, 3),
+        make(2026, 4, 4),  make(2026, 5, 14),  make(2026, 5, 24),  make(2026, 5, 31),  make(2026, 11, 29),
+        make(2026, 12, 6), make(2026, 12, 13), make(2026, 12, 20), make(2026, 11, 22), make(2026, 1, 6),
+        make(2026, 1, 11), make(2026, 2, 15),
     };
     std::size_t i = 0;
-    for (const auto& [key, when] : table) EXPECT_EQ(when, expected[i++]) << key;
+    for (const auto& [key, when] : table)
+        EXPECT_EQ(when, expected[i++]) << key;
 }
 
 TEST_F(KeyDatesTest, AdventAndBaptismAtTheWeekdayEdges) {
-    struct Case { int year; const char* key; Date expected; const char* why; };
+    struct Case {
+        int year;
+        const char* key;
+        Date expected;
+        const char* why;
+    };
     for (const Case& c : {
              Case{2023, "advent_1", make(2023, 12, 3), "3 December is a Sunday"},
              Case{2023, "advent_4", make(2023, 12, 24), "3 December is a Sunday"},
@@ -90,7 +99,8 @@ TEST_F(KeyDatesTest, AdventAndBaptismAtTheWeekdayEdges) {
              Case{2019, "baptism_of_lord", make(2019, 1, 13), "6 January is a Sunday"},
              Case{2018, "baptism_of_lord", make(2018, 1, 7), "6 January is a Saturday"},
          }) {
-        EXPECT_EQ(key_date(get_year_dates(c.year), c.key), c.expected) << c.key << " in " << c.year << ": " << c.why;
+        EXPECT_EQ(key_date(get_year_dates(c.year), c.key), c.expected)
+            << c.key << " in " << c.year << ": " << c.why;
     }
     EXPECT_EQ(advent_1(2023), make(2023, 12, 3));
     EXPECT_EQ(advent_1(2022), make(2022, 11, 27));
@@ -98,17 +108,29 @@ TEST_F(KeyDatesTest, AdventAndBaptismAtTheWeekdayEdges) {
 
 // Every built-in date in its range and on its weekday, for every supported year.
 TEST_F(KeyDatesTest, BuiltInDatesStayInTheirRangesInEveryYear) {
-    struct Range { const char* key; unsigned from_month, from_day, to_month, to_day; int weekday; };
+    struct Range {
+        const char* key;
+        unsigned from_month, from_day, to_month, to_day;
+        int weekday;
+    };
     constexpr int kAny = -1, kSunday = 6;
     const Range ranges[] = {
-        {"easter", 3, 22, 4, 25, kSunday},          {"ash_wednesday", 2, 4, 3, 10, 2},
-        {"palm_sunday", 3, 15, 4, 18, kSunday},     {"maundy_thursday", 3, 19, 4, 22, 3},
-        {"good_friday", 3, 20, 4, 23, 4},           {"holy_saturday", 3, 21, 4, 24, 5},
-        {"ascension", 4, 30, 6, 3, 3},              {"pentecost", 5, 10, 6, 13, kSunday},
-        {"trinity_sunday", 5, 17, 6, 20, kSunday},  {"advent_1", 11, 27, 12, 3, kSunday},
-        {"advent_2", 12, 4, 12, 10, kSunday},       {"advent_3", 12, 11, 12, 17, kSunday},
-        {"advent_4", 12, 18, 12, 24, kSunday},      {"christ_the_king", 11, 20, 11, 26, kSunday},
-        {"epiphany", 1, 6, 1, 6, kAny},             {"baptism_of_lord", 1, 7, 1, 13, kSunday},
+        {"easter", 3, 22, 4, 25, kSunday},
+        {"ash_wednesday", 2, 4, 3, 10, 2},
+        {"palm_sunday", 3, 15, 4, 18, kSunday},
+        {"maundy_thursday", 3, 19, 4, 22, 3},
+        {"good_friday", 3, 20, 4, 23, 4},
+        {"holy_saturday", 3, 21, 4, 24, 5},
+        {"ascension", 4, 30, 6, 3, 3},
+        {"pentecost", 5, 10, 6, 13, kSunday},
+        {"trinity_sunday", 5, 17, 6, 20, kSunday},
+        {"advent_1", 11, 27, 12, 3, kSunday},
+        {"advent_2", 12, 4, 12, 10, kSunday},
+        {"advent_3", 12, 11, 12, 17, kSunday},
+        {"advent_4", 12, 18, 12, 24, kSunday},
+        {"christ_the_king", 11, 20, 11, 26, kSunday},
+        {"epiphany", 1, 6, 1, 6, kAny},
+        {"baptism_of_lord", 1, 7, 1, 13, kSunday},
         {"transfiguration", 2, 1, 3, 7, kSunday},
     };
     for (int year = date::kMinYear; year <= date::kMaxYear; ++year) {
@@ -138,7 +160,11 @@ TEST(SpecialSundayDates, LastAndNthRulesIncludingOverflow) {
     }
     EXPECT_EQ(keys_of(key_date_list(table)), expected_keys);
 
-    struct Case { const char* key; Date expected; const char* why; };
+    struct Case {
+        const char* key;
+        Date expected;
+        const char* why;
+    };
     for (const Case& c : {
              Case{"last_of_may", make(2026, 5, 31), "the month's last day is a Sunday"},
              Case{"first_of_november", make(2026, 11, 1), "the month's 1st is a Sunday"},

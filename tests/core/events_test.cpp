@@ -36,7 +36,8 @@ EventFields fields(std::string title, std::string start = "", std::string end = 
 // "date title" for each event, in the order given.
 std::vector<std::string> listing(const std::vector<EventRecord>& events) {
     std::vector<std::string> lines;
-    for (const EventRecord& e : events) lines.push_back(e.date_key + " " + e.start_time + " " + e.title);
+    for (const EventRecord& e : events)
+        lines.push_back(e.date_key + " " + e.start_time + " " + e.title);
     return lines;
 }
 
@@ -89,7 +90,11 @@ TEST_F(EventsTest, FieldsComeBackAsStoredAndAnUpdateReplacesThem) {
 }
 
 TEST_F(EventsTest, WrongFieldsAreRefusedBeforeAnythingIsWritten) {
-    struct Case { const char* name; EventFields fields; const char* why; };
+    struct Case {
+        const char* name;
+        EventFields fields;
+        const char* why;
+    };
     const Case cases[] = {
         {"empty title", fields(""), "title is empty"},
         {"spaces only", fields("  \t\n "), "title is empty"},
@@ -99,7 +104,8 @@ TEST_F(EventsTest, WrongFieldsAreRefusedBeforeAnythingIsWritten) {
         {"minute 60", fields("예배", "10:60"), "'10:60' is not a time"},
         {"end not a time", fields("예배", "10:00", "noon"), "end time 'noon'"},
         {"end without start", fields("예배", "", "11:00"), "needs a start time"},
-        {"end before start", fields("예배", "10:00", "09:59"), "end time 09:59 lies before the start time 10:00"},
+        {"end before start", fields("예배", "10:00", "09:59"),
+         "end time 09:59 lies before the start time 10:00"},
         {"rule libical refuses", fields("예배", "", "", "FREQ=SOMETIMES"), "repeat rule 'FREQ=SOMETIMES'"},
     };
     const std::int64_t kept = add_event(make(2026, 1, 1), fields("신년 예배"));
@@ -133,7 +139,8 @@ TEST_F(EventsTest, ADayListsAllDayEventsFirstThenByStartTime) {
     add_event(day, fields("애찬"));
     add_event(make(2026, 4, 4), fields("전날", "05:00"));
 
-    EXPECT_THAT(titles_of(get_events(day)), ElementsAre("부활절", "애찬", "새벽 예배", "대예배", "부활절 칸타타"));
+    EXPECT_THAT(titles_of(get_events(day)),
+                ElementsAre("부활절", "애찬", "새벽 예배", "대예배", "부활절 칸타타"));
     EXPECT_THAT(titles_of(get_events_for_month(2026, 4).at("2026-04-05")),
                 ElementsAre("부활절", "애찬", "새벽 예배", "대예배", "부활절 칸타타"));
 }
@@ -144,7 +151,8 @@ TEST_F(EventsTest, QueriesExpandASeriesAcrossTheYearEnd) {
 
     const auto january = get_events_for_month(2027, 1);
     std::vector<std::string> keys;
-    for (const auto& [key, events] : january) keys.push_back(key);
+    for (const auto& [key, events] : january)
+        keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("2027-01-06", "2027-01-13", "2027-01-20", "2027-01-27"));
     EXPECT_THAT(listing(january.at("2027-01-06")),
                 ElementsAre("2027-01-06 19:30 수요예배", "2027-01-06 20:00 신년 구역장 모임"));
@@ -155,7 +163,8 @@ TEST_F(EventsTest, QueriesExpandASeriesAcrossTheYearEnd) {
     EXPECT_EQ(occurrence.end_time, "21:00");
 
     EXPECT_THAT(listing(get_events_between(make(2026, 12, 28), make(2027, 1, 7))),
-                ElementsAre("2026-12-30 19:30 수요예배", "2027-01-06 19:30 수요예배", "2027-01-06 20:00 신년 구역장 모임"));
+                ElementsAre("2026-12-30 19:30 수요예배", "2027-01-06 19:30 수요예배",
+                            "2027-01-06 20:00 신년 구역장 모임"));
     EXPECT_THAT(get_events(make(2026, 12, 1)), IsEmpty()) << "nothing before the series starts";
     EXPECT_THAT(get_events_for_month(2026, 11), IsEmpty());
 }
@@ -170,8 +179,8 @@ TEST_F(EventsTest, ThisOneAgainstTheWholeSeries) {
     eve.place = "본당";
     const std::int64_t changed = change_occurrence(id, make(2026, 12, 23), make(2026, 12, 24), eve);
     EXPECT_THAT(listing(get_events_between(from, to)),
-                ElementsAre("2026-12-02 19:30 수요예배", "2026-12-09 19:30 수요예배", "2026-12-24 20:00 성탄 전야 예배",
-                            "2026-12-30 19:30 수요예배"));
+                ElementsAre("2026-12-02 19:30 수요예배", "2026-12-09 19:30 수요예배",
+                            "2026-12-24 20:00 성탄 전야 예배", "2026-12-30 19:30 수요예배"));
     const std::optional<EventRecord> stored = get_event(changed);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->series_id, id);
@@ -186,7 +195,8 @@ TEST_F(EventsTest, ThisOneAgainstTheWholeSeries) {
 
     // Deleting the changed date alone leaves the series skipping it.
     delete_event(changed);
-    EXPECT_THAT(titles_of(get_events_between(from, to)), ElementsAre("수요 저녁 예배", "수요 저녁 예배", "수요 저녁 예배"));
+    EXPECT_THAT(titles_of(get_events_between(from, to)),
+                ElementsAre("수요 저녁 예배", "수요 저녁 예배", "수요 저녁 예배"));
 
     // Deleting the series takes its skipped and changed dates with it.
     change_occurrence(id, make(2026, 12, 30), make(2026, 12, 31), fields("송구영신 예배", "22:00"));
@@ -200,17 +210,29 @@ TEST_F(EventsTest, ThisOneNeedsASeriesThatFallsOnTheDate) {
     const std::int64_t series = add_wednesday_service();
     const std::int64_t single = add_event(make(2026, 12, 3), fields("심방"));
     const std::string before = all_rows();
-    struct Case { const char* name; std::function<void()> run; const char* why; };
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        const char* why;
+    };
     const Case cases[] = {
-        {"skip a Thursday", [&] { skip_occurrence(series, make(2026, 12, 3)); }, "does not fall on that date"},
-        {"skip before the start", [&] { skip_occurrence(series, make(2026, 11, 25)); }, "does not fall on that date"},
+        {"skip a Thursday", [&] { skip_occurrence(series, make(2026, 12, 3)); },
+         "does not fall on that date"},
+        {"skip before the start", [&] { skip_occurrence(series, make(2026, 11, 25)); },
+         "does not fall on that date"},
         {"skip on a single event", [&] { skip_occurrence(single, make(2026, 12, 3)); }, "no repeating event"},
-        {"change a missing series", [&] { change_occurrence(single + 50, make(2026, 12, 2), make(2026, 12, 2),
-                                                            fields("x")); }, "no repeating event"},
-        {"change into a series", [&] { change_occurrence(series, make(2026, 12, 2), make(2026, 12, 2),
-                                                         fields("x", "", "", "FREQ=DAILY")); }, "cannot repeat"},
-        {"change with a blank title", [&] { change_occurrence(series, make(2026, 12, 2), make(2026, 12, 2),
-                                                              fields(" ")); }, "title is empty"},
+        {"change a missing series",
+         [&] { change_occurrence(single + 50, make(2026, 12, 2), make(2026, 12, 2), fields("x")); },
+         "no repeating event"},
+        {"change into a series",
+         [&] {
+             change_occurrence(series, make(2026, 12, 2), make(2026, 12, 2),
+                               fields("x", "", "", "FREQ=DAILY"));
+         },
+         "cannot repeat"},
+        {"change with a blank title",
+         [&] { change_occurrence(series, make(2026, 12, 2), make(2026, 12, 2), fields(" ")); },
+         "title is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +247,9 @@ TEST_F(EventsTest, ThisOneNeedsASeriesThatFallsOnTheDate) {
 TEST_F(EventsTest, ARefusedRuleInTheFileShowsTheEventOnceMarked) {
     recurrence::clear_cache();
     add_wednesday_service();
-    raw().exec("INSERT INTO events (date_key, title, rrule) VALUES ('2026-12-10', '망가진 규칙', 'FREQ=FORTNIGHTLY')");
+    raw().exec(
+        "INSERT INTO events (date_key, title, rrule) VALUES ('2026-12-10', '망가진 규칙', "
+        "'FREQ=FORTNIGHTLY')");
 
     ::testing::internal::CaptureStderr();
     const std::vector<EventRecord> december = get_events_between(make(2026, 12, 1), make(2026, 12, 31));

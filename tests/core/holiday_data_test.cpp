@@ -50,25 +50,37 @@ TEST(HolidayData, ReadsAValidFile) {
 }
 
 TEST(HolidayData, RejectsWithFileMemberAndReason) {
-    struct Case { std::string pointer; json value; std::string message; };
+    struct Case {
+        std::string pointer;
+        json value;
+        std::string message;
+    };
     const Case cases[] = {
         {"/holidays/0/date/month", 13, "holidays[0].date.month: expected an integer from 1 to 12, got 13"},
         {"/holidays/0/date/day", 0, "holidays[0].date.day: expected an integer from 1 to 31, got 0"},
         {"/holidays/1/date/day", 31, "holidays[1].date.day: expected an integer from 1 to 30, got 31"},
-        {"/holidays/0/date/calendar", "moon", "holidays[0].date.calendar: expected \"solar\" or \"lunar\", got \"moon\""},
+        {"/holidays/0/date/calendar", "moon",
+         "holidays[0].date.calendar: expected \"solar\" or \"lunar\", got \"moon\""},
         {"/holidays/0/date/leap", true, "holidays[0].date.leap: expected false for a solar date, got true"},
         {"/holidays/0/date/mnth", 1, "holidays[0].date.mnth: unknown member"},
-        {"/holidays/1/key", "new_year", "holidays[1].key: expected a key not used by another holiday, got \"new_year\""},
+        {"/holidays/1/key", "new_year",
+         "holidays[1].key: expected a key not used by another holiday, got \"new_year\""},
         {"/holidays/1/name_en", "", "holidays[1].name_en: expected a non-empty string, got \"\""},
-        {"/holidays/1/days", json::array({-1, 9}), "holidays[1].days[1]: expected an integer from -7 to 7, got 9"},
-        {"/holidays/1/days", json::array({0, 0}), "holidays[1].days[1]: expected an offset not listed before, got 0"},
-        {"/holidays/1/years", json::array(), "holidays[1].years: expected at least one range of years, got an array"},
+        {"/holidays/1/days", json::array({-1, 9}),
+         "holidays[1].days[1]: expected an integer from -7 to 7, got 9"},
+        {"/holidays/1/days", json::array({0, 0}),
+         "holidays[1].days[1]: expected an offset not listed before, got 0"},
+        {"/holidays/1/years", json::array(),
+         "holidays[1].years: expected at least one range of years, got an array"},
         {"/holidays/1/years/0/to", 1980,
          "holidays[1].years[0].to: expected a year from 1989 (\"from\") to 9999, got 1980"},
         {"/holidays/1/note", 5, "holidays[1].note: expected a string, got 5"},
-        {"/substitutes/0/holidays/0", "seollal", "substitutes[0].holidays[0]: expected the key of a holiday above"},
-        {"/substitutes/0/when/1", "monday", "substitutes[0].when[1]: expected \"saturday\", \"sunday\" or \"holiday\""},
-        {"/one_off/0/date", "2024-02-30", "one_off[0].date: expected a date of the form YYYY-MM-DD, got \"2024-02-30\""},
+        {"/substitutes/0/holidays/0", "seollal",
+         "substitutes[0].holidays[0]: expected the key of a holiday above"},
+        {"/substitutes/0/when/1", "monday",
+         "substitutes[0].when[1]: expected \"saturday\", \"sunday\" or \"holiday\""},
+        {"/one_off/0/date", "2024-02-30",
+         "one_off[0].date: expected a date of the form YYYY-MM-DD, got \"2024-02-30\""},
         {"/substitute_name", "x", "substitute_name: expected an object, got \"x\""},
         {"/holidays", json::object(), "holidays: expected an array, got an object"},
         {"/holidays/0", 1, "holidays[0]: expected an object, got 1"},
@@ -90,7 +102,10 @@ TEST(HolidayData, RejectsWithFileMemberAndReason) {
 }
 
 TEST(HolidayData, MissingMembersAreNamed) {
-    struct Case { std::string pointer; std::string message; };
+    struct Case {
+        std::string pointer;
+        std::string message;
+    };
     for (const Case& c : {Case{"/holidays/0/years", "holidays[0]: missing required key \"years\""},
                           Case{"/one_off/0/key", "one_off[0]: missing required key \"key\""},
                           Case{"/substitutes", "missing required key \"substitutes\""}}) {
@@ -109,7 +124,8 @@ TEST(HolidayData, MissingMembersAreNamed) {
 TEST(HolidayData, LookupsReportTheFileAndRecover) {
     const test_support::TempDir dir;
     set_file(dir.write("broken.json", "{\"holidays\": "));
-    EXPECT_THAT([] { of_year(2025); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("broken.json")));
+    EXPECT_THAT([] { of_year(2025); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("broken.json")));
     set_file(dir.write("good.json", valid_document().dump()));
     EXPECT_EQ(of_year(2024)->all().size(), 5u);  // 신정, 추석 three days and the one-off
     set_file(std::string(HARNOLY_DATA_DIR) + "/holidays_kr.json");

@@ -37,11 +37,12 @@ TEST(SubstituteRules, SundayAndSaturdayAsEachRuleSays) {
     data.rules = {solar("march", 3, 1), solar("august", 8, 15)};
     EXPECT_EQ(lines(data, 2026), (std::vector<std::string>{"2026-03-01 march", "2026-08-15 august"}));
     data.substitutes = {substitute({"march", "august"}, false, true, false)};
-    EXPECT_EQ(lines(data, 2026),
-              (std::vector<std::string>{"2026-03-01 march", "2026-03-02 march substitute", "2026-08-15 august"}));
-    data.substitutes = {substitute({"march", "august"}, true, true, false)};
     EXPECT_EQ(lines(data, 2026), (std::vector<std::string>{"2026-03-01 march", "2026-03-02 march substitute",
-                                                           "2026-08-15 august", "2026-08-17 august substitute"}));
+                                                           "2026-08-15 august"}));
+    data.substitutes = {substitute({"march", "august"}, true, true, false)};
+    EXPECT_EQ(lines(data, 2026),
+              (std::vector<std::string>{"2026-03-01 march", "2026-03-02 march substitute",
+                                        "2026-08-15 august", "2026-08-17 august substitute"}));
     data.substitutes = {substitute({"march", "august"}, true, true, false, 2027)};
     EXPECT_EQ(lines(data, 2026).size(), 2u) << "rule not yet in force";
 }
@@ -52,14 +53,17 @@ TEST(SubstituteRules, HolidaysSharingADate) {
     HolidayData data;
     data.rules = {solar("a", 5, 5), solar("b", 5, 5)};
     data.substitutes = {substitute({"a"}, true, true, true)};
-    EXPECT_EQ(lines(data, 2025), (std::vector<std::string>{"2025-05-05 a", "2025-05-05 b", "2025-05-06 a substitute"}));
+    EXPECT_EQ(lines(data, 2025),
+              (std::vector<std::string>{"2025-05-05 a", "2025-05-05 b", "2025-05-06 a substitute"}));
     data.substitutes = {substitute({"a", "b"}, true, true, true)};
-    EXPECT_EQ(lines(data, 2025), (std::vector<std::string>{"2025-05-05 a", "2025-05-05 b", "2025-05-06 a substitute"}));
+    EXPECT_EQ(lines(data, 2025),
+              (std::vector<std::string>{"2025-05-05 a", "2025-05-05 b", "2025-05-06 a substitute"}));
     data.substitutes = {substitute({"a", "b"}, true, true, false)};
     EXPECT_EQ(lines(data, 2025).size(), 2u) << "weekday, rules only for weekends";
     // 2024-05-05 is a Sunday.
-    EXPECT_EQ(lines(data, 2024), (std::vector<std::string>{"2024-05-05 a", "2024-05-05 b", "2024-05-06 a substitute",
-                                                           "2024-05-07 b substitute"}));
+    EXPECT_EQ(lines(data, 2024),
+              (std::vector<std::string>{"2024-05-05 a", "2024-05-05 b", "2024-05-06 a substitute",
+                                        "2024-05-07 b substitute"}));
 }
 
 // The substitute goes past further holidays and the weekend, and one-off
@@ -90,7 +94,8 @@ TEST(SubstituteRules, YearRangesOfAHoliday) {
     HolidayRule rule = solar("gap", 10, 9);
     rule.years = {{1949, 1990}, {2013, date::kMaxYear}};
     data.rules = {rule};
-    for (const auto& [year, count] : {std::pair{1948, 0u}, {1949, 1u}, {1990, 1u}, {1991, 0u}, {2012, 0u}, {2013, 1u}}) {
+    for (const auto& [year, count] :
+         {std::pair{1948, 0u}, {1949, 1u}, {1990, 1u}, {1991, 0u}, {2012, 0u}, {2013, 1u}}) {
         EXPECT_EQ(compute_year(data, year).size(), count) << year;
     }
 }

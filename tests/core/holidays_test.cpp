@@ -21,7 +21,8 @@ using date::make;
 std::vector<std::string> regular_lines(const std::vector<Holiday>& holidays) {
     std::vector<std::string> lines;
     for (const Holiday& h : holidays) {
-        if (!h.one_off) lines.push_back(date::date_key(h.date) + " " + h.key + (h.substitute ? " substitute" : ""));
+        if (!h.one_off)
+            lines.push_back(date::date_key(h.date) + " " + h.key + (h.substitute ? " substitute" : ""));
     }
     return lines;
 }
@@ -29,7 +30,10 @@ std::vector<std::string> regular_lines(const std::vector<Holiday>& holidays) {
 // The government's published lists, leaving out one-off days, and the years of
 // the first substitutes under each rule.
 TEST(Holidays, PublishedYears) {
-    struct Case { int year; std::vector<std::string> expected; };
+    struct Case {
+        int year;
+        std::vector<std::string> expected;
+    };
     const Case cases[] = {
         {2024,
          {"2024-01-01 new_years_day", "2024-02-09 seollal", "2024-02-10 seollal", "2024-02-11 seollal",
@@ -49,8 +53,9 @@ TEST(Holidays, PublishedYears) {
           "2026-03-01 independence_movement_day", "2026-03-02 independence_movement_day substitute",
           "2026-05-05 childrens_day", "2026-05-24 buddhas_birthday", "2026-05-25 buddhas_birthday substitute",
           "2026-06-06 memorial_day", "2026-08-15 liberation_day", "2026-08-17 liberation_day substitute",
-          "2026-09-24 chuseok", "2026-09-25 chuseok", "2026-09-26 chuseok", "2026-10-03 national_foundation_day",
-          "2026-10-05 national_foundation_day substitute", "2026-10-09 hangul_day", "2026-12-25 christmas_day"}},
+          "2026-09-24 chuseok", "2026-09-25 chuseok", "2026-09-26 chuseok",
+          "2026-10-03 national_foundation_day", "2026-10-05 national_foundation_day substitute",
+          "2026-10-09 hangul_day", "2026-12-25 christmas_day"}},
         // The first substitute day: 추석 2014 from Sunday 9/7.
         {2014,
          {"2014-01-01 new_years_day", "2014-01-30 seollal", "2014-01-31 seollal", "2014-02-01 seollal",
@@ -61,18 +66,18 @@ TEST(Holidays, PublishedYears) {
         // Lunar holidays before a leap 4th month; 설날 ending on a Sunday.
         {2020,
          {"2020-01-01 new_years_day", "2020-01-24 seollal", "2020-01-25 seollal", "2020-01-26 seollal",
-          "2020-01-27 seollal substitute", "2020-03-01 independence_movement_day", "2020-04-30 buddhas_birthday",
-          "2020-05-05 childrens_day", "2020-06-06 memorial_day", "2020-08-15 liberation_day",
-          "2020-09-30 chuseok", "2020-10-01 chuseok", "2020-10-02 chuseok", "2020-10-03 national_foundation_day",
-          "2020-10-09 hangul_day", "2020-12-25 christmas_day"}},
+          "2020-01-27 seollal substitute", "2020-03-01 independence_movement_day",
+          "2020-04-30 buddhas_birthday", "2020-05-05 childrens_day", "2020-06-06 memorial_day",
+          "2020-08-15 liberation_day", "2020-09-30 chuseok", "2020-10-01 chuseok", "2020-10-02 chuseok",
+          "2020-10-03 national_foundation_day", "2020-10-09 hangul_day", "2020-12-25 christmas_day"}},
         // National days from 16 August 2021 on a Saturday or Sunday.
         {2021,
          {"2021-01-01 new_years_day", "2021-02-11 seollal", "2021-02-12 seollal", "2021-02-13 seollal",
           "2021-03-01 independence_movement_day", "2021-05-05 childrens_day", "2021-05-19 buddhas_birthday",
           "2021-06-06 memorial_day", "2021-08-15 liberation_day", "2021-08-16 liberation_day substitute",
-          "2021-09-20 chuseok", "2021-09-21 chuseok", "2021-09-22 chuseok", "2021-10-03 national_foundation_day",
-          "2021-10-04 national_foundation_day substitute", "2021-10-09 hangul_day",
-          "2021-10-11 hangul_day substitute", "2021-12-25 christmas_day"}},
+          "2021-09-20 chuseok", "2021-09-21 chuseok", "2021-09-22 chuseok",
+          "2021-10-03 national_foundation_day", "2021-10-04 national_foundation_day substitute",
+          "2021-10-09 hangul_day", "2021-10-11 hangul_day substitute", "2021-12-25 christmas_day"}},
         // A leap 2nd month; 부처님오신날 from 29 May 2023 on a Saturday.
         {2023,
          {"2023-01-01 new_years_day", "2023-01-21 seollal", "2023-01-22 seollal", "2023-01-23 seollal",
@@ -110,12 +115,9 @@ TEST(KoreanDayText, TheGridsLunarDateNamesTheMonthOnTheFirstAndTheFifteenth) {
         const char* english;
     };
     const Case cases[] = {
-        {{2026, 7, 1, false}, "7.1", "7.1"},
-        {{2026, 7, 15, false}, "7.15", "7.15"},
-        {{2026, 7, 2, false}, "2", "2"},
-        {{2026, 12, 30, false}, "30", "30"},
-        {{2023, 2, 1, true}, "윤2.1", "L2.1"},
-        {{2023, 2, 16, true}, "16", "16"},
+        {{2026, 7, 1, false}, "7.1", "7.1"},   {{2026, 7, 15, false}, "7.15", "7.15"},
+        {{2026, 7, 2, false}, "2", "2"},       {{2026, 12, 30, false}, "30", "30"},
+        {{2023, 2, 1, true}, "윤2.1", "L2.1"}, {{2023, 2, 16, true}, "16", "16"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(harnoly::korean_day::lunar_cell_text(c.date, false), c.korean);
@@ -124,9 +126,13 @@ TEST(KoreanDayText, TheGridsLunarDateNamesTheMonthOnTheFirstAndTheFifteenth) {
 }
 
 TEST(Holidays, OneOffDaysFromTheFile) {
-    struct Case { Date d; std::string name_ko; };
-    for (const Case& c : {Case{make(2024, 4, 10), "제22대 국회의원선거일"}, Case{make(2025, 1, 27), "임시공휴일"},
-                          Case{make(2025, 6, 3), "제21대 대통령선거일"}}) {
+    struct Case {
+        Date d;
+        std::string name_ko;
+    };
+    for (const Case& c :
+         {Case{make(2024, 4, 10), "제22대 국회의원선거일"}, Case{make(2025, 1, 27), "임시공휴일"},
+          Case{make(2025, 6, 3), "제21대 대통령선거일"}}) {
         const std::vector<Holiday> found = on(c.d);
         ASSERT_EQ(found.size(), 1u) << date::date_key(c.d);
         EXPECT_TRUE(found[0].one_off);
@@ -141,7 +147,8 @@ TEST(Holidays, NoLunarHolidaysOutsideTheLunarYears) {
         const std::vector<std::string> lines = regular_lines(of_year(year)->all());
         EXPECT_THAT(lines, testing::Contains(std::to_string(year) + "-12-25 christmas_day")) << year;
         for (const std::string& line : lines) {
-            EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("seollal"), testing::HasSubstr("chuseok"),
+            EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("seollal"),
+                                                          testing::HasSubstr("chuseok"),
                                                           testing::HasSubstr("buddha"))));
         }
     }

@@ -19,8 +19,8 @@
 namespace harnoly::ics {
 namespace {
 
-using date::make;
 using database::EventFields;
+using date::make;
 
 using ComponentPtr = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 
@@ -41,7 +41,8 @@ std::vector<icalcomponent*> events_of(icalcomponent* calendar) {
 
 icalcomponent* with_summary(const std::vector<icalcomponent*>& events, const std::string& summary) {
     for (icalcomponent* e : events) {
-        if (icalcomponent_get_summary(e) == summary) return e;
+        if (icalcomponent_get_summary(e) == summary)
+            return e;
     }
     ADD_FAILURE() << "no event '" << summary << "'";
     return nullptr;
@@ -49,7 +50,8 @@ icalcomponent* with_summary(const std::vector<icalcomponent*>& events, const std
 
 std::string tzid_of(icalcomponent* event, icalproperty_kind kind) {
     icalproperty* property = icalcomponent_get_first_property(event, kind);
-    icalparameter* tzid = property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
+    icalparameter* tzid =
+        property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
     return tzid ? icalparameter_get_tzid(tzid) : "";
 }
 
@@ -60,7 +62,8 @@ protected:
         database::init_db();
     }
 
-    static std::string export_events(Date from, Date to, names::Lang lang = names::Lang::ko, bool church_year = false) {
+    static std::string export_events(Date from, Date to, names::Lang lang = names::Lang::ko,
+                                     bool church_year = false) {
         return calendar(from, to, lang,
                         Contents{.church_year = church_year, .events = true, .time_zone = "Asia/Seoul"});
     }
@@ -69,9 +72,13 @@ protected:
 };
 
 TEST_F(IcsEventsTest, TimedAllDayAndRepeatingEvents) {
-    const std::int64_t series = database::add_event(
-        make(2026, 12, 2), EventFields{.title = "수요예배", .start_time = "19:30", .end_time = "21:00",
-                                       .place = "본당", .details = "찬양팀 18:30", .rule = "FREQ=WEEKLY;BYDAY=WE"});
+    const std::int64_t series =
+        database::add_event(make(2026, 12, 2), EventFields{.title = "수요예배",
+                                                           .start_time = "19:30",
+                                                           .end_time = "21:00",
+                                                           .place = "본당",
+                                                           .details = "찬양팀 18:30",
+                                                           .rule = "FREQ=WEEKLY;BYDAY=WE"});
     database::skip_occurrence(series, make(2026, 12, 30));
     database::change_occurrence(series, make(2026, 12, 23), make(2026, 12, 24),
                                 EventFields{.title = "성탄 전야", .start_time = "20:00"});
@@ -143,18 +150,22 @@ TEST_F(IcsEventsTest, UidsStableAndUniqueBesideTheChurchYear) {
     const auto uids = [](const std::string& text) {
         std::vector<std::string> found;
         const ComponentPtr calendar = parse(text);
-        for (icalcomponent* e : events_of(calendar.get())) found.emplace_back(icalcomponent_get_uid(e));
+        for (icalcomponent* e : events_of(calendar.get()))
+            found.emplace_back(icalcomponent_get_uid(e));
         return found;
     };
-    const std::vector<std::string> ko = uids(export_events(make(2026, 3, 29), make(2026, 4, 5), names::Lang::ko, true));
-    const std::vector<std::string> en = uids(export_events(make(2026, 3, 29), make(2026, 4, 5), names::Lang::en, true));
+    const std::vector<std::string> ko =
+        uids(export_events(make(2026, 3, 29), make(2026, 4, 5), names::Lang::ko, true));
+    const std::vector<std::string> en =
+        uids(export_events(make(2026, 3, 29), make(2026, 4, 5), names::Lang::en, true));
     EXPECT_EQ(ko, en);
     ASSERT_EQ(ko.size(), 8u + 2u);
     EXPECT_EQ(std::set<std::string>(ko.begin(), ko.end()).size(), ko.size());
 }
 
 TEST_F(IcsEventsTest, TextThatNeedsEscapingAndFoldingComesBackAsWritten) {
-    const std::string title = "🎄 성탄 축하 발표회, 유년부; 초등부\n2부: \"기쁘다 구주 오셨네\" \\ 찬양과 율동 — 본당과 교육관에서";
+    const std::string title =
+        "🎄 성탄 축하 발표회, 유년부; 초등부\n2부: \"기쁘다 구주 오셨네\" \\ 찬양과 율동 — 본당과 교육관에서";
     const std::string place = "본당, 2층; 교육관";
     const std::string details = "준비물: 촛불, 성경;\n모임: 18시\n\n끝.";
     database::add_event(make(2026, 12, 24), EventFields{.title = title, .place = place, .details = details});
@@ -175,8 +186,9 @@ TEST_F(IcsEventsTest, TextThatNeedsEscapingAndFoldingComesBackAsWritten) {
 
 TEST_F(IcsEventsTest, AnUnknownZoneLeavesTimesFloating) {
     database::add_event(make(2026, 5, 3), EventFields{.title = "야외예배", .start_time = "10:00"});
-    const ComponentPtr parsed = parse(calendar(make(2026, 5, 3), make(2026, 5, 3), names::Lang::ko,
-                                               Contents{.church_year = false, .events = true, .time_zone = "Nowhere/Atlantis"}));
+    const ComponentPtr parsed =
+        parse(calendar(make(2026, 5, 3), make(2026, 5, 3), names::Lang::ko,
+                       Contents{.church_year = false, .events = true, .time_zone = "Nowhere/Atlantis"}));
     ASSERT_NE(parsed, nullptr);
     EXPECT_EQ(icalcomponent_get_first_component(parsed.get(), ICAL_VTIMEZONE_COMPONENT), nullptr);
     const std::vector<icalcomponent*> events = events_of(parsed.get());
@@ -186,7 +198,8 @@ TEST_F(IcsEventsTest, AnUnknownZoneLeavesTimesFloating) {
 }
 
 TEST_F(IcsEventsTest, ATimeEditedByHandIsReportedWithItsEvent) {
-    const std::int64_t id = database::add_event(make(2026, 5, 3), EventFields{.title = "야외예배", .start_time = "10:00"});
+    const std::int64_t id =
+        database::add_event(make(2026, 5, 3), EventFields{.title = "야외예배", .start_time = "10:00"});
     {
         SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
         SQLite::Statement edit(db, "UPDATE events SET start_time = '7pm' WHERE id = ?");
@@ -211,7 +224,8 @@ TEST(SystemTimeZone, NamesFromTzValuesAndZoneFiles) {
         {"/etc/mytime", ""},
         {"", ""},
     };
-    for (const auto& [text, name] : cases) EXPECT_EQ(time_zone::zone_name_of(text), name) << text;
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(time_zone::zone_name_of(text), name) << text;
 }
 
 }  // namespace

@@ -29,15 +29,17 @@ struct Event {
 
 // The events of an exported calendar, read back by libical.
 std::vector<Event> parse(const std::string& text) {
-    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(icalparser_parse_string(text.c_str()),
-                                                                           &icalcomponent_free);
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
+        icalparser_parse_string(text.c_str()), &icalcomponent_free);
     EXPECT_NE(calendar, nullptr);
     std::vector<Event> events;
-    if (!calendar) return events;
+    if (!calendar)
+        return events;
     for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
         icalproperty* category = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
-        events.push_back({icalcomponent_get_uid(e), icalcomponent_get_summary(e), icalcomponent_get_description(e),
+        events.push_back({icalcomponent_get_uid(e), icalcomponent_get_summary(e),
+                          icalcomponent_get_description(e),
                           category ? icalproperty_get_categories(category) : "", icalcomponent_get_dtstart(e),
                           icalcomponent_get_dtend(e)});
     }
@@ -54,7 +56,8 @@ protected:
 
 TEST_F(IcsExportTest, SundaysAndFeastsAsAllDayEventsInBothLanguages) {
     // Holy Week 2026: Palm Sunday to Easter, every day a feast of its own.
-    const std::vector<Event> ko = parse(church_year_calendar(make(2026, 3, 29), make(2026, 4, 5), names::Lang::ko, true));
+    const std::vector<Event> ko =
+        parse(church_year_calendar(make(2026, 3, 29), make(2026, 4, 5), names::Lang::ko, true));
     ASSERT_EQ(ko.size(), 8u);
     EXPECT_EQ(ko[0].summary, "종려주일 (고난주일)");
     EXPECT_EQ(ko[1].summary, "고난주간 월요일");
@@ -63,7 +66,8 @@ TEST_F(IcsExportTest, SundaysAndFeastsAsAllDayEventsInBothLanguages) {
     EXPECT_THAT(ko[1].description, HasSubstr("복음서: 요한복음 12:1-11"));
     EXPECT_EQ(ko[5].category, "적자색");
 
-    const std::vector<Event> en = parse(church_year_calendar(make(2026, 3, 29), make(2026, 4, 5), names::Lang::en, true));
+    const std::vector<Event> en =
+        parse(church_year_calendar(make(2026, 3, 29), make(2026, 4, 5), names::Lang::en, true));
     ASSERT_EQ(en.size(), 8u);
     EXPECT_EQ(en[1].summary, "Monday of Holy Week");
     EXPECT_THAT(en[1].description, HasSubstr("Gospel: John 12:1-11"));
@@ -79,8 +83,10 @@ TEST_F(IcsExportTest, SundaysAndFeastsAsAllDayEventsInBothLanguages) {
 }
 
 TEST_F(IcsExportTest, UidsAreUniqueAndStableBetweenExports) {
-    const std::vector<Event> first = parse(church_year_calendar(make(2026, 1, 1), make(2026, 12, 31), names::Lang::ko, true));
-    const std::vector<Event> second = parse(church_year_calendar(make(2026, 1, 1), make(2026, 12, 31), names::Lang::en, true));
+    const std::vector<Event> first =
+        parse(church_year_calendar(make(2026, 1, 1), make(2026, 12, 31), names::Lang::ko, true));
+    const std::vector<Event> second =
+        parse(church_year_calendar(make(2026, 1, 1), make(2026, 12, 31), names::Lang::en, true));
     ASSERT_EQ(first.size(), second.size());
     std::set<std::string> uids;
     for (std::size_t i = 0; i < first.size(); ++i) {

@@ -57,9 +57,11 @@ TEST(JsonFileRead, RefusesAFifoWithoutWaitingForAWriter) {
     bool done = false;
     std::thread writer([&] {
         std::unique_lock lock(mutex);
-        if (done_changed.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) return;
+        if (done_changed.wait_for(lock, std::chrono::seconds(5), [&] { return done; }))
+            return;
         const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd < 0) return;
+        if (fd < 0)
+            return;
         EXPECT_EQ(::write(fd, "{}", 2), 2);
         ::close(fd);
     });
@@ -81,8 +83,9 @@ TEST(JsonFileRead, TakesFilesUpToTheCapAndRefusesLarger) {
     EXPECT_EQ(read(file).at("id"), "x");
 
     std::filesystem::resize_file(file, kMaxBytes + 1);
-    EXPECT_EQ(read_error(file), file.string() + ": the file holds 16777217 bytes or more; a data file may hold at "
-                                                "most 16 MiB (16777216 bytes)");
+    EXPECT_EQ(read_error(file), file.string() +
+                                    ": the file holds 16777217 bytes or more; a data file may hold at "
+                                    "most 16 MiB (16777216 bytes)");
 }
 
 TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
@@ -93,12 +96,15 @@ TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
     };
     const std::string digits(400, '9');
     const Case cases[] = {
-        {"integer overflow in a list element", R"({"special_sundays": [{"key": "a"}, {"month": )" + digits + "}]}",
+        {"integer overflow in a list element",
+         R"({"special_sundays": [{"key": "a"}, {"month": )" + digits + "}]}",
          "invalid JSON at special_sundays[1].month: number overflow parsing '" + digits.substr(0, 40)},
         {"exponent overflow at the top", "1e999", "invalid JSON: number overflow parsing '1e999'"},
-        {"bad literal in a nested list", R"({"a": [1, [2, tru]]})", "invalid JSON at a[1][1]: parse error at line 1"},
+        {"bad literal in a nested list", R"({"a": [1, [2, tru]]})",
+         "invalid JSON at a[1][1]: parse error at line 1"},
         {"missing value", R"({"A": {"advent_1": {"ot": }}})", "invalid JSON at A.advent_1.ot: parse error"},
-        {"trailing comma after a member", R"({"id": "t",})", "invalid JSON at id: parse error at line 1, column 12"},
+        {"trailing comma after a member", R"({"id": "t",})",
+         "invalid JSON at id: parse error at line 1, column 12"},
         {"unclosed document", "[", "invalid JSON at [0]: parse error"},
         {"member name expected", R"({"a": {"": 1, "b": {)", "invalid JSON at a.b: parse error"},
         {"empty member name", R"({"": [tru]})", R"(invalid JSON at ""[0]: parse error)"},
@@ -121,8 +127,8 @@ TEST(JsonFileRead, CutsAHugeTokenOutOfTheMessage) {
 
 TEST(JsonFileReadKeepingOrder, ListsTopLevelNamesInFileOrderOnce) {
     const test_support::TempDir dir;
-    const Document document =
-        read_keeping_order(dir.write("lectionary.json", R"({"C": {"x": {}}, "A": {}, "b": [], "C": {"y": {}}})"));
+    const Document document = read_keeping_order(
+        dir.write("lectionary.json", R"({"C": {"x": {}}, "A": {}, "b": [], "C": {"y": {}}})"));
     EXPECT_THAT(document.top_level_keys, ElementsAre("C", "A", "b"));
     EXPECT_TRUE(document.root.at("C").contains("y")) << "a repeated member keeps its last value";
 }

@@ -15,7 +15,8 @@ namespace harnoly::lectionary {
 namespace {
 
 // "첫째" .. "아홉째": the ordinals the lectionary titles write.
-const char* const kOrdinals[] = {"", "첫째", "둘째", "셋째", "넷째", "다섯째", "여섯째", "일곱째", "여덟째", "아홉째"};
+const char* const kOrdinals[] = {"",       "첫째",   "둘째",   "셋째",   "넷째",
+                                 "다섯째", "여섯째", "일곱째", "여덟째", "아홉째"};
 
 // Every date reads a full entry, and a Sunday of the Epiphany, Lent and Easter
 // seasons reads the title of its own week: the Sunday after the Baptism is in
@@ -28,13 +29,15 @@ TEST(LectionaryCalendar, EveryDateReadsAFullEntryWhoseTitleAgreesWithItsWeek) {
         for (Date d = date::make(year, 1, 1); date::year_of(d) == year; d = date::add_days(d, 1)) {
             const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, table);
             const ReadingSet* set = get_readings(day.lectionary_key(), day.lectionary_year());
-            ASSERT_NE(set, nullptr) << date::date_key(d) << " " << day.lectionary_key() << " " << day.year_letter;
+            ASSERT_NE(set, nullptr) << date::date_key(d) << " " << day.lectionary_key() << " "
+                                    << day.year_letter;
             ASSERT_TRUE(set->title && set->ot && set->psalm && set->epistle && set->gospel)
                 << date::date_key(d) << " " << day.lectionary_key();
             using liturgical::NameKind;
             const NameKind kind = day.readings.kind;
-            const bool seasonal_sunday = day.is_sunday && (kind == NameKind::epiphany_sunday ||
-                                                           kind == NameKind::lent_sunday || kind == NameKind::easter_sunday);
+            const bool seasonal_sunday =
+                day.is_sunday && (kind == NameKind::epiphany_sunday || kind == NameKind::lent_sunday ||
+                                  kind == NameKind::easter_sunday);
             if (seasonal_sunday) {
                 ASSERT_NE(set->title->find(kOrdinals[day.week]), std::string::npos)
                     << date::date_key(d) << " week " << day.week << " reads " << *set->title;

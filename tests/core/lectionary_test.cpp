@@ -34,19 +34,26 @@ TEST(GetReadings, FindsByUpperCasedLetterAndExactKey) {
     set_file(kFixtures / "good.json");
     const ReadingSet* advent = get_readings("advent_1", "A");
     ASSERT_NE(advent, nullptr);
-    EXPECT_EQ(*advent, (ReadingSet{"대림절 첫째 주일", "이사야 2:1-5", "시편 122", "로마서 13:11-14", "마태복음 24:36-44"}));
+    EXPECT_EQ(*advent, (ReadingSet{"대림절 첫째 주일", "이사야 2:1-5", "시편 122", "로마서 13:11-14",
+                                   "마태복음 24:36-44"}));
     EXPECT_EQ(get_readings("advent_1", "a"), advent) << "the held entry itself, whatever the letter's case";
 
     const ReadingSet* easter = get_readings("easter", "A");
     ASSERT_NE(easter, nullptr);
-    EXPECT_EQ(*easter, (ReadingSet{"부활주일", std::nullopt, std::nullopt, std::nullopt, "요한복음 20:1-18"}));
+    EXPECT_EQ(*easter,
+              (ReadingSet{"부활주일", std::nullopt, std::nullopt, std::nullopt, "요한복음 20:1-18"}));
 
-    struct Miss { const char* key; const char* letter; const char* why; };
-    for (const Miss& m : {Miss{"advent_1", "b", "year stored lower-case"}, Miss{"advent_1", "B", "year stored lower-case"},
-                          Miss{"advent_1", "D", "letter the file lacks"}, Miss{"advent_1", "", "empty letter"},
-                          Miss{"advent_1", "AA", "longer letter"}, Miss{"advent_2", "A", "key the year lacks"},
-                          Miss{"Advent_1", "A", "key differing in case"}, Miss{"advent_1 ", "A", "key with a space"},
-                          Miss{"ot_misc", "C", "key the year lacks"}}) {
+    struct Miss {
+        const char* key;
+        const char* letter;
+        const char* why;
+    };
+    for (const Miss& m :
+         {Miss{"advent_1", "b", "year stored lower-case"}, Miss{"advent_1", "B", "year stored lower-case"},
+          Miss{"advent_1", "D", "letter the file lacks"}, Miss{"advent_1", "", "empty letter"},
+          Miss{"advent_1", "AA", "longer letter"}, Miss{"advent_2", "A", "key the year lacks"},
+          Miss{"Advent_1", "A", "key differing in case"}, Miss{"advent_1 ", "A", "key with a space"},
+          Miss{"ot_misc", "C", "key the year lacks"}}) {
         EXPECT_EQ(get_readings(m.key, m.letter), nullptr) << m.key << " in '" << m.letter << "': " << m.why;
     }
 }
@@ -84,7 +91,8 @@ TEST(Loading, EmptyTopLevelObjectIsAnError) {
 TEST(Loading, FailedReadKeepsNothingAndIsRetried) {
     const test_support::TempDir dir;
     // Year A is sound; year B fails, after A has been read.
-    set_file(dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "old"}}, "B": {"advent_1": {"ot": 1}}})"));
+    set_file(
+        dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "old"}}, "B": {"advent_1": {"ot": 1}}})"));
     EXPECT_THROW(get_readings("advent_1", "A"), std::runtime_error);
 
     dir.write("lectionary.json", R"({"A": {"advent_1": {"ot": "new"}}})");
@@ -101,7 +109,10 @@ TEST(Loading, SetFileDropsWhatWasLoaded) {
 }
 
 TEST(Loading, EveryFailureNamesTheFileAndWhy) {
-    struct Case { const char* file; const char* why; };
+    struct Case {
+        const char* file;
+        const char* why;
+    };
     for (const Case& c : {
              Case{"missing.json", "cannot open file"},
              Case{"", "not a regular file but a directory"},

@@ -24,15 +24,16 @@ struct NumberRange {
 
 // The numbered names a day can read, with the numbers each may take.
 const std::map<NameKind, NumberRange> kNumberedNames = {
-    {NameKind::advent_sunday, {1, 4}}, {NameKind::christmas_sunday, {1, 2}}, {NameKind::epiphany_sunday, {3, 9}},
-    {NameKind::lent_sunday, {1, 5}},   {NameKind::easter_sunday, {2, 7}},    {NameKind::proper, {3, 28}},
+    {NameKind::advent_sunday, {1, 4}},   {NameKind::christmas_sunday, {1, 2}},
+    {NameKind::epiphany_sunday, {3, 9}}, {NameKind::lent_sunday, {1, 5}},
+    {NameKind::easter_sunday, {2, 7}},   {NameKind::proper, {3, 28}},
 };
 
 // Weekdays with readings of their own.
 const std::set<NameKind> kFeastsWithReadings = {
-    NameKind::christmas_day,  NameKind::epiphany,       NameKind::ash_wednesday,   NameKind::holy_monday,
-    NameKind::holy_tuesday,   NameKind::holy_wednesday, NameKind::maundy_thursday, NameKind::good_friday,
-    NameKind::holy_saturday,  NameKind::ascension,
+    NameKind::christmas_day, NameKind::epiphany,       NameKind::ash_wednesday,   NameKind::holy_monday,
+    NameKind::holy_tuesday,  NameKind::holy_wednesday, NameKind::maundy_thursday, NameKind::good_friday,
+    NameKind::holy_saturday, NameKind::ascension,
 };
 
 class Sweep {
@@ -48,7 +49,8 @@ public:
                 check_readings_follow_the_anchor(day, anchor);
                 check_week_agrees_with_readings(day);
                 check_letter_turn(day, table.key.advent_1, previous_letter);
-                if (::testing::Test::HasFailure()) return;
+                if (::testing::Test::HasFailure())
+                    return;
             }
         }
     }
@@ -75,7 +77,8 @@ private:
         if (const auto range = kNumberedNames.find(day.readings.kind); range != kNumberedNames.end()) {
             EXPECT_GE(day.readings.n, range->second.low) << where() << " " << day.lectionary_key();
             EXPECT_LE(day.readings.n, range->second.high) << where() << " " << day.lectionary_key();
-            auto [seen, fresh] = seen_.try_emplace(day.readings.kind, NumberRange{day.readings.n, day.readings.n});
+            auto [seen, fresh] =
+                seen_.try_emplace(day.readings.kind, NumberRange{day.readings.n, day.readings.n});
             seen->second.low = std::min(seen->second.low, day.readings.n);
             seen->second.high = std::max(seen->second.high, day.readings.n);
         }
@@ -105,7 +108,8 @@ private:
             if (day.special && day.special.kind != NameKind::special_sunday) {
                 EXPECT_EQ(day.readings, day.special) << where();
             } else {
-                EXPECT_TRUE(day.readings.kind == NameKind::epiphany_sunday || day.readings.kind == NameKind::proper)
+                EXPECT_TRUE(day.readings.kind == NameKind::epiphany_sunday ||
+                            day.readings.kind == NameKind::proper)
                     << where() << " " << day.lectionary_key();
             }
             anchor = day.readings;
@@ -119,7 +123,8 @@ private:
     // The n-th Sunday of a season is in its week n; after the Epiphany the
     // Sunday of week n reads the RCL's n-th Sunday after the Epiphany.
     static void check_week_agrees_with_readings(const LiturgicalDay& day) {
-        if (!day.is_sunday) return;
+        if (!day.is_sunday)
+            return;
         const auto where = [&day] { return date::date_key(day.date); };
         switch (day.readings.kind) {
             case NameKind::epiphany_sunday:
@@ -130,7 +135,8 @@ private:
             case NameKind::advent_sunday:
                 EXPECT_EQ(day.week, static_cast<int>(day.readings.n)) << where();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

@@ -62,7 +62,8 @@ protected:
 };
 
 TEST(FindColor, KnowsTheSevenKeysOnly) {
-    for (const LiturgicalColor& color : COLORS) EXPECT_EQ(find_color(color.key), &color);
+    for (const LiturgicalColor& color : COLORS)
+        EXPECT_EQ(find_color(color.key), &color);
     EXPECT_EQ(find_color("blue"), nullptr);
     EXPECT_EQ(find_color("Green"), nullptr);
     EXPECT_EQ(find_color(""), nullptr);
@@ -81,7 +82,8 @@ TEST_F(LiturgicalDayTest, TheYear2026) {
         {make(2026, 1, 17), "epiphany_ot", "주현절 후 1주", 1, "green", "", "baptism_of_lord", "A"},
         {make(2026, 1, 18), "epiphany_ot", "주현절 후 2주", 2, "green", "", "epiphany_3", "A"},
         {make(2026, 2, 14), "epiphany_ot", "주현절 후 5주", 5, "green", "", "epiphany_6", "A"},
-        {make(2026, 2, 15), "epiphany", "주현절 후", 0, "white", "주님의 산상 변모 주일", "transfiguration", "A"},
+        {make(2026, 2, 15), "epiphany", "주현절 후", 0, "white", "주님의 산상 변모 주일", "transfiguration",
+         "A"},
         {make(2026, 2, 16), "epiphany_ot", "주현절 후 6주", 6, "green", "", "transfiguration", "A"},
         {make(2026, 2, 17), "epiphany_ot", "주현절 후 6주", 6, "green", "", "transfiguration", "A"},
         {make(2026, 2, 18), "lent", "사순절", 0, "dark_purple", "재의 수요일", "ash_wednesday", "A"},
@@ -91,10 +93,13 @@ TEST_F(LiturgicalDayTest, TheYear2026) {
         {make(2026, 2, 25), "lent", "사순절 1주", 1, "dark_purple", "", "lent_1", "A"},
         {make(2026, 3, 22), "lent", "사순절 5주", 5, "dark_purple", "사순절 5주일", "lent_5", "A"},
         {make(2026, 3, 28), "lent", "사순절 5주", 5, "dark_purple", "", "lent_5", "A"},
-        {make(2026, 3, 29), "holy_week", "고난주간", 0, "dark_purple", "종려주일 (고난주일)", "palm_sunday", "A"},
+        {make(2026, 3, 29), "holy_week", "고난주간", 0, "dark_purple", "종려주일 (고난주일)", "palm_sunday",
+         "A"},
         {make(2026, 3, 30), "holy_week", "고난주간", 0, "dark_purple", "고난주간 월요일", "holy_monday", "A"},
-        {make(2026, 3, 31), "holy_week", "고난주간", 0, "dark_purple", "고난주간 화요일", "holy_tuesday", "A"},
-        {make(2026, 4, 1), "holy_week", "고난주간", 0, "dark_purple", "고난주간 수요일", "holy_wednesday", "A"},
+        {make(2026, 3, 31), "holy_week", "고난주간", 0, "dark_purple", "고난주간 화요일", "holy_tuesday",
+         "A"},
+        {make(2026, 4, 1), "holy_week", "고난주간", 0, "dark_purple", "고난주간 수요일", "holy_wednesday",
+         "A"},
         {make(2026, 4, 2), "holy_week", "고난주간", 0, "dark_purple", "세족 목요일", "maundy_thursday", "A"},
         {make(2026, 4, 3), "holy_week", "고난주간", 0, "dark_red", "성 금요일", "good_friday", "A"},
         {make(2026, 4, 4), "holy_week", "고난주간", 0, "dark_purple", "성 토요일", "holy_saturday", "A"},
@@ -117,7 +122,8 @@ TEST_F(LiturgicalDayTest, TheYear2026) {
         {make(2026, 6, 13), "ot", "성령강림절 후 2주", 2, "green", "", "proper_5", "A"},
         {make(2026, 11, 15), "ot", "성령강림절 후 25주", 25, "green", "", "proper_28", "A"},
         {make(2026, 11, 21), "ot", "성령강림절 후 25주", 25, "green", "", "proper_28", "A"},
-        {make(2026, 11, 22), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king", "A"},
+        {make(2026, 11, 22), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king",
+         "A"},
         {make(2026, 11, 23), "ot", "성령강림절 후 26주", 26, "green", "", "christ_the_king", "A"},
         {make(2026, 11, 28), "ot", "성령강림절 후 26주", 26, "green", "", "christ_the_king", "A"},
         {make(2026, 11, 29), "advent", "대림절 1주", 1, "purple", "대림절 첫째 주일", "advent_1", "B"},
@@ -142,14 +148,16 @@ TEST_F(LiturgicalDayTest, TheMendedDaysAcrossYears) {
         {make(2285, 1, 10), "epiphany", "주현절", 0, "white", "", "epiphany", "B"},
         {make(2285, 1, 12), "epiphany_ot", "주현절 후 1주", 1, "green", "", "baptism_of_lord", "B"},
         {make(2285, 1, 25), "epiphany_ot", "주현절 후 3주", 3, "green", "", "epiphany_4", "B"},
-        {make(2285, 2, 1), "epiphany", "주현절 후", 0, "white", "주님의 산상 변모 주일", "transfiguration", "B"},
+        {make(2285, 2, 1), "epiphany", "주현절 후", 0, "white", "주님의 산상 변모 주일", "transfiguration",
+         "B"},
         {make(2285, 2, 2), "epiphany_ot", "주현절 후 4주", 4, "green", "", "transfiguration", "B"},
         {make(2285, 2, 3), "epiphany_ot", "주현절 후 4주", 4, "green", "", "transfiguration", "B"},
         {make(2285, 2, 5), "lent", "사순절", 0, "dark_purple", "", "ash_wednesday", "B"},
         {make(2285, 2, 8), "lent", "사순절 1주", 1, "dark_purple", "사순절 1주일", "lent_1", "B"},
         {make(2285, 3, 14), "lent", "사순절 5주", 5, "dark_purple", "", "lent_5", "B"},
         {make(2285, 3, 16), "holy_week", "고난주간", 0, "dark_purple", "고난주간 월요일", "holy_monday", "B"},
-        {make(2285, 3, 18), "holy_week", "고난주간", 0, "dark_purple", "고난주간 수요일", "holy_wednesday", "B"},
+        {make(2285, 3, 18), "holy_week", "고난주간", 0, "dark_purple", "고난주간 수요일", "holy_wednesday",
+         "B"},
         {make(2285, 3, 23), "easter", "부활절 후 1주", 1, "gold", "", "easter", "B"},
         {make(2285, 5, 1), "easter", "부활절 후 6주", 6, "gold", "", "ascension", "B"},
         {make(2285, 5, 11), "ot", "성령강림절", 0, "green", "", "pentecost", "B"},
@@ -166,7 +174,8 @@ TEST_F(LiturgicalDayTest, TheMendedDaysAcrossYears) {
         {make(2038, 3, 9), "epiphany_ot", "주현절 후 9주", 9, "green", "", "transfiguration", "A"},
         {make(2038, 3, 13), "lent", "사순절", 0, "dark_purple", "", "ash_wednesday", "A"},
         {make(2038, 4, 17), "lent", "사순절 5주", 5, "dark_purple", "", "lent_5", "A"},
-        {make(2038, 4, 20), "holy_week", "고난주간", 0, "dark_purple", "고난주간 화요일", "holy_tuesday", "A"},
+        {make(2038, 4, 20), "holy_week", "고난주간", 0, "dark_purple", "고난주간 화요일", "holy_tuesday",
+         "A"},
         {make(2038, 6, 4), "easter", "부활절 후 6주", 6, "gold", "", "ascension", "A"},
         {make(2038, 6, 6), "easter", "부활절 후 7주", 7, "gold", "부활절 7주일", "easter_7", "A"},
         {make(2038, 6, 7), "easter", "부활절 후 7주", 7, "gold", "", "easter_7", "A"},
@@ -190,14 +199,25 @@ TEST_F(LiturgicalDayTest, TheMendedDaysAcrossYears) {
 }
 
 TEST_F(LiturgicalDayTest, YearLettersTurnAtAdvent1) {
-    struct Case { Date date; const char* letter; };
+    struct Case {
+        Date date;
+        const char* letter;
+    };
     for (const Case& c : {
-             Case{make(2026, 11, 28), "A"}, Case{make(2026, 11, 29), "B"}, Case{make(2027, 11, 27), "B"},
-             Case{make(2027, 11, 28), "C"}, Case{make(2028, 12, 3), "A"},
+             Case{make(2026, 11, 28), "A"},
+             Case{make(2026, 11, 29), "B"},
+             Case{make(2027, 11, 27), "B"},
+             Case{make(2027, 11, 28), "C"},
+             Case{make(2028, 12, 3), "A"},
              // Advent 1 of 2025 is 30 November, of 2024 1 December.
-             Case{make(2025, 11, 29), "C"}, Case{make(2025, 11, 30), "A"}, Case{make(2024, 11, 30), "B"},
-             Case{make(2024, 12, 1), "C"}, Case{make(2023, 12, 2), "A"}, Case{make(2023, 12, 3), "B"},
-             Case{make(1, 1, 1), "A"}, Case{make(9999, 12, 31), "A"},
+             Case{make(2025, 11, 29), "C"},
+             Case{make(2025, 11, 30), "A"},
+             Case{make(2024, 11, 30), "B"},
+             Case{make(2024, 12, 1), "C"},
+             Case{make(2023, 12, 2), "A"},
+             Case{make(2023, 12, 3), "B"},
+             Case{make(1, 1, 1), "A"},
+             Case{make(9999, 12, 31), "A"},
          }) {
         EXPECT_EQ(get_lectionary_year(c.date), c.letter) << date::date_key(c.date);
         EXPECT_EQ(get_liturgical_day(c.date).lectionary_year(), c.letter) << date::date_key(c.date);
@@ -238,16 +258,70 @@ TEST(SpecialSundayMatch, NamesOrdinarySundaysAndIsKeptOnFeasts) {
     expect_days({
         {make(2026, 10, 25), "ot", "성령강림절 후 22주", 22, "red", "종교개혁기념주일", "proper_25", "A"},
         {make(2026, 10, 26), "ot", "성령강림절 후 22주", 22, "green", "", "proper_25", "A"},
-        {make(2026, 3, 1), "lent", "사순절 2주", 2, "dark_purple", "사순절 2주일", "lent_2", "A", {"사순절 중"}},
-        {make(2026, 12, 6), "advent", "대림절 2주", 2, "purple", "대림절 둘째 주일", "advent_2", "B", {"대림절 중"}},
-        {make(2026, 5, 31), "ot", "성령강림절 후", 1, "white", "삼위일체 주일", "trinity", "A", {"삼위일체 날"}},
-        {make(2026, 12, 27), "christmas", "성탄절기", 1, "gold", "성탄절 후 1주일", "christmas_1", "B", {"성탄 후"}},
+        {make(2026, 3, 1),
+         "lent",
+         "사순절 2주",
+         2,
+         "dark_purple",
+         "사순절 2주일",
+         "lent_2",
+         "A",
+         {"사순절 중"}},
+        {make(2026, 12, 6),
+         "advent",
+         "대림절 2주",
+         2,
+         "purple",
+         "대림절 둘째 주일",
+         "advent_2",
+         "B",
+         {"대림절 중"}},
+        {make(2026, 5, 31),
+         "ot",
+         "성령강림절 후",
+         1,
+         "white",
+         "삼위일체 주일",
+         "trinity",
+         "A",
+         {"삼위일체 날"}},
+        {make(2026, 12, 27),
+         "christmas",
+         "성탄절기",
+         1,
+         "gold",
+         "성탄절 후 1주일",
+         "christmas_1",
+         "B",
+         {"성탄 후"}},
         {make(2026, 1, 18), "epiphany_ot", "주현절 후 2주", 2, "green", "", "epiphany_3", "A", {"주현 후"}},
-        {make(2026, 5, 24), "pentecost", "성령강림절", 0, "red", "성령강림주일", "pentecost", "A", {"성령강림 날"}},
-        {make(2026, 11, 22), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king", "A",
+        {make(2026, 5, 24),
+         "pentecost",
+         "성령강림절",
+         0,
+         "red",
+         "성령강림주일",
+         "pentecost",
+         "A",
+         {"성령강림 날"}},
+        {make(2026, 11, 22),
+         "ot",
+         "성령강림절 후",
+         0,
+         "white",
+         "왕이신 그리스도 주일",
+         "christ_the_king",
+         "A",
          {"왕 주일"}},
         // Two on one day: the first listed names it, the second is kept beside it.
-        {make(2026, 7, 12), "ot", "성령강림절 후 7주", 7, "white", "먼저 적힌 주일", "proper_10", "A",
+        {make(2026, 7, 12),
+         "ot",
+         "성령강림절 후 7주",
+         7,
+         "white",
+         "먼저 적힌 주일",
+         "proper_10",
+         "A",
          {"나중 적힌 주일"}},
         {make(2026, 8, 16), "ot", "성령강림절 후 12주", 12, "green", "", "proper_15", "A"},
     });
@@ -256,7 +330,8 @@ TEST(SpecialSundayMatch, NamesOrdinarySundaysAndIsKeptOnFeasts) {
 TEST(SpecialSundayMatch, AMovedChristTheKingTakesItsRuleToTheNewDate) {
     denom::load(kFixtures / "christ_the_king_moved.json");
     expect_days({
-        {make(2026, 11, 8), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king", "A"},
+        {make(2026, 11, 8), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king",
+         "A"},
         {make(2026, 11, 9), "ot", "성령강림절 후 24주", 24, "green", "", "christ_the_king", "A"},
         {make(2026, 11, 22), "ot", "성령강림절 후 26주", 26, "green", "", "proper_29", "A"},
     });
@@ -270,7 +345,14 @@ TEST(SpecialSundayMatch, TheShippedConfiguration) {
         {make(2026, 10, 25), "ot", "성령강림절 후 22주", 22, "red", "종교개혁기념주일", "proper_25", "A"},
         {make(2026, 11, 15), "ot", "성령강림절 후 25주", 25, "white", "추수감사주일", "proper_28", "A"},
         // The third Sunday of November 2027 is Christ the King.
-        {make(2027, 11, 21), "ot", "성령강림절 후", 0, "white", "왕이신 그리스도 주일", "christ_the_king", "B",
+        {make(2027, 11, 21),
+         "ot",
+         "성령강림절 후",
+         0,
+         "white",
+         "왕이신 그리스도 주일",
+         "christ_the_king",
+         "B",
          {"추수감사주일"}},
     });
     const LiturgicalDay day = get_liturgical_day(make(2027, 11, 21));

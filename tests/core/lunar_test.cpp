@@ -23,7 +23,10 @@ using date::make;
 
 // Figures from the KASI tables.
 TEST(LunarDate, KnownDates) {
-    struct Case { Date solar; LunarDate lunar; };
+    struct Case {
+        Date solar;
+        LunarDate lunar;
+    };
     for (const Case& c : {
              Case{make(1900, 1, 1), {1899, 12, 1, false}},
              Case{make(2017, 2, 25), {2017, 1, 29, false}},
@@ -82,28 +85,32 @@ TEST(LunarDate, NoValueForDaysAndMonthsThatDoNotExist) {
 // 1 to 29 or 30, months follow in order with a leap month after its own month,
 // and the leap months of 1900-2050 are those of the KASI tables.
 TEST(LunarDate, SweepOfTheCoveredYears) {
-    struct Leap { int year; int month; Date first_day; };
+    struct Leap {
+        int year;
+        int month;
+        Date first_day;
+    };
     const std::set<std::pair<int, int>> kasi_leap_months = [] {
         const Leap table[] = {
-        {1900, 8, make(1900, 9, 24)}, {1903, 5, make(1903, 6, 25)}, {1906, 4, make(1906, 5, 23)},
-        {1909, 2, make(1909, 3, 22)}, {1911, 6, make(1911, 7, 26)}, {1914, 5, make(1914, 6, 24)},
-        {1917, 2, make(1917, 3, 23)}, {1919, 7, make(1919, 8, 26)}, {1922, 5, make(1922, 6, 25)},
-        {1925, 4, make(1925, 5, 23)}, {1928, 2, make(1928, 3, 22)}, {1930, 6, make(1930, 7, 26)},
-        {1933, 5, make(1933, 6, 23)}, {1936, 3, make(1936, 4, 21)}, {1938, 7, make(1938, 8, 25)},
-        {1941, 6, make(1941, 7, 24)}, {1944, 4, make(1944, 5, 22)}, {1947, 2, make(1947, 3, 23)},
-        {1949, 7, make(1949, 8, 24)}, {1952, 5, make(1952, 6, 22)}, {1955, 3, make(1955, 4, 22)},
-        {1957, 8, make(1957, 9, 24)}, {1960, 6, make(1960, 7, 24)}, {1963, 4, make(1963, 5, 23)},
-        {1966, 3, make(1966, 4, 21)}, {1968, 7, make(1968, 8, 24)}, {1971, 5, make(1971, 6, 23)},
-        {1974, 4, make(1974, 5, 22)}, {1976, 8, make(1976, 9, 24)}, {1979, 6, make(1979, 7, 24)},
-        {1982, 4, make(1982, 5, 23)}, {1984, 10, make(1984, 11, 23)}, {1987, 6, make(1987, 7, 26)},
-        {1990, 5, make(1990, 6, 23)}, {1993, 3, make(1993, 4, 22)}, {1995, 8, make(1995, 9, 25)},
-        {1998, 5, make(1998, 6, 24)}, {2001, 4, make(2001, 5, 23)}, {2004, 2, make(2004, 3, 21)},
-        {2006, 7, make(2006, 8, 24)}, {2009, 5, make(2009, 6, 23)}, {2012, 3, make(2012, 4, 21)},
-        {2014, 9, make(2014, 10, 24)}, {2017, 5, make(2017, 6, 24)}, {2020, 4, make(2020, 5, 23)},
-        {2023, 2, make(2023, 3, 22)}, {2025, 6, make(2025, 7, 25)}, {2028, 5, make(2028, 6, 23)},
-        {2031, 3, make(2031, 4, 22)}, {2033, 11, make(2033, 12, 22)}, {2036, 6, make(2036, 7, 23)},
-        {2039, 5, make(2039, 6, 22)}, {2042, 2, make(2042, 3, 22)}, {2044, 7, make(2044, 8, 23)},
-        {2047, 5, make(2047, 6, 23)}, {2050, 3, make(2050, 4, 21)},
+            {1900, 8, make(1900, 9, 24)},  {1903, 5, make(1903, 6, 25)},   {1906, 4, make(1906, 5, 23)},
+            {1909, 2, make(1909, 3, 22)},  {1911, 6, make(1911, 7, 26)},   {1914, 5, make(1914, 6, 24)},
+            {1917, 2, make(1917, 3, 23)},  {1919, 7, make(1919, 8, 26)},   {1922, 5, make(1922, 6, 25)},
+            {1925, 4, make(1925, 5, 23)},  {1928, 2, make(1928, 3, 22)},   {1930, 6, make(1930, 7, 26)},
+            {1933, 5, make(1933, 6, 23)},  {1936, 3, make(1936, 4, 21)},   {1938, 7, make(1938, 8, 25)},
+            {1941, 6, make(1941, 7, 24)},  {1944, 4, make(1944, 5, 22)},   {1947, 2, make(1947, 3, 23)},
+            {1949, 7, make(1949, 8, 24)},  {1952, 5, make(1952, 6, 22)},   {1955, 3, make(1955, 4, 22)},
+            {1957, 8, make(1957, 9, 24)},  {1960, 6, make(1960, 7, 24)},   {1963, 4, make(1963, 5, 23)},
+            {1966, 3, make(1966, 4, 21)},  {1968, 7, make(1968, 8, 24)},   {1971, 5, make(1971, 6, 23)},
+            {1974, 4, make(1974, 5, 22)},  {1976, 8, make(1976, 9, 24)},   {1979, 6, make(1979, 7, 24)},
+            {1982, 4, make(1982, 5, 23)},  {1984, 10, make(1984, 11, 23)}, {1987, 6, make(1987, 7, 26)},
+            {1990, 5, make(1990, 6, 23)},  {1993, 3, make(1993, 4, 22)},   {1995, 8, make(1995, 9, 25)},
+            {1998, 5, make(1998, 6, 24)},  {2001, 4, make(2001, 5, 23)},   {2004, 2, make(2004, 3, 21)},
+            {2006, 7, make(2006, 8, 24)},  {2009, 5, make(2009, 6, 23)},   {2012, 3, make(2012, 4, 21)},
+            {2014, 9, make(2014, 10, 24)}, {2017, 5, make(2017, 6, 24)},   {2020, 4, make(2020, 5, 23)},
+            {2023, 2, make(2023, 3, 22)},  {2025, 6, make(2025, 7, 25)},   {2028, 5, make(2028, 6, 23)},
+            {2031, 3, make(2031, 4, 22)},  {2033, 11, make(2033, 12, 22)}, {2036, 6, make(2036, 7, 23)},
+            {2039, 5, make(2039, 6, 22)},  {2042, 2, make(2042, 3, 22)},   {2044, 7, make(2044, 8, 23)},
+            {2047, 5, make(2047, 6, 23)},  {2050, 3, make(2050, 4, 21)},
         };
         std::set<std::pair<int, int>> months;
         for (const Leap& leap : table) {
@@ -131,7 +138,8 @@ TEST(LunarDate, SweepOfTheCoveredYears) {
                 ASSERT_FALSE(previous->leap) << where;
                 ASSERT_EQ(lunar->month, previous->month) << where;
                 ASSERT_EQ(lunar->year, previous->year) << where;
-                if (lunar->year <= 2050) leap_months_seen.emplace(lunar->year, lunar->month);
+                if (lunar->year <= 2050)
+                    leap_months_seen.emplace(lunar->year, lunar->month);
             } else if (previous->month == 12) {
                 ASSERT_EQ(lunar->month, 1) << where;
                 ASSERT_EQ(lunar->year, previous->year + 1) << where;

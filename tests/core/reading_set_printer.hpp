@@ -11,7 +11,9 @@
 namespace harnoly::lectionary {
 
 inline void PrintTo(const ReadingSet& set, std::ostream* out) {
-    const auto member = [](const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "(none)"; };
+    const auto member = [](const std::optional<std::string>& text) {
+        return text ? "\"" + *text + "\"" : "(none)";
+    };
     *out << "{title " << member(set.title) << ", ot " << member(set.ot) << ", psalm " << member(set.psalm)
          << ", epistle " << member(set.epistle) << ", gospel " << member(set.gospel) << "}";
 }

@@ -21,7 +21,8 @@ using ::testing::IsEmpty;
 
 std::vector<std::string> keys_of(const std::vector<Date>& dates) {
     std::vector<std::string> keys;
-    for (const Date d : dates) keys.push_back(date::date_key(d));
+    for (const Date d : dates)
+        keys.push_back(date::date_key(d));
     return keys;
 }
 
@@ -37,40 +38,112 @@ struct ExpandCase {
 
 TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
     const ExpandCase cases[] = {
-        {"weekly on Wednesdays, across the year end", "FREQ=WEEKLY;BYDAY=WE", make(2026, 12, 2), "19:30",
-         make(2026, 12, 1), make(2027, 1, 10),
+        {"weekly on Wednesdays, across the year end",
+         "FREQ=WEEKLY;BYDAY=WE",
+         make(2026, 12, 2),
+         "19:30",
+         make(2026, 12, 1),
+         make(2027, 1, 10),
          {"2026-12-02", "2026-12-09", "2026-12-16", "2026-12-23", "2026-12-30", "2027-01-06"}},
-        {"the same series asked about decades after it began", "FREQ=WEEKLY;BYDAY=WE", make(1998, 1, 7), "19:30",
-         make(2026, 12, 1), make(2027, 1, 10),
+        {"the same series asked about decades after it began",
+         "FREQ=WEEKLY;BYDAY=WE",
+         make(1998, 1, 7),
+         "19:30",
+         make(2026, 12, 1),
+         make(2027, 1, 10),
          {"2026-12-02", "2026-12-09", "2026-12-16", "2026-12-23", "2026-12-30", "2027-01-06"}},
-        {"Monday to Saturday at 06:00", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA", make(2026, 3, 2), "06:00",
-         make(2026, 3, 7), make(2026, 3, 16),
+        {"Monday to Saturday at 06:00",
+         "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA",
+         make(2026, 3, 2),
+         "06:00",
+         make(2026, 3, 7),
+         make(2026, 3, 16),
          {"2026-03-07", "2026-03-09", "2026-03-10", "2026-03-11", "2026-03-12", "2026-03-13", "2026-03-14",
           "2026-03-16"}},
-        {"every other Sunday", "FREQ=WEEKLY;INTERVAL=2;BYDAY=SU", make(2026, 1, 4), "11:00", make(2026, 1, 1),
-         make(2026, 2, 5), {"2026-01-04", "2026-01-18", "2026-02-01"}},
-        {"third Saturday monthly", "FREQ=MONTHLY;BYDAY=3SA", make(2026, 1, 17), "", make(2026, 1, 1),
-         make(2026, 4, 30), {"2026-01-17", "2026-02-21", "2026-03-21", "2026-04-18"}},
-        {"last Sunday monthly", "FREQ=MONTHLY;BYDAY=-1SU", make(2026, 1, 25), "14:00", make(2026, 1, 1),
-         make(2026, 4, 30), {"2026-01-25", "2026-02-22", "2026-03-29", "2026-04-26"}},
-        {"first Sunday of every third month", "FREQ=MONTHLY;INTERVAL=3;BYDAY=1SU", make(2026, 1, 4), "11:00",
-         make(2026, 1, 1), make(2027, 1, 31),
+        {"every other Sunday",
+         "FREQ=WEEKLY;INTERVAL=2;BYDAY=SU",
+         make(2026, 1, 4),
+         "11:00",
+         make(2026, 1, 1),
+         make(2026, 2, 5),
+         {"2026-01-04", "2026-01-18", "2026-02-01"}},
+        {"third Saturday monthly",
+         "FREQ=MONTHLY;BYDAY=3SA",
+         make(2026, 1, 17),
+         "",
+         make(2026, 1, 1),
+         make(2026, 4, 30),
+         {"2026-01-17", "2026-02-21", "2026-03-21", "2026-04-18"}},
+        {"last Sunday monthly",
+         "FREQ=MONTHLY;BYDAY=-1SU",
+         make(2026, 1, 25),
+         "14:00",
+         make(2026, 1, 1),
+         make(2026, 4, 30),
+         {"2026-01-25", "2026-02-22", "2026-03-29", "2026-04-26"}},
+        {"first Sunday of every third month",
+         "FREQ=MONTHLY;INTERVAL=3;BYDAY=1SU",
+         make(2026, 1, 4),
+         "11:00",
+         make(2026, 1, 1),
+         make(2027, 1, 31),
          {"2026-01-04", "2026-04-05", "2026-07-05", "2026-10-04", "2027-01-03"}},
-        {"the 31st skips shorter months", "FREQ=MONTHLY;BYMONTHDAY=31", make(2026, 1, 31), "", make(2026, 1, 1),
-         make(2026, 6, 30), {"2026-01-31", "2026-03-31", "2026-05-31"}},
-        {"yearly on 29 February", "FREQ=YEARLY", make(2024, 2, 29), "", make(2024, 1, 1), make(2033, 12, 31),
+        {"the 31st skips shorter months",
+         "FREQ=MONTHLY;BYMONTHDAY=31",
+         make(2026, 1, 31),
+         "",
+         make(2026, 1, 1),
+         make(2026, 6, 30),
+         {"2026-01-31", "2026-03-31", "2026-05-31"}},
+        {"yearly on 29 February",
+         "FREQ=YEARLY",
+         make(2024, 2, 29),
+         "",
+         make(2024, 1, 1),
+         make(2033, 12, 31),
          {"2024-02-29", "2028-02-29", "2032-02-29"}},
-        {"until a date, timed", "FREQ=WEEKLY;BYDAY=WE;UNTIL=20261216T235959", make(2026, 12, 2), "19:30",
-         make(2026, 1, 1), make(2027, 12, 31), {"2026-12-02", "2026-12-09", "2026-12-16"}},
-        {"until a date, all day", "FREQ=DAILY;UNTIL=20261231", make(2026, 12, 29), "", make(2026, 12, 1),
-         make(2027, 1, 31), {"2026-12-29", "2026-12-30", "2026-12-31"}},
-        {"for a count", "FREQ=MONTHLY;BYDAY=-1SU;COUNT=3", make(2026, 1, 25), "", make(2026, 1, 1),
-         make(2026, 12, 31), {"2026-01-25", "2026-02-22", "2026-03-29"}},
-        {"for a count, asked about its end only", "FREQ=MONTHLY;BYDAY=-1SU;COUNT=3", make(2026, 1, 25), "",
-         make(2026, 3, 1), make(2026, 12, 31), {"2026-03-29"}},
-        {"a range before the start", "FREQ=DAILY", make(2026, 5, 1), "", make(2026, 4, 1), make(2026, 4, 30), {}},
-        {"a range of one day", "FREQ=WEEKLY;BYDAY=WE", make(2026, 12, 2), "19:30", make(2026, 12, 9),
-         make(2026, 12, 9), {"2026-12-09"}},
+        {"until a date, timed",
+         "FREQ=WEEKLY;BYDAY=WE;UNTIL=20261216T235959",
+         make(2026, 12, 2),
+         "19:30",
+         make(2026, 1, 1),
+         make(2027, 12, 31),
+         {"2026-12-02", "2026-12-09", "2026-12-16"}},
+        {"until a date, all day",
+         "FREQ=DAILY;UNTIL=20261231",
+         make(2026, 12, 29),
+         "",
+         make(2026, 12, 1),
+         make(2027, 1, 31),
+         {"2026-12-29", "2026-12-30", "2026-12-31"}},
+        {"for a count",
+         "FREQ=MONTHLY;BYDAY=-1SU;COUNT=3",
+         make(2026, 1, 25),
+         "",
+         make(2026, 1, 1),
+         make(2026, 12, 31),
+         {"2026-01-25", "2026-02-22", "2026-03-29"}},
+        {"for a count, asked about its end only",
+         "FREQ=MONTHLY;BYDAY=-1SU;COUNT=3",
+         make(2026, 1, 25),
+         "",
+         make(2026, 3, 1),
+         make(2026, 12, 31),
+         {"2026-03-29"}},
+        {"a range before the start",
+         "FREQ=DAILY",
+         make(2026, 5, 1),
+         "",
+         make(2026, 4, 1),
+         make(2026, 4, 30),
+         {}},
+        {"a range of one day",
+         "FREQ=WEEKLY;BYDAY=WE",
+         make(2026, 12, 2),
+         "19:30",
+         make(2026, 12, 9),
+         make(2026, 12, 9),
+         {"2026-12-09"}},
     };
     for (const ExpandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +154,10 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
 }
 
 TEST(Recurrence, ARefusedRuleIsReportedNotExpanded) {
-    struct Case { const char* rule; const char* why; };
+    struct Case {
+        const char* rule;
+        const char* why;
+    };
     const Case cases[] = {
         {"FREQ=FORTNIGHTLY", "cannot read"},
         {"BYDAY=WE", "cannot read"},
@@ -91,7 +167,8 @@ TEST(Recurrence, ARefusedRuleIsReportedNotExpanded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        const Expansion expansion = expand(c.rule, make(2026, 1, 1), "", make(2026, 1, 1), make(2026, 12, 31));
+        const Expansion expansion =
+            expand(c.rule, make(2026, 1, 1), "", make(2026, 1, 1), make(2026, 12, 31));
         EXPECT_THAT(expansion.rule_error, HasSubstr(c.why));
         EXPECT_THAT(expansion.dates, IsEmpty());
         EXPECT_EQ(rule_problem(c.rule, make(2026, 1, 1), ""), expansion.rule_error);
@@ -100,23 +177,59 @@ TEST(Recurrence, ARefusedRuleIsReportedNotExpanded) {
 }
 
 TEST(Recurrence, ChoicesBecomeRuleText) {
-    struct Case { const char* name; RuleChoice choice; Date start; bool timed; const char* expected; };
+    struct Case {
+        const char* name;
+        RuleChoice choice;
+        Date start;
+        bool timed;
+        const char* expected;
+    };
     const Case cases[] = {
         {"daily", {.frequency = Frequency::daily}, make(2026, 1, 1), false, "FREQ=DAILY"},
-        {"Monday to Saturday", {.frequency = Frequency::weekly, .weekdays = {5, 0, 1, 2, 3, 4, 0}}, make(2026, 3, 2), true,
+        {"Monday to Saturday",
+         {.frequency = Frequency::weekly, .weekdays = {5, 0, 1, 2, 3, 4, 0}},
+         make(2026, 3, 2),
+         true,
          "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR,SA"},
-        {"every other week on the start's weekday", {.frequency = Frequency::weekly, .interval = 2}, make(2026, 12, 2), true,
+        {"every other week on the start's weekday",
+         {.frequency = Frequency::weekly, .interval = 2},
+         make(2026, 12, 2),
+         true,
          "FREQ=WEEKLY;BYDAY=WE;INTERVAL=2"},
-        {"monthly on the day number", {.frequency = Frequency::monthly}, make(2026, 1, 31), false, "FREQ=MONTHLY;BYMONTHDAY=31"},
-        {"third Saturday", {.frequency = Frequency::monthly, .week_of_month = 3}, make(2026, 1, 17), false, "FREQ=MONTHLY;BYDAY=3SA"},
-        {"last Sunday", {.frequency = Frequency::monthly, .week_of_month = -1}, make(2026, 1, 25), false, "FREQ=MONTHLY;BYDAY=-1SU"},
-        {"first Sunday of every third month", {.frequency = Frequency::monthly, .interval = 3, .week_of_month = 1}, make(2026, 1, 4), true,
+        {"monthly on the day number",
+         {.frequency = Frequency::monthly},
+         make(2026, 1, 31),
+         false,
+         "FREQ=MONTHLY;BYMONTHDAY=31"},
+        {"third Saturday",
+         {.frequency = Frequency::monthly, .week_of_month = 3},
+         make(2026, 1, 17),
+         false,
+         "FREQ=MONTHLY;BYDAY=3SA"},
+        {"last Sunday",
+         {.frequency = Frequency::monthly, .week_of_month = -1},
+         make(2026, 1, 25),
+         false,
+         "FREQ=MONTHLY;BYDAY=-1SU"},
+        {"first Sunday of every third month",
+         {.frequency = Frequency::monthly, .interval = 3, .week_of_month = 1},
+         make(2026, 1, 4),
+         true,
          "FREQ=MONTHLY;BYDAY=1SU;INTERVAL=3"},
-        {"yearly, five times", {.frequency = Frequency::yearly, .count = 5}, make(2024, 2, 29), false,
+        {"yearly, five times",
+         {.frequency = Frequency::yearly, .count = 5},
+         make(2024, 2, 29),
+         false,
          "FREQ=YEARLY;COUNT=5"},
-        {"until, timed", {.frequency = Frequency::weekly, .until = make(2026, 12, 16)}, make(2026, 12, 2), true,
+        {"until, timed",
+         {.frequency = Frequency::weekly, .until = make(2026, 12, 16)},
+         make(2026, 12, 2),
+         true,
          "FREQ=WEEKLY;BYDAY=WE;UNTIL=20261216T235959"},
-        {"until, all day", {.frequency = Frequency::daily, .until = make(2026, 12, 31)}, make(2026, 12, 29), false,
+        {"until, all day",
+         {.frequency = Frequency::daily, .until = make(2026, 12, 31)},
+         make(2026, 12, 29),
+         false,
          "FREQ=DAILY;UNTIL=20261231"},
     };
     for (const Case& c : cases) {
@@ -132,7 +245,10 @@ TEST(Recurrence, ChoicesBecomeRuleText) {
 }
 
 TEST(Recurrence, RulesTheChoicesCannotSayHaveNoChoices) {
-    struct Case { const char* rule; Date start; };
+    struct Case {
+        const char* rule;
+        Date start;
+    };
     const Case cases[] = {
         {"FREQ=MONTHLY;BYMONTHDAY=15", make(2026, 1, 10)},  // not the start's day
         {"FREQ=WEEKLY;BYDAY=MO;BYHOUR=9", make(2026, 1, 5)},
@@ -141,16 +257,23 @@ TEST(Recurrence, RulesTheChoicesCannotSayHaveNoChoices) {
         {"not a rule", make(2026, 1, 1)},
         {"", make(2026, 1, 1)},
     };
-    for (const Case& c : cases) EXPECT_FALSE(choice_of(c.rule, c.start, false).has_value()) << c.rule;
+    for (const Case& c : cases)
+        EXPECT_FALSE(choice_of(c.rule, c.start, false).has_value()) << c.rule;
 }
 
 TEST(Recurrence, WrongChoicesAreRefused) {
-    struct Case { const char* name; RuleChoice choice; const char* why; };
+    struct Case {
+        const char* name;
+        RuleChoice choice;
+        const char* why;
+    };
     const Case cases[] = {
         {"no interval", {.frequency = Frequency::daily, .interval = 0}, "interval"},
         {"no count", {.frequency = Frequency::daily, .count = 0}, "count"},
         {"both ends", {.frequency = Frequency::daily, .until = make(2026, 2, 1), .count = 3}, "not both"},
-        {"end before start", {.frequency = Frequency::daily, .until = make(2025, 12, 31)}, "before the start"},
+        {"end before start",
+         {.frequency = Frequency::daily, .until = make(2025, 12, 31)},
+         "before the start"},
         {"weekday past Sunday", {.frequency = Frequency::weekly, .weekdays = {7}}, "weekday 7"},
         {"fifth week", {.frequency = Frequency::monthly, .week_of_month = 5}, "week of the month"},
     };

@@ -59,10 +59,12 @@ TEST_F(RestoreTest, FilesThatAreNoUsableBackupAreRefusedAndNothingChanges) {
     const fs::path garbage = root_ / "garbage.db";
     std::ofstream(garbage) << std::string(10000, 'g');
     const fs::path foreign = root_ / "foreign.db";
-    SQLite::Database(foreign, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE notes (x); CREATE TABLE y (z)");
+    SQLite::Database(foreign, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE notes (x); CREATE TABLE y (z)");
     const fs::path newer = root_ / "newer.db";
     backup::copy_database(db_file(), newer);
-    SQLite::Database(newer, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = " + std::to_string(database::kSchemaVersion + 1));
+    SQLite::Database(newer, SQLite::OPEN_READWRITE)
+        .exec("PRAGMA user_version = " + std::to_string(database::kSchemaVersion + 1));
 
     struct Case {
         fs::path file;

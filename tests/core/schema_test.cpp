@@ -32,7 +32,8 @@ using ::testing::HasSubstr;
 constexpr const char* kOriginalRows =
     "SELECT 'n', typeof(date_key), hex(date_key), hex(content), hex(updated) FROM notes"
     " UNION ALL SELECT 's', typeof(date_key), hex(date_key), hex(text), hex(updated) FROM sermon_texts"
-    " UNION ALL SELECT 'e' || id, typeof(date_key), hex(date_key), hex(title) || ':' || hex(color), hex(updated)"
+    " UNION ALL SELECT 'e' || id, typeof(date_key), hex(date_key), hex(title) || ':' || hex(color), "
+    "hex(updated)"
     " FROM events ORDER BY 1, 3";
 
 class SchemaTest : public test_support::RecordsTest {
@@ -41,7 +42,8 @@ protected:
     void make_version0_file(const std::string& extra = "") const {
         SQLite::Database db(db_file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(read_bytes(fs::path(HARNOLY_FIXTURES_DIR) / "records" / "version0.sql"));
-        if (!extra.empty()) db.exec(extra);
+        if (!extra.empty())
+            db.exec(extra);
     }
 
     fs::path copy_file() const { return db_file().string() + ".v0.bak"; }
@@ -138,7 +140,9 @@ TEST_F(SchemaTest, AFileOfANewerLayoutIsReadButNeverWritten) {
         }
     }
     EXPECT_EQ(read_bytes(db_file()), bytes);
-    EXPECT_THAT(test_support::file_names_in(data_dir_), ElementsAre("church_calendar.db", "church_calendar.db.v0.bak")) << "no copy of a newer file";
+    EXPECT_THAT(test_support::file_names_in(data_dir_),
+                ElementsAre("church_calendar.db", "church_calendar.db.v0.bak"))
+        << "no copy of a newer file";
 }
 
 // A migration that fails part-way is undone whole: the file keeps the layout,
@@ -174,7 +178,8 @@ TEST_F(SchemaTest, AMigrationFailingPartWayIsUndone) {
         if (c.version_after == 0) {
             EXPECT_EQ(read_bytes(db_file()), bytes);
         } else {
-            EXPECT_EQ(rows_of("SELECT count(*) FROM pragma_table_info('events') WHERE name = 'rrule'"), "1\n");
+            EXPECT_EQ(rows_of("SELECT count(*) FROM pragma_table_info('events') WHERE name = 'rrule'"),
+                      "1\n");
         }
         EXPECT_TRUE(fs::exists(copy_file()));
     }
@@ -186,7 +191,8 @@ TEST_F(SchemaTest, AVersion2FileGetsItsSearchIndexBuilt) {
     make_version0_file();
     init_db();
     std::istringstream triggers(rows_of("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
-    for (std::string trigger; std::getline(triggers, trigger);) raw().exec("DROP TRIGGER " + trigger);
+    for (std::string trigger; std::getline(triggers, trigger);)
+        raw().exec("DROP TRIGGER " + trigger);
     for (const char* index : {"notes_search", "sermons_search", "events_search"}) {
         raw().exec(std::string("DROP TABLE ") + index);
     }

@@ -23,7 +23,8 @@ using ::testing::HasSubstr;
 
 int book(std::string_view english) {
     for (std::size_t i = 0; i < bible::kBooks.size(); ++i) {
-        if (bible::kBooks[i].en == english) return static_cast<int>(i);
+        if (bible::kBooks[i].en == english)
+            return static_cast<int>(i);
     }
     ADD_FAILURE() << "no book " << english;
     return -1;
@@ -79,7 +80,8 @@ TEST(ParseReference, SaysWhatWasNotUnderstood) {
 }
 
 TEST(ParseReading, TheFormsTheLectionaryWrites) {
-    const int john = book("John"), psalm = book("Psalm"), song = book("Song of Songs"), romans = book("Romans");
+    const int john = book("John"), psalm = book("Psalm"), song = book("Song of Songs"),
+              romans = book("Romans");
     struct Case {
         const char* text;
         std::vector<Passage> expected;
@@ -94,7 +96,9 @@ TEST(ParseReading, TheFormsTheLectionaryWrites) {
              Case{"요한복음 15:26-27; 16:4b-15", {{john, 15, 26, 15, 27}, {john, 16, 4, 16, 15}}},
              Case{"누가복음 22:14-23:56", {{book("Luke"), 22, 14, 23, 56}}},
              Case{"열왕기상 8:(1, 6, 10-11), 22-30",
-                  {{book("1 Kings"), 8, 1, 8, 1}, {book("1 Kings"), 8, 6, 8, 6}, {book("1 Kings"), 8, 10, 8, 11},
+                  {{book("1 Kings"), 8, 1, 8, 1},
+                   {book("1 Kings"), 8, 6, 8, 6},
+                   {book("1 Kings"), 8, 10, 8, 11},
                    {book("1 Kings"), 8, 22, 8, 30}}},
          }) {
         EXPECT_EQ(parse_reading(c.text), c.expected) << c.text;
@@ -112,7 +116,8 @@ TEST(ParseReading, EveryReadingOfTheShippedLectionary) {
         for (const auto& [key, entry] : year.items()) {
             for (const char* field : {"ot", "psalm", "epistle", "gospel"}) {
                 const std::string reading = entry.at(field).get<std::string>();
-                EXPECT_NO_THROW(EXPECT_FALSE(parse_reading(reading).empty())) << letter << "/" << key << ": " << reading;
+                EXPECT_NO_THROW(EXPECT_FALSE(parse_reading(reading).empty()))
+                    << letter << "/" << key << ": " << reading;
             }
         }
     }
@@ -155,7 +160,8 @@ TEST(FindReadings, KnownSundaysInBothLanguages) {
     ASSERT_GE(psalm.size(), 2u);
     EXPECT_EQ(psalm[0].date, make(2026, 3, 15));
     EXPECT_EQ(psalm[1].date, make(2026, 4, 26));
-    for (const Hit& hit : psalm) EXPECT_EQ(hit.field, "psalm");
+    for (const Hit& hit : psalm)
+        EXPECT_EQ(hit.field, "psalm");
 }
 
 }  // namespace

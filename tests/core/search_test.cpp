@@ -32,7 +32,8 @@ std::string shown(const Hit& hit) {
 
 std::vector<std::string> shown(const std::vector<Hit>& hits) {
     std::vector<std::string> lines;
-    for (const Hit& hit : hits) lines.push_back(shown(hit));
+    for (const Hit& hit : hits)
+        lines.push_back(shown(hit));
     return lines;
 }
 
@@ -41,8 +42,9 @@ using SearchTest = test_support::OpenRecordsTest;
 TEST_F(SearchTest, FindsKoreanAndEnglishOfEveryLengthAndInsideWords) {
     database::save_note(make(2026, 3, 1), "김 집사 심방. Visited Mr. Kim at home.");
     database::save_sermon(make(2026, 3, 8), "Grace abounding", "은혜가 넘치는 삶");
-    database::add_event(make(2026, 3, 15),
-                        database::EventFields{.title = "당회", .place = "교육관", .details = "Budget at Zion hall"});
+    database::add_event(
+        make(2026, 3, 15),
+        database::EventFields{.title = "당회", .place = "교육관", .details = "Budget at Zion hall"});
 
     struct Case {
         const char* query;
@@ -81,9 +83,10 @@ TEST_F(SearchTest, NewestFirstNotesThenSermonsThenEventsOnOneDate) {
     for (const char* query : {"모임", "소모임"}) {  // the scan and the index answer alike
         SCOPED_TRACE(query);
         std::vector<std::string> order;
-        for (const Hit& hit : find(query)) order.push_back(hit.date_key + " " + std::string(kind_key(hit.kind)));
-        EXPECT_THAT(order, ElementsAre("2026-06-01 event", "2026-05-03 note", "2026-05-03 sermon", "2026-05-03 event",
-                                       "2026-04-26 note"));
+        for (const Hit& hit : find(query))
+            order.push_back(hit.date_key + " " + std::string(kind_key(hit.kind)));
+        EXPECT_THAT(order, ElementsAre("2026-06-01 event", "2026-05-03 note", "2026-05-03 sermon",
+                                       "2026-05-03 event", "2026-04-26 note"));
     }
     EXPECT_EQ(find("모임", 2).size(), 2u);
 }
@@ -95,17 +98,20 @@ TEST_F(SearchTest, MarkupAndQueryLanguageInTheTextAreMatchedLiterally) {
     database::save_note(make(2026, 2, 1), text);
     database::save_note(make(2026, 2, 2), "plain text: b, x, y, c, e, ab, 100 percent");
 
-    for (const std::string query : {"<b>", "</b>", "DROP TABLE notes;", "'); DROP", "100%", "%", "a_b", "_",
-                                    "\"인용\"", "\"", "NEAR(x y)", "c*", "*", "\\e", "\\", "OR", "a OR b", "b>"}) {
+    for (const std::string query :
+         {"<b>", "</b>", "DROP TABLE notes;", "'); DROP", "100%", "%", "a_b", "_", "\"인용\"", "\"",
+          "NEAR(x y)", "c*", "*", "\\e", "\\", "OR", "a OR b", "b>"}) {
         SCOPED_TRACE(query);
         const std::vector<Hit> hits = find(query);
         ASSERT_EQ(hits.size(), 1u);
         EXPECT_EQ(hits[0].date_key, "2026-02-01");
         // Cut before the match at most, never changed.
         const std::string shown = hits[0].snippet;
-        EXPECT_NE(text.find(shown.starts_with("…") ? shown.substr(std::string("…").size()) : shown), std::string::npos)
+        EXPECT_NE(text.find(shown.starts_with("…") ? shown.substr(std::string("…").size()) : shown),
+                  std::string::npos)
             << shown;
-        const std::string marked = snippet::marked(hits[0].snippet, hits[0].match_start, hits[0].match_length, "[", "]");
+        const std::string marked =
+            snippet::marked(hits[0].snippet, hits[0].match_start, hits[0].match_length, "[", "]");
         EXPECT_NE(marked.find("[" + query + "]"), std::string::npos) << marked;
     }
     EXPECT_EQ(database::load_note(make(2026, 2, 2)), "plain text: b, x, y, c, e, ab, 100 percent");
@@ -114,7 +120,8 @@ TEST_F(SearchTest, MarkupAndQueryLanguageInTheTextAreMatchedLiterally) {
 
 std::string repeated(const std::string& text, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += text;
+    for (int i = 0; i < times; ++i)
+        out += text;
     return out;
 }
 

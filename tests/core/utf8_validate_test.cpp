@@ -9,7 +9,11 @@ namespace harnoly::utf8 {
 namespace {
 
 TEST(FirstInvalidByte, AcceptsWellFormedAndPointsAtTheFirstBadByte) {
-    struct Case { std::string_view bytes; std::optional<std::size_t> bad; const char* what; };
+    struct Case {
+        std::string_view bytes;
+        std::optional<std::size_t> bad;
+        const char* what;
+    };
     using namespace std::string_view_literals;
     for (const Case& c : {
              Case{""sv, std::nullopt, "empty"},
@@ -27,7 +31,9 @@ TEST(FirstInvalidByte, AcceptsWellFormedAndPointsAtTheFirstBadByte) {
              Case{"\xF5\x80\x80\x80"sv, 0, "lead byte F5"},
              Case{"\xFF"sv, 0, "lead byte FF"},
              Case{"\xEC\x9D"sv, 0, "sequence cut at the end"},
-             Case{"\xEC\x9D" "a"sv, 0, "sequence cut by ASCII"},
+             Case{"\xEC\x9D"
+                  "a"sv,
+                  0, "sequence cut by ASCII"},
              Case{"ok\0\xC3"sv, 3, "embedded NUL is valid, then a cut sequence"},
          }) {
         EXPECT_EQ(first_invalid_byte(c.bytes), c.bad) << c.what;

@@ -69,8 +69,11 @@ TEST_F(WritingsExportTest, WritesOneFilePerWrittenMonthWithTheDaysAndTheirReadin
 TEST_F(WritingsExportTest, EnglishHeadingsAndNoReadingsWhenTheChurchReadsNone) {
     export_months(make(2026, 4, 1), make(2026, 4, 30), out_, names::Lang::en, false);
     const std::string april = read_bytes(out_ / "2026-04.md");
-    EXPECT_THAT(april, HasSubstr("## 2026-04-05 (Sun) · Easter Sunday\n\n- Season: Easter\n\n### Sermon: 빈 무덤 앞에서\n"));
-    EXPECT_THAT(april, HasSubstr("## 2026-04-07 (Tue)\n\n- Season: Easter Week 1\n\n### Note\n\n심방: 김 집사\n"));
+    EXPECT_THAT(
+        april,
+        HasSubstr("## 2026-04-05 (Sun) · Easter Sunday\n\n- Season: Easter\n\n### Sermon: 빈 무덤 앞에서\n"));
+    EXPECT_THAT(april,
+                HasSubstr("## 2026-04-07 (Tue)\n\n- Season: Easter Week 1\n\n### Note\n\n심방: 김 집사\n"));
     EXPECT_EQ(april.find("Gospel"), std::string::npos);
 }
 

@@ -36,15 +36,19 @@ using ::testing::Not;
 // What a command prints on standard output.
 std::string output_of(const std::string& command) {
     std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-    if (!pipe) throw std::runtime_error("cannot run " + command);
+    if (!pipe)
+        throw std::runtime_error("cannot run " + command);
     std::string text;
     char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        text.append(buffer, n);
     return text;
 }
 
 // The text of a PDF as pdftotext lays it out, lines kept.
-std::string pdf_text(const fs::path& file) { return output_of("pdftotext -layout '" + file.string() + "' -"); }
+std::string pdf_text(const fs::path& file) {
+    return output_of("pdftotext -layout '" + file.string() + "' -");
+}
 
 std::string without_spaces(std::string text) {
     std::erase(text, ' ');
@@ -58,7 +62,8 @@ int pdf_pages(const fs::path& file) {
 }
 
 void use_language(const char* code) {
-    if (lang::current() != QLatin1String(code)) lang::toggle();
+    if (lang::current() != QLatin1String(code))
+        lang::toggle();
 }
 
 class Sheets : public ::testing::Test {
@@ -76,7 +81,8 @@ protected:
 
     void TearDown() override {
         use_language("ko");
-        if (theme::is_dark()) theme::toggle();
+        if (theme::is_dark())
+            theme::toggle();
     }
 
     fs::path month_pdf(const char* lang, int year, int month) const {
@@ -96,12 +102,14 @@ TEST_F(Sheets, MonthSheetInBothLanguages) {
     const fs::path ko = month_pdf("ko", 2026, 4);
     EXPECT_EQ(pdf_pages(ko), 1);
     const std::string ko_text = pdf_text(ko);
-    for (const char* expected : {"2026년 4월", "부활주일", "성 금요일", "19:30 수요예배", "부활절 칸타타", "보라색", "녹색"}) {
+    for (const char* expected :
+         {"2026년 4월", "부활주일", "성 금요일", "19:30 수요예배", "부활절 칸타타", "보라색", "녹색"}) {
         EXPECT_THAT(ko_text, HasSubstr(expected));
     }
 
     const std::string en_text = pdf_text(month_pdf("en", 2026, 4));
-    for (const char* expected : {"April 2026", "Easter Sunday", "Good Friday", "19:30 수요예배", "Purple", "Green"}) {
+    for (const char* expected :
+         {"April 2026", "Easter Sunday", "Good Friday", "19:30 수요예배", "Purple", "Green"}) {
         EXPECT_THAT(en_text, HasSubstr(expected));
     }
     EXPECT_THAT(en_text, Not(HasSubstr("부활주일")));
@@ -116,8 +124,9 @@ TEST_F(Sheets, ChurchYearSheetRowsReadingsSermonsAndPages) {
     EXPECT_EQ(pdf_pages(ko), painted);
     EXPECT_GE(painted, 3);
     const std::string ko_text = pdf_text(ko);
-    for (const char* expected : {"2025–2026 교회력", "성서정과 A년도", "대림절 첫째 주일", "이사야 2:1-5", "마태복음 24:36-44",
-                                 "깨어 있으라", "부활주일", "왕이신 그리스도 주일", "보라색"}) {
+    for (const char* expected :
+         {"2025–2026 교회력", "성서정과 A년도", "대림절 첫째 주일", "이사야 2:1-5", "마태복음 24:36-44",
+          "깨어 있으라", "부활주일", "왕이신 그리스도 주일", "보라색"}) {
         EXPECT_THAT(ko_text, HasSubstr(expected));
     }
     EXPECT_THAT(without_spaces(ko_text), HasSubstr("1/" + std::to_string(painted) + "쪽"));
@@ -127,8 +136,9 @@ TEST_F(Sheets, ChurchYearSheetRowsReadingsSermonsAndPages) {
     write_pdf(en, [&](QPagedPaintDevice& device) { painted = paint_year_sheet(device, 2026, true); });
     EXPECT_EQ(pdf_pages(en), painted);
     const std::string en_text = pdf_text(en);
-    for (const char* expected : {"Church Year 2025–2026", "Lectionary Year A", "1st Sunday of Advent", "Isaiah 2:1-5",
-                                 "Matthew 24:36-44", "Easter Sunday", "Christ the King", "Nov 22"}) {
+    for (const char* expected :
+         {"Church Year 2025–2026", "Lectionary Year A", "1st Sunday of Advent", "Isaiah 2:1-5",
+          "Matthew 24:36-44", "Easter Sunday", "Christ the King", "Nov 22"}) {
         EXPECT_THAT(en_text, HasSubstr(expected));
     }
     EXPECT_THAT(en_text, HasSubstr("Page " + std::to_string(painted) + " of " + std::to_string(painted)));
@@ -162,7 +172,8 @@ TEST_F(Sheets, PrintedLightWhileTheWindowIsDark) {
     ASSERT_GT(pgm.size(), 100u);
     const std::size_t pixels_start = pgm.find("255\n") + 4;
     double sum = 0;
-    for (std::size_t i = pixels_start; i < pgm.size(); ++i) sum += static_cast<unsigned char>(pgm[i]);
+    for (std::size_t i = pixels_start; i < pgm.size(); ++i)
+        sum += static_cast<unsigned char>(pgm[i]);
     EXPECT_GT(sum / static_cast<double>(pgm.size() - pixels_start), 200.0);
 }
 
@@ -179,12 +190,14 @@ TEST_F(Sheets, AFailedWriteLeavesNothingHalfWritten) {
 
     // A sheet that fails half-way leaves the earlier file as it was, and no temporary file.
     const fs::path kept = dir_.write("kept.pdf", "earlier");
-    EXPECT_THROW(write_pdf(kept, [](QPagedPaintDevice& device) { paint_month_sheet(device, 2026, 13, false); }),
-                 std::out_of_range);
+    EXPECT_THROW(
+        write_pdf(kept, [](QPagedPaintDevice& device) { paint_month_sheet(device, 2026, 13, false); }),
+        std::out_of_range);
     std::ifstream in(kept);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "earlier");
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path()))
+        ++files;
     EXPECT_EQ(files, 2u) << "the records file and kept.pdf";
 }
 

@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     // Widget suites never need a screen; without this, listing the tests
     // (as CTest does before running them) fails on a machine without one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test process keeps its preferences to itself: CTest runs cases of
     // one suite side by side, and none may read or change the user's own.
     QStandardPaths::setTestModeEnabled(true);

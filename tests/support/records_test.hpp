@@ -51,7 +51,8 @@ inline std::vector<std::string> file_names_in(const std::filesystem::path& dir) 
 
 inline std::vector<std::string> titles_of(const std::vector<database::EventRecord>& events) {
     std::vector<std::string> titles;
-    for (const database::EventRecord& event : events) titles.push_back(event.title);
+    for (const database::EventRecord& event : events)
+        titles.push_back(event.title);
     return titles;
 }
 
@@ -68,7 +69,8 @@ protected:
     void TearDown() override {
         namespace fs = std::filesystem;
         std::error_code ignored;
-        fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
+        fs::permissions(db_file(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                        ignored);
         fs::remove_all(root_, ignored);
     }
 
@@ -99,7 +101,9 @@ protected:
                rows_of("SELECT * FROM events ORDER BY id");
     }
 
-    std::string schema() const { return rows_of("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"); }
+    std::string schema() const {
+        return rows_of("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+    }
 
     void insert_raw_event(const std::string& key, const std::string& title) const {
         SQLite::Database db = raw();

@@ -18,7 +18,8 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "harnoly-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp directory");
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temp directory");
         path_ = pattern;
     }
     ~TempDir() {
@@ -35,7 +36,8 @@ public:
         const auto file = path_ / name;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + file.string());
+        if (!out)
+            throw std::runtime_error("cannot write " + file.string());
         return file;
     }
 

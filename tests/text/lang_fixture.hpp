@@ -20,13 +20,15 @@ protected:
 
     void TearDown() override {
         _subscriptions.clear();
-        if (lang::is_en()) lang::toggle();
+        if (lang::is_en())
+            lang::toggle();
     }
 
     void listen(ui::ChangeHandler handler) { _subscriptions.push_back(lang::subscribe(std::move(handler))); }
 
     static void switch_to_english() {
-        if (!lang::is_en()) lang::toggle();
+        if (!lang::is_en())
+            lang::toggle();
     }
 
 private:

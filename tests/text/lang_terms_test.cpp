@@ -51,7 +51,8 @@ TEST_F(LangTermsTest, TrReadingReplacesBookNamesOnlyInEnglish) {
         {QString(), QString()},
         {u"외경 읽기"_s, u"외경 읽기"_s},
     };
-    for (const Rendering& c : cases) EXPECT_EQ(lang::tr_reading(c.korean), c.english) << c.korean.toStdString();
+    for (const Rendering& c : cases)
+        EXPECT_EQ(lang::tr_reading(c.korean), c.english) << c.korean.toStdString();
 }
 
 TEST_F(LangTermsTest, EveryBookNameRendersAsItsOwnEnglishName) {
@@ -73,7 +74,8 @@ TEST_F(LangTermsTest, ReadingsTitleFollowsTheLanguage) {
     EXPECT_EQ(lang::readings_title(epiphany_3, file_title), file_title);
     switch_to_english();
     EXPECT_EQ(lang::readings_title(epiphany_3, file_title), u"2nd Sunday after Epiphany"_s);
-    EXPECT_EQ(lang::readings_title(DayName{NameKind::proper, 10}, u"성령강림절 후 고유 10"_s), u"Proper 10"_s);
+    EXPECT_EQ(lang::readings_title(DayName{NameKind::proper, 10}, u"성령강림절 후 고유 10"_s),
+              u"Proper 10"_s);
     // A key without a name keeps the file's title with its book names in English.
     EXPECT_EQ(lang::readings_title(DayName{NameKind::ot_misc, 0}, u"이사야 읽기"_s), u"Isaiah 읽기"_s);
 }
@@ -86,8 +88,9 @@ TEST_F(LangTermsTest, NoHangulInEnglishOnAnyDayOf2026To2030) {
     for (harnoly::Date d = harnoly::date::make(2026, 1, 1); d <= harnoly::date::make(2030, 12, 31);
          d = harnoly::date::add_days(d, 1)) {
         const harnoly::ui::DaySummary day = harnoly::ui::summarize_day(d, true);
-        const QStringList shown{day.heading, day.season, day.color_name, day.special, day.observances.join(u' '),
-                                day.lect_title, day.ot, day.psalm, day.epistle, day.gospel};
+        const QStringList shown{
+            day.heading,    day.season, day.color_name, day.special, day.observances.join(u' '),
+            day.lect_title, day.ot,     day.psalm,      day.epistle, day.gospel};
         for (const QString& text : shown) {
             ASSERT_FALSE(has_hangul(text)) << harnoly::date::date_key(d) << ": " << text.toStdString();
         }

@@ -69,7 +69,10 @@ TEST_F(LangTest, TFillsNamedValuesAndFallsBackToTheKey) {
         // A placeholder without a value stays as it is.
         {"lect_year", {{"year", 2026}}, u"성서정과 {y}년도"_s, "Lectionary Year {y}"},
         // A value is inserted as it is, never filled in turn.
-        {"status_season", {{"season", "{color}"}, {"color", "Green"}}, u"현재 절기: {color}"_s, "Season: {color}"},
+        {"status_season",
+         {{"season", "{color}"}, {"color", "Green"}},
+         u"현재 절기: {color}"_s,
+         "Season: {color}"},
         {"status_color", {{"color", u"녹색"_s}}, u"예전 색상: 녹색"_s, u"Color: 녹색"_s},
         {"today_btn", {}, u"오늘"_s, "Today"},
         {"no_such_key", {}, "no_such_key", "no_such_key"},
@@ -78,7 +81,8 @@ TEST_F(LangTest, TFillsNamedValuesAndFallsBackToTheKey) {
         {"weekdays", {}, "weekdays", "weekdays"},
     };
     for (const bool english : {false, true}) {
-        if (english) switch_to_english();
+        if (english)
+            switch_to_english();
         for (const TextCase& c : cases) {
             EXPECT_EQ(lang::t(c.key, c.values), english ? c.en : c.ko) << c.key << " english=" << english;
         }
@@ -107,9 +111,11 @@ TEST_F(LangTest, FmtDateWritesTheDayHeadingInEitherLanguage) {
         {2026, 12, 31, 4, true, u"2026년 12월 31일 (목) (오늘)"_s, "Thu, December 31, 2026 (Today)"},
     };
     for (const bool english : {false, true}) {
-        if (english) switch_to_english();
+        if (english)
+            switch_to_english();
         for (const DateCase& c : cases) {
-            EXPECT_EQ(lang::fmt_date(c.year, c.month, c.day, c.weekday_idx, c.is_today), english ? c.en : c.ko);
+            EXPECT_EQ(lang::fmt_date(c.year, c.month, c.day, c.weekday_idx, c.is_today),
+                      english ? c.en : c.ko);
         }
     }
 }
@@ -134,18 +140,111 @@ TEST_F(LangTest, DateHeadingsRejectPartsOfNoDate) {
 
 TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
     const QStringList expected_keys{
-        "app_title",      "dark_mode",     "light_mode",    "lang_btn",    "today_btn",      "today_mark",
-        "select_date",    "sec_liturgical", "sec_lectionary", "sec_events", "sec_notes",      "season_prefix",
-        "lect_year",      "no_lect",       "add_event",     "delete",      "save_note",      "saved",
-        "note_placeholder", "sec_sermon",  "sermon_placeholder", "save_sermon", "dlg_title", "dlg_event_lbl",
-        "dlg_event_ph",   "dlg_color_lbl", "dlg_color_btn", "dlg_add",     "dlg_cancel",     "weekdays",
-        "ot",             "psalm",         "epistle",       "gospel",      "status_easter",  "status_season",
-        "status_lect",    "status_color",  "menu_view",     "show_lunar",  "menu_help",     "menu_about",  "about_title",    "about_version",
-        "about_license",  "about_files",   "about_denom",   "about_lectionary", "about_database", "about_close",
-        "tip_prev_year", "tip_prev_month", "tip_next_month", "tip_next_year", "tip_today", "dlg_adds_to",
-        "dlg_edit_title", "dlg_edits_on", "dlg_save", "dlg_time", "all_day", "dlg_until_time", "dlg_place", "dlg_details", "dlg_repeat", "repeat_none", "repeat_daily", "repeat_weekly", "repeat_monthly_day", "repeat_monthly_nth", "repeat_monthly_last", "repeat_yearly", "repeat_custom", "repeat_every", "end_never", "end_until", "end_count", "err_blank_title", "err_long_title", "err_end_before_start", "err_repeat", "edit_event", "ask_delete", "ask_scope_edit", "ask_scope_delete", "scope_this", "scope_series", "sermon_title_ph", "search_title", "search_ph", "search_note", "search_sermon", "search_event", "search_none", "search_count",
-        "first_reading", "or", "sheet_church_year", "sheet_page", "sheet_date", "sheet_col_date", "sheet_col_day",
-        "sheet_col_color", "sheet_col_readings", "sheet_col_sermon",
+        "app_title",
+        "dark_mode",
+        "light_mode",
+        "lang_btn",
+        "today_btn",
+        "today_mark",
+        "select_date",
+        "sec_liturgical",
+        "sec_lectionary",
+        "sec_events",
+        "sec_notes",
+        "season_prefix",
+        "lect_year",
+        "no_lect",
+        "add_event",
+        "delete",
+        "save_note",
+        "saved",
+        "note_placeholder",
+        "sec_sermon",
+        "sermon_placeholder",
+        "save_sermon",
+        "dlg_title",
+        "dlg_event_lbl",
+        "dlg_event_ph",
+        "dlg_color_lbl",
+        "dlg_color_btn",
+        "dlg_add",
+        "dlg_cancel",
+        "weekdays",
+        "ot",
+        "psalm",
+        "epistle",
+        "gospel",
+        "status_easter",
+        "status_season",
+        "status_lect",
+        "status_color",
+        "menu_view",
+        "show_lunar",
+        "menu_help",
+        "menu_about",
+        "about_title",
+        "about_version",
+        "about_license",
+        "about_files",
+        "about_denom",
+        "about_lectionary",
+        "about_database",
+        "about_close",
+        "tip_prev_year",
+        "tip_prev_month",
+        "tip_next_month",
+        "tip_next_year",
+        "tip_today",
+        "dlg_adds_to",
+        "dlg_edit_title",
+        "dlg_edits_on",
+        "dlg_save",
+        "dlg_time",
+        "all_day",
+        "dlg_until_time",
+        "dlg_place",
+        "dlg_details",
+        "dlg_repeat",
+        "repeat_none",
+        "repeat_daily",
+        "repeat_weekly",
+        "repeat_monthly_day",
+        "repeat_monthly_nth",
+        "repeat_monthly_last",
+        "repeat_yearly",
+        "repeat_custom",
+        "repeat_every",
+        "end_never",
+        "end_until",
+        "end_count",
+        "err_blank_title",
+        "err_long_title",
+        "err_end_before_start",
+        "err_repeat",
+        "edit_event",
+        "ask_delete",
+        "ask_scope_edit",
+        "ask_scope_delete",
+        "scope_this",
+        "scope_series",
+        "sermon_title_ph",
+        "search_title",
+        "search_ph",
+        "search_note",
+        "search_sermon",
+        "search_event",
+        "search_none",
+        "search_count",
+        "first_reading",
+        "or",
+        "sheet_church_year",
+        "sheet_page",
+        "sheet_date",
+        "sheet_col_date",
+        "sheet_col_day",
+        "sheet_col_color",
+        "sheet_col_readings",
+        "sheet_col_sermon",
     };
     ASSERT_EQ(expected_keys.size(), 105);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
@@ -157,7 +256,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
             if (key == "weekdays") {
                 EXPECT_EQ(std::get<QStringList>(entry).size(), 7) << code.toStdString();
             } else {
-                EXPECT_FALSE(std::get<QString>(entry).isEmpty()) << code.toStdString() << " " << key.toStdString();
+                EXPECT_FALSE(std::get<QString>(entry).isEmpty())
+                    << code.toStdString() << " " << key.toStdString();
             }
         }
         EXPECT_EQ(keys, expected_keys) << code.toStdString();
@@ -178,14 +278,19 @@ TEST_F(LangTest, EntriesWithEasilyMistypedCharactersAreExact) {
          {},
          u"설교 준비, 심방 메모, 당회 안건 등을 자유롭게 입력하세요..."_s,
          "Enter sermon prep, visitation notes, session agenda..."},
-        {"sermon_placeholder", {}, u"예: 마태복음 5:1-12, 요한복음 3:16..."_s, "e.g., Matthew 5:1-12, John 3:16..."},
+        {"sermon_placeholder",
+         {},
+         u"예: 마태복음 5:1-12, 요한복음 3:16..."_s,
+         "e.g., Matthew 5:1-12, John 3:16..."},
         {"dlg_event_ph", {}, u"예: 구역예배, 당회, 심방..."_s, "e.g., Cell Group, Session, Visitation..."},
         {"sec_lectionary", {}, u"성서정과 (RCL)"_s, "Lectionary (RCL)"},
         {"no_lect", {}, u"(성서정과 정보 없음)"_s, "(No lectionary data)"},
     };
     for (const bool english : {false, true}) {
-        if (english) switch_to_english();
-        for (const TextCase& c : cases) EXPECT_EQ(lang::t(c.key), english ? c.en : c.ko) << c.key;
+        if (english)
+            switch_to_english();
+        for (const TextCase& c : cases)
+            EXPECT_EQ(lang::t(c.key), english ? c.en : c.ko) << c.key;
     }
 }
 
@@ -213,8 +318,8 @@ TEST_F(LangTest, AppTitleFallsBackToTheTableWhenTheConfigurationCannotBeHad) {
 }
 
 TEST(MonthsTest, MonthsEnNamesTheTwelveMonthsInOrder) {
-    EXPECT_EQ(lang::MONTHS_EN, (QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
-                                            "September", "October", "November", "December"}));
+    EXPECT_EQ(lang::MONTHS_EN, (QStringList{"January", "February", "March", "April", "May", "June", "July",
+                                            "August", "September", "October", "November", "December"}));
 }
 
 }  // namespace

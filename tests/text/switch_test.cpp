@@ -18,7 +18,9 @@ namespace {
 
 // Logs "name:value/current" so a test sees the switch as each handler saw it.
 auto recorder(const QString& name, Log& log, const Switch& owner) {
-    return [name, &log, &owner](const QString& value) { log.push_back(name + u':' + value + u'/' + owner.current()); };
+    return [name, &log, &owner](const QString& value) {
+        log.push_back(name + u':' + value + u'/' + owner.current());
+    };
 }
 
 TEST(SwitchTest, TogglesBetweenItsTwoValuesAndHandlersSeeTheNewOneInOrder) {
@@ -70,7 +72,8 @@ TEST(SwitchTest, AThrowingHandlerLeavesTheSwitchDoneTheOthersCalledAndTheFirstEr
     Log log;
     const Subscription a = s.subscribe(recorder("a", log, s));
     const Subscription first = s.subscribe([](const QString&) { throw std::runtime_error("first failure"); });
-    const Subscription second = s.subscribe([](const QString&) { throw std::runtime_error("second failure"); });
+    const Subscription second =
+        s.subscribe([](const QString&) { throw std::runtime_error("second failure"); });
     const Subscription b = s.subscribe(recorder("b", log, s));
 
     try {
@@ -90,7 +93,8 @@ TEST(SwitchTest, SubscribingDuringASwitchWaitsForTheNextOneAndEndingSkipsTheRest
     bool meddled = false;
     std::optional<Subscription> doomed;
     const Subscription meddler = s.subscribe([&](const QString&) {
-        if (std::exchange(meddled, true)) return;
+        if (std::exchange(meddled, true))
+            return;
         late = s.subscribe(recorder("late", log, s));
         doomed.reset();
     });

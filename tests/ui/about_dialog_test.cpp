@@ -3,14 +3,14 @@
 
 // Help > About: reached from the window's menu, it names this build's
 // version, the licence and the files the program reads and writes now.
+#include "ui/about_dialog.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
-#include "ui/about_dialog.hpp"
-#include "ui/help_menu.hpp"
 #include "text/lang.hpp"
-#include "ui/main_window.hpp"
 #include "text/today.hpp"
+#include "ui/help_menu.hpp"
+#include "ui/main_window.hpp"
 
 #include "tests/support/temp_dir.hpp"
 
@@ -52,7 +52,8 @@ protected:
         database::init_db();
     }
     void TearDown() override {
-        if (lang::is_en()) lang::toggle();
+        if (lang::is_en())
+            lang::toggle();
         lectionary::set_file(kDataDir / "lectionary.json");
         denom::load(kDataDir / "denom.json");
     }
@@ -64,7 +65,8 @@ TEST_F(AboutDialogTest, NamesVersionLicenceAndTheFilesInUseInBothLanguages) {
     // A path with Hangul and a space must come through unchanged.
     const std::filesystem::path lectionary_copy = dir.path() / "성서정과 사본.json";
     lectionary::set_file(lectionary_copy);
-    const std::filesystem::path denom_file = std::filesystem::path(HARNOLY_FIXTURES_DIR) / "denom" / "special_2026.json";
+    const std::filesystem::path denom_file =
+        std::filesystem::path(HARNOLY_FIXTURES_DIR) / "denom" / "special_2026.json";
 
     struct Expected {
         QString version, license, denom, lectionary, database;
@@ -84,7 +86,8 @@ TEST_F(AboutDialogTest, NamesVersionLicenceAndTheFilesInUseInBothLanguages) {
         QStringLiteral("Database: ") + q(dir.path() / "church_calendar.db"),
     };
     for (const Expected* expected : {&korean, &english}) {
-        if (expected == &english) lang::toggle();
+        if (expected == &english)
+            lang::toggle();
         AboutDialog dialog;
         EXPECT_EQ(label_text(dialog, "about_version"), expected->version);
         EXPECT_EQ(label_text(dialog, "about_license"), expected->license);

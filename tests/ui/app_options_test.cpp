@@ -39,7 +39,8 @@ TEST(AppOptions, AnswersHelpAndVersionAndLeavesTheRestToTheProgram) {
 TEST(AppOptions, VersionNamesTheLicence) {
     std::ostringstream out;
     answer_info_option({"--version"}, out);
-    EXPECT_NE(out.str().find("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later"), std::string::npos)
+        << out.str();
 }
 
 }  // namespace

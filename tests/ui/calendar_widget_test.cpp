@@ -8,21 +8,21 @@
 #include "core/date.hpp"
 #include "core/denom.hpp"
 #include "tests/support/temp_dir.hpp"
-#include "ui/contrast.hpp"
-#include "ui/error_report.hpp"
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
+#include "text/today.hpp"
+#include "ui/contrast.hpp"
+#include "ui/error_report.hpp"
 #include "ui/sheets.hpp"
 #include "ui/theme.hpp"
-#include "text/today.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QWheelEvent>
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,8 +57,10 @@ protected:
     void TearDown() override {
         set_error_reporter(_previous_reporter);
         set_fixed_today(std::nullopt);
-        if (lang::is_en()) lang::toggle();
-        if (theme::is_dark()) theme::toggle();
+        if (lang::is_en())
+            lang::toggle();
+        if (theme::is_dark())
+            theme::toggle();
     }
 
     // Built after the test has set up its database and today's date.
@@ -84,19 +86,23 @@ protected:
 
     DayCell* cell_for(Date d) {
         for (int i = 0; i < 42; ++i) {
-            if (cell(i)->date() == d) return cell(i);
+            if (cell(i)->date() == d)
+                return cell(i);
         }
         ADD_FAILURE() << "no cell shows " << date::date_key(d);
         return nullptr;
     }
 
-    static QLabel* label(DayCell* c, const char* name) { return c->findChild<QLabel*>(QString::fromLatin1(name)); }
+    static QLabel* label(DayCell* c, const char* name) {
+        return c->findChild<QLabel*>(QString::fromLatin1(name));
+    }
 
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
 
     static QString off_number_style() {
-        return u"color: %1;"_s.arg(theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
+        return u"color: %1;"_s.arg(
+            theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
     }
 
     static bool is_off(DayCell* c) {
@@ -137,26 +143,27 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, MonthLayoutTest,
-    ::testing::Values(
-        // The 1st is a Sunday: four rows, then 1 to 14 March as off cells.
-        MonthCase{2026, 2, date::make(2026, 2, 1), 0, 27},
-        // The 1st is a Saturday: 26 to 31 July lead.
-        MonthCase{2026, 8, date::make(2026, 7, 26), 6, 36}));
+INSTANTIATE_TEST_SUITE_P(Months, MonthLayoutTest,
+                         ::testing::Values(
+                             // The 1st is a Sunday: four rows, then 1 to 14 March as off cells.
+                             MonthCase{2026, 2, date::make(2026, 2, 1), 0, 27},
+                             // The 1st is a Saturday: 26 to 31 July lead.
+                             MonthCase{2026, 8, date::make(2026, 7, 26), 6, 36}));
 
 TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     EXPECT_EQ(grid().displayed_year(), 2026);
     EXPECT_EQ(grid().displayed_month(), 8);
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 12));
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 8));
-    for (const QString& name : {u"prev_year_btn"_s, u"prev_btn"_s, u"next_btn"_s, u"next_year_btn"_s, u"today_btn"_s}) {
+    for (const QString& name :
+         {u"prev_year_btn"_s, u"prev_btn"_s, u"next_btn"_s, u"next_year_btn"_s, u"today_btn"_s}) {
         ASSERT_NE(button(name), nullptr) << name.toStdString();
         EXPECT_EQ(button(name)->size(), QSize(60, 34));
     }
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
-    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(), u"color: #2e7d32; font-size: 13px; background: transparent;"_s);
+    EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(),
+              u"color: #2e7d32; font-size: 13px; background: transparent;"_s);
     EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
     EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #c62828"));
@@ -218,13 +225,15 @@ TEST_P(RangeEndTest, DrawsTheMonthAndDisablesButtonsThatWouldLeaveTheRange) {
     EXPECT_EQ(button(u"prev_btn"_s)->isEnabled(), c.prev);
     EXPECT_EQ(button(u"next_btn"_s)->isEnabled(), c.next);
     EXPECT_EQ(button(u"next_year_btn"_s)->isEnabled(), c.next_year);
-    EXPECT_EQ(label(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15)), "day_label")->text(), u"15"_s);
+    EXPECT_EQ(label(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15)), "day_label")->text(),
+              u"15"_s);
 
     // A disabled button does nothing when pressed.
     const int month = grid().displayed_month();
     for (const char* name : {"prev_year_btn", "prev_btn", "next_btn", "next_year_btn"}) {
         QPushButton* b = button(QString::fromLatin1(name));
-        if (!b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+        if (!b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
     }
     EXPECT_EQ(grid().displayed_year(), c.year);
     EXPECT_EQ(grid().displayed_month(), month);
@@ -263,14 +272,16 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 20));
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 2px solid #1565c0"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(),
+                HasSubstr("border: 2px solid #1565c0"));
 
     QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 21));
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 21));
     // The mark moved: the previous selection is a plain day again.
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("border: 1px solid #dddddd"));
+    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(),
+                HasSubstr("border: 1px solid #dddddd"));
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 
@@ -399,11 +410,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::StyleChange) return false;
+        if (event->type() != QEvent::StyleChange)
+            return false;
         QObject* o = watched;
-        while (o && !qobject_cast<DayCell*>(o)) o = o->parent();
-        if (o) cells.insert(o);
-        else ++others;
+        while (o && !qobject_cast<DayCell*>(o))
+            o = o->parent();
+        if (o)
+            cells.insert(o);
+        else
+            ++others;
         return false;
     }
 };
@@ -440,7 +455,8 @@ QColor line_colour(const QWidget* cell, const char* name) {
 // The "#rrggbb" after "<property>: " in a style sheet; invalid when there is none.
 QColor colour_in(const QString& sheet, const QString& property) {
     const qsizetype at = sheet.indexOf(property + u": #"_s);
-    if (at < 0) return {};
+    if (at < 0)
+        return {};
     return QColor(sheet.mid(at + property.size() + 2, 7));
 }
 
@@ -457,7 +473,8 @@ class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInte
 // Saturday, a public holiday) and 16 August (a Sunday) plain; 1 September off.
 TEST_P(CellStyleTest, MatchesTheCellState) {
     const StyleCase& c = GetParam();
-    if (c.dark) switch_theme();
+    if (c.dark)
+        switch_theme();
     grid().select_date(harnoly::date::make(2026, 8, 13));
 
     DayCell* target = cell_for(c.d);
@@ -490,7 +507,8 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
     database::add_event(date::make(2027, 1, 6), "주현절 예배");
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        if (dark != theme::is_dark()) switch_theme();
+        if (dark != theme::is_dark())
+            switch_theme();
         grid().select_date(harnoly::date::make(2027, 1, 10));
         const QColor ground(theme::palette().bg);
         for (int i = 0; i < 42; ++i) {
@@ -500,14 +518,18 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
             const QColor badge = colour_in(number, u"background"_s);
             EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
                       theme::kLargeTextContrast);
-            if (is_off(cell(i))) continue;
+            if (is_off(cell(i)))
+                continue;
             for (const char* name : {"special_label", "event_label"}) {
-                EXPECT_GE(theme::contrast_ratio(line_colour(cell(i), name), cell_bg), theme::kTextContrast) << name;
+                EXPECT_GE(theme::contrast_ratio(line_colour(cell(i), name), cell_bg), theme::kTextContrast)
+                    << name;
             }
         }
         for (QLabel* l : grid().findChildren<QLabel*>()) {
-            if (!l->objectName().startsWith(u"legend_"_s) && !l->objectName().startsWith(u"header_label_"_s)) continue;
-            EXPECT_GE(theme::contrast_ratio(colour_in(l->styleSheet(), u"color"_s), ground), theme::kTextContrast)
+            if (!l->objectName().startsWith(u"legend_"_s) && !l->objectName().startsWith(u"header_label_"_s))
+                continue;
+            EXPECT_GE(theme::contrast_ratio(colour_in(l->styleSheet(), u"color"_s), ground),
+                      theme::kTextContrast)
                 << l->objectName().toStdString();
         }
     }
@@ -517,7 +539,8 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
     const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
-    EXPECT_TRUE(sunday->styleSheet().contains(u"QLabel#special_label { color: %1; font-weight: bold; }"_s.arg(light.special.name())));
+    EXPECT_TRUE(sunday->styleSheet().contains(
+        u"QLabel#special_label { color: %1; font-weight: bold; }"_s.arg(light.special.name())));
     EXPECT_EQ(line_colour(sunday, "event_label"), light.events);
 
     switch_theme();
@@ -529,7 +552,8 @@ TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
     EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
     // The legend follows the theme: white is a grey on light, near white on dark.
-    EXPECT_EQ(colour_in(grid_label(u"legend_white"_s)->styleSheet(), u"color"_s), theme::mark_colour(QColor(u"#F5F5F5"_s)));
+    EXPECT_EQ(colour_in(grid_label(u"legend_white"_s)->styleSheet(), u"color"_s),
+              theme::mark_colour(QColor(u"#F5F5F5"_s)));
 }
 
 TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
@@ -586,13 +610,23 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
             SCOPED_TRACE(std::to_string(width) + " " + name.toStdString());
             database::EventRecord event;
             event.title = name.toStdString();
-            day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}, {}, {}}, false);
+            day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}, {}, {}},
+                        false);
             expect_cut(special, special->text(), name, width - 12);
             expect_cut(events, events->text(), u"• "_s + name, width - 12);
         }
     }
     // Wider again, a long name shows whole.
-    day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), u"Transfiguration Sunday"_s, true, false, false, {}, {}, {}}, false);
+    day.set_day({date::make(2026, 8, 2),
+                 QColor(0x2E7D32),
+                 u"Transfiguration Sunday"_s,
+                 true,
+                 false,
+                 false,
+                 {},
+                 {},
+                 {}},
+                false);
     day.resize(60, 100);
     EXPECT_TRUE(special->text().endsWith(u'…'));
     day.resize(600, 100);
@@ -617,7 +651,8 @@ TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidde
     grid().resize(1600, 1000);  // cells wide enough for whole names
     QApplication::processEvents();
     for (const bool english : {false, true}) {
-        if (english) switch_language();
+        if (english)
+            switch_language();
         for (const Case& c : cases) {
             SCOPED_TRACE(date::date_key(c.day) + (english ? " en" : " ko"));
             DayCell* day = cell_for(c.day);
@@ -662,7 +697,8 @@ TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
     grid().select_date(harnoly::date::make(2026, 11, 22));
     grid().resize(2400, 1400);
     QApplication::processEvents();
-    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(), u"왕이신 그리스도 주일\n왕 주일"_s);
+    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
+              u"왕이신 그리스도 주일\n왕 주일"_s);
     switch_language();
     grid().relabel();
     EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
@@ -675,7 +711,8 @@ TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     database::add_event(busy, "<img src=x>");
     database::add_event(busy, "셋째");
     const Date crowded = date::make(2026, 8, 6);
-    for (int i = 0; i < 5; ++i) database::add_event(crowded, "일정");
+    for (int i = 0; i < 5; ++i)
+        database::add_event(crowded, "일정");
     database::add_event(date::make(2026, 8, 7), "짧은 일정");
     database::add_event(date::make(2026, 9, 1), "다음 달");  // shown in September only
     grid().resize(2800, 1000);
@@ -751,7 +788,8 @@ TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) 
     QTest::mouseClick(button(u"today_btn"_s), Qt::LeftButton);
 
     ASSERT_EQ(_reports.size(), 4u);
-    for (const QString& action : _reports) EXPECT_EQ(action, failed_action_text(FailedAction::show_month));
+    for (const QString& action : _reports)
+        EXPECT_EQ(action, failed_action_text(FailedAction::show_month));
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(grid().displayed_year(), 2026);
     EXPECT_EQ(grid().displayed_month(), 8);

@@ -23,7 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor colour_of(std::string_view hex) { return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size()))); }
+QColor colour_of(std::string_view hex) {
+    return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+}
 
 std::string describe(const QColor& fg, const QColor& bg) {
     return fg.name().toStdString() + " on " + bg.name().toStdString() + " = " +
@@ -78,7 +80,8 @@ TEST(ContrastTest, ReadableOnKeepsReadableColoursAndMovesOthersByLightnessOnly) 
         }
     }
     // Against two backgrounds, both are met.
-    const QColor both = theme::readable_on(QColor(u"#5B9BD5"_s), {QColor(u"#FFFFFF"_s), QColor(u"#E3F2FD"_s)});
+    const QColor both =
+        theme::readable_on(QColor(u"#5B9BD5"_s), {QColor(u"#FFFFFF"_s), QColor(u"#E3F2FD"_s)});
     EXPECT_GE(theme::contrast_ratio(both, QColor(u"#FFFFFF"_s)), 4.5);
     EXPECT_GE(theme::contrast_ratio(both, QColor(u"#E3F2FD"_s)), 4.5);
     // Mid grey cannot reach 4.5 with anything but near black: still the best it can.
@@ -90,17 +93,20 @@ TEST(ContrastTest, EveryDayCellTextIsReadableOnItsCell) {
     using theme::CellState;
     in_both_themes([] {
         for (const liturgical::LiturgicalColor& lc : liturgical::COLORS) {
-            for (const CellState state : {CellState::plain, CellState::selected, CellState::today, CellState::off}) {
+            for (const CellState state :
+                 {CellState::plain, CellState::selected, CellState::today, CellState::off}) {
                 for (int day = 0; day < 14; ++day) {
                     const int weekday = day % 7;
                     const bool holiday = day >= 7;
                     SCOPED_TRACE(std::string(lc.key) + " state " + std::to_string(static_cast<int>(state)) +
                                  " weekday " + std::to_string(weekday) + (holiday ? " holiday" : ""));
-                    const theme::CellColours c = theme::cell_colours(colour_of(lc.hex), state, weekday, holiday);
+                    const theme::CellColours c =
+                        theme::cell_colours(colour_of(lc.hex), state, weekday, holiday);
                     const QColor number_bg = state == CellState::today ? c.badge : c.background;
                     EXPECT_GE(theme::contrast_ratio(c.day_number, number_bg), theme::kLargeTextContrast)
                         << describe(c.day_number, number_bg);
-                    if (state == CellState::off) continue;  // the number is all an off cell shows
+                    if (state == CellState::off)
+                        continue;  // the number is all an off cell shows
                     EXPECT_GE(theme::contrast_ratio(c.special, c.background), theme::kTextContrast)
                         << describe(c.special, c.background);
                     for (const QColor& text : {c.events, c.holiday, c.lunar}) {
@@ -161,8 +167,8 @@ TEST(ContrastTest, HeadingsLegendAndPanelMarksAreReadable) {
 TEST(ContrastTest, PanelTextsInPaletteColoursAreReadable) {
     struct Pair {
         const char* what;
-        QString theme::Palette::* text;
-        QString theme::Palette::* ground;
+        QString theme::Palette::*text;
+        QString theme::Palette::*ground;
     };
     using P = theme::Palette;
     const std::vector<Pair> pairs{
@@ -186,11 +192,13 @@ TEST(ContrastTest, PanelTextsInPaletteColoursAreReadable) {
         for (const Pair& pair : pairs) {
             const QColor fg(p.*pair.text);
             const QColor bg(p.*pair.ground);
-            EXPECT_GE(theme::contrast_ratio(fg, bg), theme::kTextContrast) << pair.what << ": " << describe(fg, bg);
+            EXPECT_GE(theme::contrast_ratio(fg, bg), theme::kTextContrast)
+                << pair.what << ": " << describe(fg, bg);
         }
         // White text on the delete and save buttons.
         for (const QString& ground : {p.danger, p.success, p.success_hover}) {
-            EXPECT_GE(theme::contrast_ratio(Qt::white, QColor(ground)), theme::kTextContrast) << ground.toStdString();
+            EXPECT_GE(theme::contrast_ratio(Qt::white, QColor(ground)), theme::kTextContrast)
+                << ground.toStdString();
         }
     });
 }

@@ -31,12 +31,13 @@ TEST_F(PanelTest, EventRowsShowTimeTitleAndPlaceAllDayFirstInTheirColour) {
     database::add_event(kDate, "당회", "#00aa00");
     database::add_event(kDate, "심방", "not a colour");
     database::add_event(date::make(2026, 2, 2), "다른 날");
-    database::add_event(kDate, {.title = "새벽기도", .start_time = "05:30", .end_time = "06:30", .place = "본당"});
+    database::add_event(kDate,
+                        {.title = "새벽기도", .start_time = "05:30", .end_time = "06:30", .place = "본당"});
     database::add_event(kDate, {.title = "성가대", .start_time = "04:00", .rule = "FREQ=WEEKLY;BYDAY=SU"});
     panel->load_date(kDay);
 
-    EXPECT_EQ(event_rows(), (QStringList{u"종일  구역예배"_s, u"종일  당회"_s, u"종일  심방"_s, u"04:00  성가대 ↻"_s,
-                                         u"05:30–06:30  새벽기도 · 본당"_s}));
+    EXPECT_EQ(event_rows(), (QStringList{u"종일  구역예배"_s, u"종일  당회"_s, u"종일  심방"_s,
+                                         u"04:00  성가대 ↻"_s, u"05:30–06:30  새벽기도 · 본당"_s}));
     EXPECT_EQ(event_list()->item(0)->foreground().color(), QColor(0xAA, 0, 0));
     // Too light to read on the list: the same green, darker.
     const QColor green = event_list()->item(1)->foreground().color();
@@ -50,13 +51,15 @@ TEST_F(PanelTest, EventRowsShowTimeTitleAndPlaceAllDayFirstInTheirColour) {
 TEST_F(PanelTest, TheEventListGrowsWithItsRowsUpToALimit) {
     panel->load_date(kDay);
     const int empty = event_list()->height();
-    for (int i = 0; i < 5; ++i) database::add_event(kDate, "일정");
+    for (int i = 0; i < 5; ++i)
+        database::add_event(kDate, "일정");
     panel->load_date(harnoly::date::make(2026, 2, 2));
     panel->load_date(kDay);
     const int five = event_list()->height();
     EXPECT_GT(five, empty);
     EXPECT_GE(five, 5 * event_list()->sizeHintForRow(0));
-    for (int i = 0; i < 20; ++i) database::add_event(kDate, "일정");
+    for (int i = 0; i < 20; ++i)
+        database::add_event(kDate, "일정");
     panel->load_date(harnoly::date::make(2026, 2, 2));
     panel->load_date(kDay);
     const int many = event_list()->height();
@@ -95,7 +98,8 @@ TEST_F(PanelTest, AddingAnEventWithABlankTitleIsRefusedInTheDialogAndStoresNothi
 
 TEST_F(PanelTest, AddingStoresTheTitleAndPickedColour) {
     panel->load_date(kDay);
-    const auto previous = ui::EventDialog::set_color_chooser([](QWidget*, const QColor&) { return QColor(0x12, 0x34, 0x56); });
+    const auto previous =
+        ui::EventDialog::set_color_chooser([](QWidget*, const QColor&) { return QColor(0x12, 0x34, 0x56); });
     answer_modal<ui::EventDialog>([](ui::EventDialog* dialog) {
         dialog->findChild<QLineEdit*>(u"title_edit"_s)->setText(u" 구역예배 "_s);
         dialog->findChild<QPushButton*>(u"color_btn"_s)->click();
@@ -186,7 +190,8 @@ TEST_F(PanelTest, DeleteAsksFirstAndTheDeleteKeyDoesTheSame) {
 }
 
 TEST_F(PanelTest, EditingASingleEventByDoubleClickRoundTripsEveryField) {
-    database::add_event(kDate, {.title = "당회", .start_time = "19:00", .place = "소예배실", .details = "안건 셋"});
+    database::add_event(kDate,
+                        {.title = "당회", .start_time = "19:00", .place = "소예배실", .details = "안건 셋"});
     panel->load_date(kDay);
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
     QString shown_title;
@@ -227,7 +232,8 @@ TEST_F(PanelTest, AnOccurrenceOfASeriesAsksThisOneOrTheWholeSeries) {
     const auto choose_row = [this] { event_list()->setCurrentRow(0); };
     const auto titles_on = [](harnoly::Date d) {
         std::vector<std::string> titles;
-        for (const auto& e : database::get_events(d)) titles.push_back(e.title);
+        for (const auto& e : database::get_events(d))
+            titles.push_back(e.title);
         return titles;
     };
     database::add_event(kDate, {.title = "주일 성경공부", .rule = "FREQ=WEEKLY;BYDAY=SU"});
@@ -304,7 +310,8 @@ TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing)
     });
     click(u"add_event_btn"_s);
     EXPECT_EQ(kept_title, u"당회"_s);
-    EXPECT_TRUE(reason.startsWith(ui::failed_action_text(ui::FailedAction::add_event))) << reason.toStdString();
+    EXPECT_TRUE(reason.startsWith(ui::failed_action_text(ui::FailedAction::add_event)))
+        << reason.toStdString();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(database::get_events(kDate).size(), 1u);
 

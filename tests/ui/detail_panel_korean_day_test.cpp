@@ -23,7 +23,8 @@ TEST_F(PanelTest, LunarDateAndHolidaysInEitherLanguage) {
         {harnoly::date::make(2026, 2, 17), u"음력 1월 1일"_s, u"설날"_s, u"Lunar 1/1"_s, u"Seollal"_s},
         {harnoly::date::make(2025, 5, 5), u"음력 4월 8일"_s, u"어린이날, 부처님오신날"_s, u"Lunar 4/8"_s,
          u"Children's Day, Buddha's Birthday"_s},
-        {harnoly::date::make(2025, 10, 8), u"음력 8월 17일"_s, u"대체공휴일"_s, u"Lunar 8/17"_s, u"Substitute Holiday"_s},
+        {harnoly::date::make(2025, 10, 8), u"음력 8월 17일"_s, u"대체공휴일"_s, u"Lunar 8/17"_s,
+         u"Substitute Holiday"_s},
         {harnoly::date::make(2023, 3, 22), u"음력 윤2월 1일"_s, QString(), u"Lunar leap 2/1"_s, QString()},
         // Beyond the lunar years: no lunar date, the fixed holidays remain.
         {harnoly::date::make(2150, 3, 1), QString(), u"삼일절"_s, QString(), u"Independence Movement Day"_s},

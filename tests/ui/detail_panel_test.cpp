@@ -22,7 +22,8 @@ namespace {
 QStringList visible_section_titles(const ui::DetailPanel& panel) {
     QStringList titles;
     for (const ui::SectionTitle* title : panel.findChildren<ui::SectionTitle*>()) {
-        if (title->isVisibleTo(&panel)) titles << title->text();
+        if (title->isVisibleTo(&panel))
+            titles << title->text();
     }
     return titles;
 }
@@ -51,7 +52,8 @@ TEST_F(PanelTest, HeadingNamesTheDateAndItsWeekdayWithTheTodayMark) {
     };
     // Today is fixed at Sunday 1 February 2026.
     const std::vector<Case> cases{
-        {harnoly::date::make(2026, 2, 1), u"2026년 2월 1일 (일) (오늘)"_s, u"Sun, February 1, 2026 (Today)"_s},
+        {harnoly::date::make(2026, 2, 1), u"2026년 2월 1일 (일) (오늘)"_s,
+         u"Sun, February 1, 2026 (Today)"_s},
         {harnoly::date::make(2026, 2, 3), u"2026년 2월 3일 (화)"_s, u"Tue, February 3, 2026"_s},
         {harnoly::date::make(2026, 2, 7), u"2026년 2월 7일 (토)"_s, u"Sat, February 7, 2026"_s},
     };
@@ -75,7 +77,8 @@ TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
     const QLabel* colour = child(u"color_label"_s);
     EXPECT_EQ(colour->textFormat(), Qt::RichText);
     EXPECT_TRUE(colour->text().startsWith(u"<span style='color:#"_s)) << colour->text().toStdString();
-    EXPECT_TRUE(colour->text().endsWith(u"; font-size:18px;'>●</span> 녹색"_s)) << colour->text().toStdString();
+    EXPECT_TRUE(colour->text().endsWith(u"; font-size:18px;'>●</span> 녹색"_s))
+        << colour->text().toStdString();
     EXPECT_EQ(text(u"special_label"_s), QString());
 
     panel->load_date(harnoly::date::make(2026, 4, 5));
@@ -98,13 +101,22 @@ TEST_F(PanelTest, ReadingsShowTheEntryWithDashesForWhatItLacks) {
         QStringList readings;  // ot, psalm, epistle, gospel
     };
     const std::vector<Case> cases{
-        {"complete entry", harnoly::date::make(2026, 2, 1), u"주현절 후 넷째 주일"_s,
+        {"complete entry",
+         harnoly::date::make(2026, 2, 1),
+         u"주현절 후 넷째 주일"_s,
          {u"미가 6:1-8"_s, u"시편 15"_s, u"고린도전서 1:18-31"_s, u"마태복음 5:1-12"_s}},
-        {"entry without a psalm", harnoly::date::make(2026, 2, 15), u"<b>x</b>"_s,
+        {"entry without a psalm",
+         harnoly::date::make(2026, 2, 15),
+         u"<b>x</b>"_s,
          {u"<b>x</b>"_s, u"-"_s, u"베드로후서 1:16-21"_s, u"마태복음 17:1-9"_s}},
-        {"entry without a title", harnoly::date::make(2026, 4, 5), QString(),
+        {"entry without a title",
+         harnoly::date::make(2026, 4, 5),
+         QString(),
          {u"사도행전 10:34-43"_s, u"시편 118:1-2, 14-24"_s, u"골로새서 3:1-4"_s, u"요한복음 20:1-18"_s}},
-        {"key without an entry", harnoly::date::make(2026, 3, 1), u"(성서정과 정보 없음)"_s, {u"-"_s, u"-"_s, u"-"_s, u"-"_s}},
+        {"key without an entry",
+         harnoly::date::make(2026, 3, 1),
+         u"(성서정과 정보 없음)"_s,
+         {u"-"_s, u"-"_s, u"-"_s, u"-"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +151,8 @@ TEST_F(PanelTest, TextsFromDataAndUsersAreShownAsPlainText) {
         EXPECT_EQ(child(name)->textFormat(), Qt::PlainText) << name.toStdString();
     }
     EXPECT_EQ(text(u"lect_title"_s), u"<b>x</b>"_s);
-    for (const QString& key : kReadingKeys) EXPECT_EQ(reading_value(key)->textFormat(), Qt::PlainText);
+    for (const QString& key : kReadingKeys)
+        EXPECT_EQ(reading_value(key)->textFormat(), Qt::PlainText);
     EXPECT_FALSE(note_edit()->acceptRichText());
 }
 
@@ -163,8 +176,8 @@ TEST_F(PanelTest, WithTheRclTheReadingsShowWithTheSermonUnderThemAndSaveStoresBo
     }
     EXPECT_TRUE(sermon_edit()->isVisibleTo(panel.get()));
     const QStringList visible_titles = visible_section_titles(*panel);
-    EXPECT_EQ(visible_titles,
-              (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"설교 본문"_s, u"교회 일정"_s, u"목회 메모"_s}));
+    EXPECT_EQ(visible_titles, (QStringList{u"절기 정보"_s, u"성서정과 (RCL)"_s, u"설교 본문"_s,
+                                           u"교회 일정"_s, u"목회 메모"_s}));
 
     panel->load_date(harnoly::date::make(2026, 2, 1));
     type_into(note_edit(), u"심방 준비"_s);
@@ -214,7 +227,8 @@ TEST_F(PanelTest, LanguageSwitchRelabelsEverythingAndReloadsTheLines) {
     switch_language();
 
     QStringList titles;
-    for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>()) titles << title->text();
+    for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>())
+        titles << title->text();
     EXPECT_EQ(titles, (QStringList{u"Liturgical Info"_s, u"Lectionary (RCL)"_s, u"Sermon Text"_s,
                                    u"Church Events"_s, u"Pastoral Notes"_s}));
     EXPECT_EQ(child<QPushButton>(u"add_event_btn"_s)->text(), u"+ Add Event"_s);
@@ -247,8 +261,11 @@ TEST_F(PanelTest, LanguageSwitchWithoutADateAsksForOne) {
 TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
     panel->load_date(harnoly::date::make(2026, 4, 5));
     // The day's colour, made readable on each theme's background.
-    const QColor easter_colour(QString::fromStdString(std::string(liturgical::get_liturgical_day(date::make(2026, 4, 5)).liturgical_color().hex)));
-    EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
+    const QColor easter_colour(QString::fromStdString(
+        std::string(liturgical::get_liturgical_day(date::make(2026, 4, 5)).liturgical_color().hex)));
+    EXPECT_TRUE(child(u"special_label"_s)
+                    ->styleSheet()
+                    .contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
     struct Case {
         QString widget;
         QString light;
@@ -284,9 +301,14 @@ TEST_F(PanelTest, ThemeSwitchRestylesFromTheDarkPalette) {
         EXPECT_TRUE(title->styleSheet().contains(dark.text2));
         EXPECT_TRUE(title->styleSheet().startsWith(u"QLabel#SectionTitle"_s));
     }
-    EXPECT_TRUE(child<QWidget>(u"save_btn"_s)->styleSheet().contains(u"QPushButton:hover { background: %1; }"_s.arg(dark.success_hover)));
-    EXPECT_TRUE(child(u"special_label"_s)->styleSheet().contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
-    for (const QString& key : kReadingKeys) EXPECT_TRUE(reading_value(key)->styleSheet().contains(dark.accent));
+    EXPECT_TRUE(child<QWidget>(u"save_btn"_s)
+                    ->styleSheet()
+                    .contains(u"QPushButton:hover { background: %1; }"_s.arg(dark.success_hover)));
+    EXPECT_TRUE(child(u"special_label"_s)
+                    ->styleSheet()
+                    .contains(u"color: "_s + theme::mark_colour(easter_colour).name()));
+    for (const QString& key : kReadingKeys)
+        EXPECT_TRUE(reading_value(key)->styleSheet().contains(dark.accent));
 }
 
 }  // namespace

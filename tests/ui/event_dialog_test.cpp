@@ -2,8 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog: its fields, their checks, and how it is answered.
-#include "core/liturgical.hpp"
 #include "ui/event_dialog.hpp"
+#include "core/liturgical.hpp"
 #include "text/lang.hpp"
 #include "ui/qt_translations.hpp"
 #include "ui/theme.hpp"
@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimeEdit>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ protected:
     void SetUp() override { ASSERT_FALSE(lang::is_en()) << "an earlier test left English on"; }
     void TearDown() override {
         EventDialog::set_color_chooser(_previous);
-        if (lang::is_en()) lang::toggle();
+        if (lang::is_en())
+            lang::toggle();
     }
 
     // Answers the colour chooser with `answers` in turn, recording what it was given.
@@ -108,7 +109,8 @@ TEST_F(EventDialogTest, AddAcceptsAndCancelOrCloseRejects) {
     };
     const std::vector<Case> cases{
         {"add", [](EventDialog& d) { d.findChild<QPushButton*>(u"add_btn"_s)->click(); }, QDialog::Accepted},
-        {"cancel", [](EventDialog& d) { d.findChild<QPushButton*>(u"cancel_btn"_s)->click(); }, QDialog::Rejected},
+        {"cancel", [](EventDialog& d) { d.findChild<QPushButton*>(u"cancel_btn"_s)->click(); },
+         QDialog::Rejected},
         {"close control", [](EventDialog& d) { d.close(); }, QDialog::Rejected},
     };
     for (const Case& c : cases) {
@@ -203,7 +205,8 @@ TEST_F(EventDialogTest, FieldsThatCannotBeStoredKeepTheDialogOpenWithTheReason) 
 }
 
 TEST_F(EventDialogTest, AFailingStoreKeepsTheDialogAndTheTypedTitle) {
-    dialog.set_store([](const harnoly::database::EventFields&) { throw std::runtime_error("database is locked"); });
+    dialog.set_store(
+        [](const harnoly::database::EventFields&) { throw std::runtime_error("database is locked"); });
     title_edit()->setText(u"당회"_s);
     dialog.show();
     button(u"add_btn"_s)->click();
@@ -224,7 +227,8 @@ TEST_F(EventDialogTest, EveryFieldReachesTheStoreAndAnEditShowsThemAgain) {
     // Monday to Saturday, ten times.
     auto* repeat = dialog.findChild<QComboBox*>(u"repeat_kind"_s);
     repeat->setCurrentIndex(2);
-    for (int i = 0; i < 7; ++i) dialog.findChild<QCheckBox*>(u"repeat_weekday_%1"_s.arg(i))->setChecked(i < 6);
+    for (int i = 0; i < 7; ++i)
+        dialog.findChild<QCheckBox*>(u"repeat_weekday_%1"_s.arg(i))->setChecked(i < 6);
     dialog.findChild<QComboBox*>(u"repeat_end"_s)->setCurrentIndex(2);
     dialog.findChild<QSpinBox*>(u"repeat_count"_s)->setValue(10);
 

@@ -4,20 +4,20 @@
 // The whole window as a pastor meets it: start-up state, choosing days,
 // the two switches, and the guarantees that no typed text is lost and no
 // failure takes the window down.
+#include "ui/main_window.hpp"
 #include "core/backup.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
+#include "text/failed_action.hpp"
+#include "text/lang.hpp"
+#include "text/qt_date.hpp"
+#include "text/today.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/day_cell.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
-#include "text/failed_action.hpp"
-#include "text/lang.hpp"
-#include "ui/main_window.hpp"
 #include "ui/search_dialog.hpp"
-#include "text/qt_date.hpp"
 #include "ui/theme.hpp"
-#include "text/today.hpp"
 
 #include "tests/support/temp_dir.hpp"
 
@@ -28,8 +28,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
@@ -72,8 +72,10 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        if (lang::is_en()) lang::toggle();
-        if (theme::is_dark()) theme::toggle();
+        if (lang::is_en())
+            lang::toggle();
+        if (theme::is_dark())
+            theme::toggle();
         set_error_reporter({});
         set_fixed_today(std::nullopt);
     }
@@ -92,10 +94,12 @@ protected:
 
     // The cell of `day` in the displayed month.
     DayCell* cell_of(int day) const {
-        const Date wanted = date::make(calendar()->displayed_year(), static_cast<unsigned>(calendar()->displayed_month()),
-                                       static_cast<unsigned>(day));
+        const Date wanted =
+            date::make(calendar()->displayed_year(), static_cast<unsigned>(calendar()->displayed_month()),
+                       static_cast<unsigned>(day));
         for (auto* cell : calendar()->findChildren<DayCell*>()) {
-            if (cell->date() == wanted) return cell;
+            if (cell->date() == wanted)
+                return cell;
         }
         ADD_FAILURE() << "no cell for day " << day;
         return nullptr;
@@ -136,8 +140,9 @@ TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_EQ(calendar()->displayed_month(), 3);
     EXPECT_EQ(panel()->current_date(), harnoly::date::make(2026, 3, 15));
     EXPECT_TRUE(heading().startsWith(QStringLiteral("2026년 3월 15일 (일)")));
-    EXPECT_EQ(status(), QStringLiteral("2026년 부활절: 4월 5일  |  현재 절기: 사순절 4주  |  성서정과 A년도  |  "
-                                       "예전 색상: 짙은 보라"));
+    EXPECT_EQ(status(),
+              QStringLiteral("2026년 부활절: 4월 5일  |  현재 절기: 사순절 4주  |  성서정과 A년도  |  "
+                             "예전 색상: 짙은 보라"));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -172,25 +177,29 @@ TEST_F(MainWindowTest, FitsA1366x768ScreenWithNothingOutsideOrOverlapping) {
     EXPECT_LE(window->minimumSize().height(), room.height());
 
     for (const bool english : {false, true}) {
-        if (english != lang::is_en()) click("lang_btn");
+        if (english != lang::is_en())
+            click("lang_btn");
         for (const QSize size : {room, window->minimumSizeHint()}) {
-            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + (english ? " en" : " ko"));
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                         (english ? " en" : " ko"));
             lay_out(*window, size);
             ASSERT_LE(window->width(), room.width());
             ASSERT_LE(window->height(), room.height());
             const QRect frame = window->rect();
             for (QWidget* w : window->findChildren<QWidget*>()) {
-                if (!w->isVisible() || w->isWindow()) continue;
+                if (!w->isVisible() || w->isWindow())
+                    continue;
                 const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
                 if (w == panel() || panel()->isAncestorOf(w)) {
                     // The panel scrolls up and down, never sideways.
                     auto* scroll = child<QScrollArea>("panel_scroll");
-                    EXPECT_LE(w->mapTo(scroll->widget(), QPoint(0, 0)).x() + w->width(), scroll->viewport()->width())
+                    EXPECT_LE(w->mapTo(scroll->widget(), QPoint(0, 0)).x() + w->width(),
+                              scroll->viewport()->width())
                         << w->objectName().toStdString();
                     continue;
                 }
-                EXPECT_TRUE(frame.contains(at)) << w->metaObject()->className() << " "
-                                                << w->objectName().toStdString();
+                EXPECT_TRUE(frame.contains(at))
+                    << w->metaObject()->className() << " " << w->objectName().toStdString();
             }
             // The grid's cells shrink without running into each other.
             const QList<DayCell*> cells = calendar()->findChildren<DayCell*>();
@@ -261,7 +270,9 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     auto* action = window->findChild<QAction*>(QStringLiteral("lunar_action"));
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isChecked());
-    const auto lunar_of = [this](int day) { return cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label")); };
+    const auto lunar_of = [this](int day) {
+        return cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label"));
+    };
     EXPECT_TRUE(lunar_of(15)->isVisibleTo(window.get()));
 
     action->trigger();
@@ -317,7 +328,8 @@ TEST_F(MainWindowTest, CtrlFFindsWritingsAsPlainTextAndAChosenRowGoesToItsDay) {
     edit->setText(QStringLiteral("없는 말"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("search_summary"))->text(), QStringLiteral("찾은 것이 없습니다."));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("search_summary"))->text(),
+              QStringLiteral("찾은 것이 없습니다."));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -10,13 +10,13 @@
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
 #include "tests/support/temp_dir.hpp"
-#include "ui/detail_panel.hpp"
-#include "ui/event_dialog.hpp"
-#include "ui/ask.hpp"
-#include "ui/error_report.hpp"
 #include "text/lang.hpp"
-#include "ui/theme.hpp"
 #include "text/today.hpp"
+#include "ui/ask.hpp"
+#include "ui/detail_panel.hpp"
+#include "ui/error_report.hpp"
+#include "ui/event_dialog.hpp"
+#include "ui/theme.hpp"
 
 #include <QApplication>
 #include <QListWidget>
@@ -58,16 +58,20 @@ protected:
         denom::load(kUiFixtures / config_file());
         lectionary::set_file(kUiFixtures / "lectionary_panel.json");
         ui::set_fixed_today(date::make(2026, 2, 1));
-        _previous_reporter = ui::set_error_reporter(
-            [this](QWidget*, const QString& action, const QString& detail) { reports.push_back({action, detail}); });
+        _previous_reporter =
+            ui::set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
+                reports.push_back({action, detail});
+            });
         // Questions are answered with the next of `answers`, else the first choice (go ahead).
-        _previous_asker = ui::set_asker([this](QWidget*, const QString& question, const QStringList& choices) {
-            questions.push_back({question, choices});
-            if (answers.empty()) return 0;
-            const int answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
+        _previous_asker =
+            ui::set_asker([this](QWidget*, const QString& question, const QStringList& choices) {
+                questions.push_back({question, choices});
+                if (answers.empty())
+                    return 0;
+                const int answer = answers.front();
+                answers.erase(answers.begin());
+                return answer;
+            });
         panel = std::make_unique<ui::DetailPanel>();
     }
 
@@ -76,8 +80,10 @@ protected:
         ui::set_error_reporter(_previous_reporter);
         ui::set_asker(_previous_asker);
         ui::set_fixed_today(std::nullopt);
-        if (lang::is_en()) lang::toggle();
-        if (theme::is_dark()) theme::toggle();
+        if (lang::is_en())
+            lang::toggle();
+        if (theme::is_dark())
+            theme::toggle();
     }
 
     virtual std::string config_file() const { return "denom_rcl_on.json"; }
@@ -95,12 +101,15 @@ protected:
     template <class W = QLabel>
     W* child(const QString& name) const {
         W* w = panel->findChild<W*>(name);
-        if (w == nullptr) ADD_FAILURE() << "no child " << name.toStdString();
+        if (w == nullptr)
+            ADD_FAILURE() << "no child " << name.toStdString();
         return w;
     }
     QString text(const QString& label_name) const { return child<QLabel>(label_name)->text(); }
 
-    QLabel* reading_name(const QString& key) const { return child<QLabel>(QStringLiteral("ReadingLabel_") + key); }
+    QLabel* reading_name(const QString& key) const {
+        return child<QLabel>(QStringLiteral("ReadingLabel_") + key);
+    }
     QLabel* reading_value(const QString& key) const {
         return reading_name(key)->parentWidget()->findChild<QLabel*>(QStringLiteral("ReadingValue"));
     }
@@ -120,7 +129,8 @@ protected:
 
     QStringList event_rows() const {
         QStringList rows;
-        for (int i = 0; i < event_list()->count(); ++i) rows << event_list()->item(i)->text();
+        for (int i = 0; i < event_list()->count(); ++i)
+            rows << event_list()->item(i)->text();
         return rows;
     }
 
@@ -131,7 +141,8 @@ protected:
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 ADD_FAILURE() << "no modal dialog open";
-                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
                 return;
             }
             answer(dialog);
@@ -153,9 +164,13 @@ protected:
     void allow_all() const {
         SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
         std::vector<std::string> names;
-        SQLite::Statement query(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'refuse\\_%' ESCAPE '\\'");
-        while (query.executeStep()) names.push_back(query.getColumn(0).getString());
-        for (const std::string& name : names) db.exec("DROP TRIGGER " + name);
+        SQLite::Statement query(
+            db,
+            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'refuse\\_%' ESCAPE '\\'");
+        while (query.executeStep())
+            names.push_back(query.getColumn(0).getString());
+        for (const std::string& name : names)
+            db.exec("DROP TRIGGER " + name);
     }
 
     std::unique_ptr<ui::DetailPanel> panel;

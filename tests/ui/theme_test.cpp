@@ -3,7 +3,6 @@
 
 #include "ui/theme.hpp"
 
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -23,7 +22,8 @@ protected:
     void SetUp() override { ASSERT_FALSE(theme::is_dark()) << "an earlier test left the dark theme on"; }
 
     void TearDown() override {
-        if (theme::is_dark()) theme::toggle();
+        if (theme::is_dark())
+            theme::toggle();
     }
 };
 
@@ -113,7 +113,8 @@ QStringList rules_of(const QString& sheet) {
     QStringList rules;
     for (const QString& rule : sheet.split(u'}', Qt::SkipEmptyParts)) {
         const QString flat = rule.simplified();
-        if (!flat.isEmpty()) rules << flat + u" }"_s;
+        if (!flat.isEmpty())
+            rules << flat + u" }"_s;
     }
     return rules;
 }
@@ -159,7 +160,8 @@ TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
         "QLabel { background: transparent; }",
     };
     for (const QStringList* expected : {&light, &dark}) {
-        if (expected == &dark) theme::toggle();
+        if (expected == &dark)
+            theme::toggle();
         const QStringList rules = rules_of(theme::global_qss());
         ASSERT_EQ(rules.size(), expected->size()) << theme::global_qss().toStdString();
         for (qsizetype i = 0; i < rules.size(); ++i) {

@@ -6,9 +6,9 @@
 #include "core/database.hpp"
 #include "core/denom.hpp"
 #include "text/lang.hpp"
+#include "text/today.hpp"
 #include "ui/main_window.hpp"
 #include "ui/theme.hpp"
-#include "text/today.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -28,14 +28,16 @@ const Date kShownDay = date::make(2026, 4, 5);  // Easter Day
 // A month of a congregation's life, so the cells and the panel are not empty.
 void add_sample_records() {
     database::add_event(kShownDay, "부활절 연합 새벽예배", "#c62828");
-    database::add_event(kShownDay, {.title = "성찬식", .start_time = "11:00", .end_time = "12:30", .place = "본당"});
+    database::add_event(kShownDay,
+                        {.title = "성찬식", .start_time = "11:00", .end_time = "12:30", .place = "본당"});
     database::add_event(kShownDay, "부활절 칸타타", "#6a1b9a");
     database::add_event(date::make(2026, 4, 2), "세족 목요 예배");
     database::add_event(date::make(2026, 4, 3), "성금요일 예배", "#37474f");
     database::add_event(date::make(2026, 4, 12), "새가족 환영회", "#2e7d32");
     database::add_event(date::make(2026, 4, 19), "구역장 모임");
-    database::add_event(date::make(2026, 4, 1),
-                        {.title = "수요 기도회", .start_time = "19:30", .place = "소예배실", .rule = "FREQ=WEEKLY;BYDAY=WE"});
+    database::add_event(
+        date::make(2026, 4, 1),
+        {.title = "수요 기도회", .start_time = "19:30", .place = "소예배실", .rule = "FREQ=WEEKLY;BYDAY=WE"});
     database::save_sermon(kShownDay, "두려움과 큰 기쁨", "마태복음 28:1-10");
     database::add_event(date::make(2026, 4, 26), "교사 헌신 예배", "#ef6c00");
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
