@@ -135,6 +135,53 @@ Sermon load_sermon(Date d) {
     });
 }
 
+// One statement that writes only over the expected text, so the check and
+// the write happen under one write lock; no change means another writer came first.
+std::optional<std::string> save_note_if_unchanged(Date d, std::string_view loaded, std::string_view text) {
+    const std::string key = date::date_key(d);
+    return access::write("save_note", key, [&](SQLite::Database& db) -> std::optional<std::string> {
+        SQLite::Statement upsert(
+            db,
+            "INSERT INTO notes (date_key, content, updated) SELECT ?1, ?2, datetime('now')"
+            " WHERE coalesce((SELECT content FROM notes WHERE date_key = ?1), '') = ?3"
+            " ON CONFLICT(date_key) DO UPDATE SET content = excluded.content, updated = excluded.updated");
+        upsert.bind(1, key);
+        upsert.bind(2, std::string(text));
+        upsert.bind(3, std::string(loaded));
+        if (upsert.exec() > 0)
+            return std::nullopt;
+        SQLite::Statement select(db, kNotes.select_sql);
+        select.bind(1, key);
+        return select.executeStep() ? select.getColumn(0).getString() : std::string();
+    });
+}
+
+std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, const Sermon& sermon) {
+    const std::string key = date::date_key(d);
+    return access::write("save_sermon", key, [&](SQLite::Database& db) -> std::optional<Sermon> {
+        SQLite::Statement upsert(
+            db,
+            "INSERT INTO sermon_texts (date_key, title, text, updated) SELECT ?1, ?2, ?3, datetime('now')"
+            " WHERE coalesce((SELECT title FROM sermon_texts WHERE date_key = ?1), '') = ?4"
+            " AND coalesce((SELECT text FROM sermon_texts WHERE date_key = ?1), '') = ?5"
+            " ON CONFLICT(date_key) DO UPDATE SET"
+            " title = excluded.title, text = excluded.text, updated = excluded.updated");
+        upsert.bind(1, key);
+        upsert.bind(2, sermon.title);
+        upsert.bind(3, sermon.text);
+        upsert.bind(4, loaded.title);
+        upsert.bind(5, loaded.text);
+        if (upsert.exec() > 0)
+            return std::nullopt;
+        SQLite::Statement select(
+            db, "SELECT coalesce(title, ''), coalesce(text, '') FROM sermon_texts WHERE date_key = ?");
+        select.bind(1, key);
+        if (!select.executeStep())
+            return Sermon{};
+        return Sermon{select.getColumn(0).getString(), select.getColumn(1).getString()};
+    });
+}
+
 void save_sermon_text(Date d, std::string_view text) { save_text(kSermonTexts, d, text); }
 
 std::string load_sermon_text(Date d) { return load_text(kSermonTexts, d); }

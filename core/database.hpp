@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,12 @@ struct Sermon {
 void save_sermon(Date d, std::string_view title, std::string_view text);
 // Empty title and text when the date has none.
 Sermon load_sermon(Date d);
+// Compare-and-save for a second writer on the same file: `text` is stored
+// only while the stored note is still `loaded` (no note counts as empty).
+// Empty when saved; otherwise the stored note, left as it was.
+std::optional<std::string> save_note_if_unchanged(Date d, std::string_view loaded, std::string_view text);
+// The same for the sermon's title and text, compared and saved together.
+std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, const Sermon& sermon);
 // The text alone; saving it keeps the date's sermon title.
 void save_sermon_text(Date d, std::string_view text);
 std::string load_sermon_text(Date d);

@@ -37,6 +37,21 @@ const std::map<QString, StringMap> STRINGS{
          {u"delete"_s, u"삭제"_s},
          {u"save_note"_s, u"메모 저장"_s},
          {u"saved"_s, u"저장됨 \u2713"_s},
+         {u"saving"_s, u"저장 중…"_s},
+         {u"not_saved"_s, u"저장 안 됨"_s},
+         {u"conflict_title"_s, u"다른 곳에서 바뀐 글"_s},
+         {u"conflict_note"_s, u"{date}의 메모"_s},
+         {u"conflict_sermon"_s, u"{date}의 설교"_s},
+         {u"conflict_question"_s,
+          u"{what}: 이 창에서 불러온 뒤 다른 곳에서 저장되었습니다. 어느 글을 남길까요?"_s},
+         {u"conflict_stored"_s, u"다른 곳에서 저장된 글"_s},
+         {u"conflict_mine"_s, u"이 창의 글"_s},
+         {u"keep_both"_s, u"둘 다 남기기"_s},
+         {u"keep_mine"_s, u"이 창의 글 남기기"_s},
+         {u"keep_stored"_s, u"저장된 글 남기기"_s},
+         {u"close_unsaved"_s, u"저장하지 못한 글이 있습니다. 창을 닫으면 이 글은 사라집니다."_s},
+         {u"keep_open"_s, u"창 열어 두기"_s},
+         {u"close_anyway"_s, u"저장하지 않고 닫기"_s},
          {u"note_placeholder"_s, u"설교 준비, 심방 메모, 당회 안건 등을 자유롭게 입력하세요..."_s},
          {u"sec_sermon"_s, u"설교 본문"_s},
          {u"sermon_placeholder"_s, u"예: 마태복음 5:1-12, 요한복음 3:16..."_s},
@@ -145,6 +160,21 @@ const std::map<QString, StringMap> STRINGS{
          {u"delete"_s, u"Delete"_s},
          {u"save_note"_s, u"Save Note"_s},
          {u"saved"_s, u"Saved \u2713"_s},
+         {u"saving"_s, u"Saving…"_s},
+         {u"not_saved"_s, u"Not saved"_s},
+         {u"conflict_title"_s, u"Changed elsewhere"_s},
+         {u"conflict_note"_s, u"The note of {date}"_s},
+         {u"conflict_sermon"_s, u"The sermon of {date}"_s},
+         {u"conflict_question"_s,
+          u"{what} was saved elsewhere after this window loaded it. Which text should be kept?"_s},
+         {u"conflict_stored"_s, u"Saved elsewhere"_s},
+         {u"conflict_mine"_s, u"In this window"_s},
+         {u"keep_both"_s, u"Keep both"_s},
+         {u"keep_mine"_s, u"Keep this window's"_s},
+         {u"keep_stored"_s, u"Keep the saved one"_s},
+         {u"close_unsaved"_s, u"Some text could not be saved. Closing the window loses it."_s},
+         {u"keep_open"_s, u"Keep the window open"_s},
+         {u"close_anyway"_s, u"Close without saving"_s},
          {u"note_placeholder"_s, u"Enter sermon prep, visitation notes, session agenda..."_s},
          {u"sec_sermon"_s, u"Sermon Text"_s},
          {u"sermon_placeholder"_s, u"e.g., Matthew 5:1-12, John 3:16..."_s},
@@ -337,6 +367,10 @@ QString fmt_date(int year, int month, int day, int weekday_idx, bool is_today) {
     }
     return QString::number(year) + u"년 "_s + QString::number(month) + u"월 "_s + QString::number(day) +
            u"일 ("_s + weekday + u')' + today_mark;
+}
+
+QString fmt_date(Date d) {
+    return fmt_date(date::year_of(d), date::month_of(d), date::day_of(d), date::sunday_first_index(d), false);
 }
 
 QString fmt_month_label(int year, int month) {

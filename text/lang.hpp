@@ -5,6 +5,7 @@
 // and the calendar's date headings.
 #pragma once
 
+#include "core/date.hpp"
 #include "core/denom.hpp"
 #include "text/switch.hpp"
 
@@ -55,6 +56,8 @@ QString app_title();
 // counts from Sunday = 0. Throws std::out_of_range for a month outside 1..12
 // or a weekday index outside 0..6.
 QString fmt_date(int year, int month, int day, int weekday_idx, bool is_today);
+// The same for `d`, without the today mark.
+QString fmt_date(Date d);
 
 // "April 2026" / "2026년 4월". Throws std::out_of_range for a month outside 1..12.
 QString fmt_month_label(int year, int month);

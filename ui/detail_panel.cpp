@@ -13,6 +13,7 @@
 #include "text/qt_text.hpp"
 #include "text/reading_text.hpp"
 #include "ui/ask.hpp"
+#include "ui/conflict_dialog.hpp"
 #include "ui/error_report.hpp"
 #include "ui/event_dialog.hpp"
 #include "ui/labels.hpp"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -31,6 +34,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -48,9 +52,57 @@ void set_font(QWidget* w, int point_size, bool bold = false) {
     w->setFont(font);
 }
 
+// Not typing: the autosave does not hear of it.
 void fill_box(QTextEdit* box, const QString& text) {
+    const QSignalBlocker quiet(box);
     box->setPlainText(text);
     box->document()->setModified(false);
+}
+
+// What the box holds, as typed: no-break spaces and line separators stay
+// (toPlainText would turn them into spaces and line breaks).
+std::string box_text(const QTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return utf8(text);
+}
+
+const QString kKeptBothSeparator = u"\n\n"_s;
+
+// Writes `mine` over `loaded` with `save`, a compare-and-save. While the
+// stored value is another writer's, the two are put to the user. Returns
+// what is stored in the end, or nothing when the user left the choice open.
+template <class Value, class Save, class Show, class Merge>
+std::optional<Value> save_settled(QWidget* parent, const QString& what, Value loaded, Value mine, Save save,
+                                  Show show, Merge merge) {
+    while (std::optional<Value> stored = save(loaded, mine)) {
+        if (*stored == mine)
+            return mine;  // the other writer stored this very text
+        ConflictDialog dialog(what, show(*stored), show(mine), parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        if (dialog.choice() == ConflictDialog::Choice::stored)
+            return stored;
+        if (dialog.choice() == ConflictDialog::Choice::both)
+            mine = merge(mine, *stored);
+        loaded = *stored;
+    }
+    return mine;
+}
+
+QString shown_sermon(const database::Sermon& sermon) {
+    return sermon.title.empty() ? qt_text(sermon.text)
+                                : qt_text(sermon.title) + u"\n\n"_s + qt_text(sermon.text);
+}
+
+QString mark_sheet(const QString& mark_key) {
+    using theme::sheets::Text;
+    return theme::sheets::text(mark_key == u"not_saved"_s ? Text::unsaved : Text::saved);
+}
+
+std::runtime_error left_open(const QString& what) {
+    return std::runtime_error(utf8(what) +
+                              " was changed elsewhere; the choice was left open and the text stays unsaved");
 }
 
 // The name label beside a reading's value label, in the same row widget.
@@ -251,6 +303,12 @@ void DetailPanel::_connect() {
     connect(del_event_btn, &QPushButton::clicked, this, &DetailPanel::_delete_event);
     event_list->installEventFilter(this);
     connect(save_btn, &QPushButton::clicked, this, &DetailPanel::save_note);
+    _autosave_timing = new Autosave(this);
+    _autosave_timing->watch(note_edit);
+    _autosave_timing->watch(sermon_edit);
+    _autosave_timing->watch(sermon_title_edit);
+    connect(_autosave_timing, &Autosave::typed, this, [this] { _show_mark(u"saving"_s); });
+    connect(_autosave_timing, &Autosave::due, this, &DetailPanel::_autosave);
 }
 
 void DetailPanel::load_date(Date d) {
@@ -262,9 +320,9 @@ void DetailPanel::load_date(Date d) {
     const QString holidays = qt_text(korean_day::holiday_names_of(d, lang::is_en()));
     const std::vector<database::EventRecord> events = database::get_events(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
-    std::optional<QString> note;
+    std::optional<std::string> note;
     if (!(same_date && edited(note_edit)))
-        note = qt_text(database::load_note(d));
+        note = database::load_note(d);
     // The sermon's title and text load together: either may be being typed.
     std::optional<database::Sermon> sermon;
     if (!(same_date && (edited(sermon_edit) || sermon_title_edit->isModified())))
@@ -285,31 +343,94 @@ void DetailPanel::load_date(Date d) {
         _show_readings(summary);
     }
     _show_events(events);
-    if (note)
-        fill_box(note_edit, *note);
+    if (note) {
+        fill_box(note_edit, qt_text(*note));
+        _loaded_note = std::move(*note);
+    }
     if (sermon) {
         fill_box(sermon_edit, qt_text(sermon->text));
         sermon_title_edit->setText(qt_text(sermon->title));
         sermon_title_edit->setModified(false);
+        _loaded_sermon = std::move(*sermon);
     }
-    save_status->clear();
+    if (!same_date)
+        _show_mark({});
     _summary = summary;
 }
 
 // A box that was not edited is never written: its stored text stays byte for byte.
-void DetailPanel::save_pending_edits() {
-    if (!_current_date)
-        return;
+bool DetailPanel::save_pending_edits() {
+    if (!_current_date || _saving)
+        return false;
+    const QScopedValueRollback saving(_saving, true);
     const Date d = *_current_date;
+    bool wrote = false;
     if (edited(note_edit)) {
-        database::save_note(d, utf8(note_edit->toPlainText()));
+        const QString what = lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}});
+        const std::optional<std::string> kept = save_settled(
+            this, what, _loaded_note, box_text(note_edit),
+            [d](const std::string& loaded, const std::string& mine) {
+                return database::save_note_if_unchanged(d, loaded, mine);
+            },
+            [](const std::string& text) { return qt_text(text); },
+            [](const std::string& mine, const std::string& stored) {
+                return utf8(kept_both(qt_text(mine), qt_text(stored), kKeptBothSeparator));
+            });
+        if (!kept)
+            throw left_open(what);
+        if (*kept != box_text(note_edit))
+            fill_box(note_edit, qt_text(*kept));
         note_edit->document()->setModified(false);
+        _loaded_note = *kept;
+        wrote = true;
     }
     if (edited(sermon_edit) || sermon_title_edit->isModified()) {
-        database::save_sermon(d, utf8(sermon_title_edit->text()), utf8(sermon_edit->toPlainText()));
+        const QString what = lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}});
+        const database::Sermon typed{utf8(sermon_title_edit->text()), box_text(sermon_edit)};
+        const std::optional<database::Sermon> kept = save_settled(
+            this, what, _loaded_sermon, typed,
+            [d](const database::Sermon& loaded, const database::Sermon& mine) {
+                return database::save_sermon_if_unchanged(d, loaded, mine);
+            },
+            shown_sermon,
+            [](const database::Sermon& mine, const database::Sermon& stored) {
+                return database::Sermon{
+                    utf8(kept_both(qt_text(mine.title), qt_text(stored.title), u" / "_s)),
+                    utf8(kept_both(qt_text(mine.text), qt_text(stored.text), kKeptBothSeparator))};
+            });
+        if (!kept)
+            throw left_open(what);
+        if (!(*kept == typed)) {
+            fill_box(sermon_edit, qt_text(kept->text));
+            sermon_title_edit->setText(qt_text(kept->title));
+        }
         sermon_edit->document()->setModified(false);
         sermon_title_edit->setModified(false);
+        _loaded_sermon = *kept;
+        wrote = true;
     }
+    _autosave_timing->cancel();
+    return wrote;
+}
+
+void DetailPanel::_autosave() {
+    if (!_current_date || _saving)
+        return;
+    const Date day = *_current_date;
+    try {
+        if (save_pending_edits())
+            emit texts_saved(day);
+        _show_mark(u"saved"_s);
+    } catch (const std::exception& e) {
+        _show_mark(u"not_saved"_s, qt_text(e.what()));
+    }
+}
+
+void DetailPanel::_show_mark(const QString& key, const QString& detail) {
+    _mark_key = key;
+    save_status->setText(key.isEmpty() ? QString() : lang::t(key));
+    save_status->setToolTip(detail);
+    set_style(save_status, mark_sheet(key));
 }
 
 void DetailPanel::_show_color_and_special(const DaySummary& summary) {
@@ -467,8 +588,10 @@ void DetailPanel::save_note() {
     const Date day = *_current_date;
     const bool saved = report_failure(this, FailedAction::save_note, [&] {
         save_pending_edits();
-        save_status->setText(lang::t(u"saved"_s));
+        _show_mark(u"saved"_s);
     });
+    if (!saved)
+        _show_mark(u"not_saved"_s);
     if (saved)
         emit texts_saved(day);
 }
@@ -517,7 +640,7 @@ void DetailPanel::restyle() {
     set_style(lunar_label, sheets::text(Text::lunar));
     set_style(holiday_label, sheets::text(Text::holiday));
     set_style(lect_title, sheets::text(Text::lect_title));
-    set_style(save_status, sheets::text(Text::saved));
+    set_style(save_status, mark_sheet(_mark_key));
     set_style(lect_box, sheets::lectionary_box());
     const std::array<QLabel*, 4> values = _reading_values();
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
@@ -545,6 +668,7 @@ void DetailPanel::relabel() {
     for (SectionTitle* title : _section_titles)
         title->relabel();
     _refresh_reading_labels();
+    _show_mark(_mark_key, save_status->toolTip());
     if (_current_date) {
         load_date(*_current_date);
     } else {

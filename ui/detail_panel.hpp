@@ -8,6 +8,7 @@
 #include "core/date.hpp"
 #include "text/day_summary.hpp"
 #include "text/failed_action.hpp"
+#include "ui/autosave.hpp"
 #include "ui/section_title.hpp"
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLineEdit;
@@ -41,9 +43,12 @@ public:
     // Takes the colours of the current theme; reads nothing.
     void restyle();
     // Saves the note and the sermon (title and text) edited since they were
-    // loaded or saved, for the date they belong to; nothing otherwise.
-    // Throws on failure; the text stays in its box.
-    void save_pending_edits();
+    // loaded or saved, for the date they belong to; nothing otherwise. Each
+    // is written only over the text it was loaded with: one saved elsewhere
+    // meanwhile is shown beside this one and the user chooses. True when
+    // something was written. Throws on failure or when the user leaves such a
+    // choice open; the text stays in its box.
+    bool save_pending_edits();
     std::optional<Date> current_date() const { return _current_date; }
     // What the save button does: stores what was edited and marks it saved;
     // a failure is reported and the text stays.
@@ -78,8 +83,20 @@ private:
     void _edit_event();
     void _delete_event();
     void _after_event_change(FailedAction action);
+    // The autosave's turn: a failure shows in the mark, not in a message box,
+    // and the text waits for the next typing, save or close.
+    void _autosave();
+    // The mark beside the save button: "saving", "saved" or "not_saved".
+    void _show_mark(const QString& key, const QString& detail = {});
 
     std::optional<Date> _current_date;
+    // The stored texts the boxes were loaded with (or last saved), byte for
+    // byte: a save writes only over these.
+    std::string _loaded_note;
+    database::Sermon _loaded_sermon;
+    bool _saving = false;  // a conflict question may be open
+    QString _mark_key;     // what the save mark says
+    Autosave* _autosave_timing = nullptr;
     std::optional<DaySummary> _summary;          // of the current date, for a restyle
     std::vector<database::EventRecord> _events;  // the list's rows, in order
     bool _use_rcl = true;                        // fixed when the panel is built, like the widgets it shows

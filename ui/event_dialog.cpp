@@ -50,11 +50,6 @@ QLabel* make_label(const QString& text, QWidget* parent) {
 constexpr int kMaxTitle = 200;  // code points
 const QString kTimeFormat = QStringLiteral("HH:mm");
 
-QString day_text(Date d) {
-    return lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d), date::sunday_first_index(d),
-                          false);
-}
-
 }  // namespace
 
 EventDialog::EventDialog(Date day, QWidget* parent)
@@ -89,7 +84,7 @@ void EventDialog::_build(bool editing, bool with_repeat) {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     const QString day_key = editing ? u"dlg_edits_on"_s : u"dlg_adds_to"_s;
-    auto* day_label = make_label(lang::t(day_key, {{u"date"_s, day_text(_day)}}), this);
+    auto* day_label = make_label(lang::t(day_key, {{u"date"_s, lang::fmt_date(_day)}}), this);
     day_label->setObjectName(u"day_lbl"_s);
     layout->addWidget(day_label);
     layout->addWidget(make_label(lang::t(u"dlg_event_lbl"_s), this));

@@ -9,7 +9,9 @@
 #include "core/liturgical.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
 #include "text/today.hpp"
+#include "ui/ask.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
@@ -293,13 +295,18 @@ void MainWindow::_update_status(Date d) {
     status_label->setText(parts.join(QStringLiteral("  |  ")));
 }
 
+// Every save that fails at close keeps the window open, unless the user,
+// told why, chooses to lose the text.
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
         detail->save_pending_edits();
     } catch (const std::exception& e) {
-        if (!_close_save_failed) {
-            _close_save_failed = true;
-            report_error(this, failed_action_text(FailedAction::close_window), e);
+        const QString question = failed_action_text(FailedAction::close_window) + QStringLiteral("\n") +
+                                 qt_text(e.what()) + QStringLiteral("\n\n") +
+                                 lang::t(QStringLiteral("close_unsaved"));
+        const QStringList answers{lang::t(QStringLiteral("close_anyway")),
+                                  lang::t(QStringLiteral("keep_open"))};
+        if (ask(this, question, answers) != 0) {
             event->ignore();
             return;
         }

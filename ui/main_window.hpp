@@ -75,7 +75,6 @@ private:
     QLabel* status_label = nullptr;
     // A close whose save failed keeps the window open once, so the text can
     // be copied; the next close goes through.
-    bool _close_save_failed = false;
 };
 
 }  // namespace harnoly::ui

@@ -43,6 +43,8 @@ QString text(Text role) {
             return label(p.accent, 13, true);
         case Text::saved:
             return label(p.saved_text, 13);
+        case Text::unsaved:
+            return label(p.sun_color, 13, true);
         case Text::reading_name:
             return label(p.text2, 12, true);
         case Text::reading_value:

@@ -21,6 +21,7 @@ enum class Text {
     holiday,        // a public holiday's name
     lect_title,     // the lectionary entry's title
     saved,          // the "saved" mark
+    unsaved,        // the "not saved" mark
     reading_name,   // "구약", "시편", ...
     reading_value,  // the passages
     month,          // the grid's month

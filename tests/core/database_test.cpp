@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace harnoly::database {
@@ -318,6 +320,58 @@ TEST_F(DatabaseTest, ASermonKeepsItsTitleWhenOnlyTheTextIsSaved) {
     save_sermon(kEaster, "", "");
     EXPECT_EQ(load_sermon(kEaster), Sermon{});
     EXPECT_EQ(rows_of("SELECT count(*) FROM sermon_texts"), "1\n");
+}
+
+// Another writer may have saved since the text was loaded: the save goes
+// through only over the text it was loaded with.
+TEST_F(DatabaseTest, CompareAndSaveWritesOnlyOverTheLoadedText) {
+    init_db();
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;  // none: no row at all
+        std::string loaded;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"no row, loaded empty", std::nullopt, "", true},
+        {"no row, loaded text", std::nullopt, "gone", false},
+        {"row as loaded", "첫 메모\r\n", "첫 메모\r\n", true},
+        {"row changed elsewhere", "다른 창에서 고침", "첫 메모", false},
+        {"row emptied elsewhere", "", "첫 메모", false},
+        {"loaded differs only in line ends", "a\r\nb", "a\nb", false},
+    };
+    Date day = make(2026, 3, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored) {
+            save_note(day, *c.stored);
+            save_sermon(day, *c.stored + " title", *c.stored);
+        }
+        const std::string stored = c.stored.value_or("");
+        const Sermon stored_sermon = c.stored ? Sermon{stored + " title", stored} : Sermon{};
+        const Sermon loaded_sermon = c.saves ? stored_sermon : Sermon{c.loaded + " title", c.loaded};
+
+        const std::optional<std::string> note_left = save_note_if_unchanged(day, c.loaded, "새 글");
+        const std::optional<Sermon> sermon_left =
+            save_sermon_if_unchanged(day, loaded_sermon, Sermon{"새 제목", "새 원고"});
+
+        if (c.saves) {
+            EXPECT_EQ(note_left, std::nullopt);
+            EXPECT_EQ(sermon_left, std::nullopt);
+            EXPECT_EQ(load_note(day), "새 글");
+            EXPECT_EQ(load_sermon(day), (Sermon{"새 제목", "새 원고"}));
+        } else {
+            EXPECT_EQ(note_left, stored);
+            EXPECT_EQ(sermon_left, stored_sermon);
+            EXPECT_EQ(load_note(day), stored);
+            EXPECT_EQ(load_sermon(day), stored_sermon);
+        }
+        day = date::add_days(day, 1);
+    }
+    // A title changed elsewhere is a change though the text is the same.
+    save_sermon(day, "그 창의 제목", "원고");
+    EXPECT_EQ(save_sermon_if_unchanged(day, Sermon{"이 창의 제목", "원고"}, Sermon{"x", "y"}),
+              (Sermon{"그 창의 제목", "원고"}));
 }
 
 TEST_F(DatabaseTest, EventsComeBackInTheOrderAdded) {

@@ -341,7 +341,7 @@ TEST_F(PanelTest, ASaveTheDatabaseRefusesKeepsTheTextAndTheStoredNote) {
     EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::save_note));
     EXPECT_EQ(note_edit()->toPlainText(), u"이전 메모 그리고 새 줄"_s);
     EXPECT_EQ(database::load_note(kDate), "이전 메모");
-    EXPECT_EQ(text(u"save_status"_s), QString());
+    EXPECT_EQ(text(u"save_status"_s), u"저장 안 됨"_s);
 
     allow_all();
     click(u"save_btn"_s);

@@ -210,7 +210,9 @@ TEST_F(PanelRclOffTest, WithoutTheRclTheSermonBoxShowsAndSaveStoresBoth) {
     EXPECT_EQ(sermon_edit()->toPlainText(), QString());
 }
 
-TEST_F(PanelTest, SaveMarkShowsUntilTheNextLoadIncludingTheReloadOfALanguageSwitch) {
+// The mark tells the state of the day's text: another day starts without
+// one; a language switch says the same in the other language.
+TEST_F(PanelTest, SaveMarkShowsUntilAnotherDayLoadsAndSpeaksTheNewLanguage) {
     panel->load_date(harnoly::date::make(2026, 2, 1));
     click(u"save_btn"_s);
     EXPECT_EQ(text(u"save_status"_s), u"저장됨 ✓"_s);
@@ -219,7 +221,9 @@ TEST_F(PanelTest, SaveMarkShowsUntilTheNextLoadIncludingTheReloadOfALanguageSwit
 
     click(u"save_btn"_s);
     switch_language();
-    EXPECT_EQ(text(u"save_status"_s), QString());
+    EXPECT_EQ(text(u"save_status"_s), u"Saved ✓"_s);
+    panel->load_date(harnoly::date::make(2026, 2, 2));
+    EXPECT_EQ(text(u"save_status"_s), u"Saved ✓"_s);
 }
 
 TEST_F(PanelTest, LanguageSwitchRelabelsEverythingAndReloadsTheLines) {

@@ -12,6 +12,7 @@
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
 #include "text/today.hpp"
+#include "ui/ask.hpp"
 #include "ui/calendar_widget.hpp"
 #include "ui/day_cell.hpp"
 #include "ui/detail_panel.hpp"
@@ -446,18 +447,33 @@ TEST_F(MainWindowTest, ADayThatCannotTakeOverKeepsTheTypedTextAndTheCurrentDate)
     EXPECT_TRUE(status().contains(QStringLiteral("사순절 4주")));
 }
 
-TEST_F(MainWindowTest, AFailedSaveOnCloseKeepsTheWindowOpenOnce) {
+TEST_F(MainWindowTest, EveryFailedSaveOnCloseKeepsTheWindowOpenUntilTheUserChoosesToLoseTheText) {
+    std::vector<QString> questions;
+    std::vector<int> answers{1, 1, 0};  // keep open, keep open, close without saving
+    const Asker previous = set_asker([&](QWidget*, const QString& question, const QStringList& choices) {
+        questions.push_back(question);
+        EXPECT_EQ(choices.size(), 2);
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
     QTest::keyClicks(note(), QStringLiteral("Text to copy"));
     break_table("notes");
 
-    window->close();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, failed_action_text(FailedAction::close_window));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to copy"));
-
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        window->close();
+        ASSERT_EQ(questions.size(), static_cast<std::size_t>(attempt));
+        EXPECT_TRUE(questions.back().startsWith(failed_action_text(FailedAction::close_window)));
+        EXPECT_TRUE(questions.back().contains(QStringLiteral("no such table: notes")))
+            << questions.back().toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to copy"));
+    }
     window->close();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(questions.size(), 3u);
+    set_asker(previous);
 }
 
 TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
