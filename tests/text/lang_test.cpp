@@ -158,6 +158,20 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "delete",
         "save_note",
         "saved",
+        "saving",
+        "not_saved",
+        "conflict_title",
+        "conflict_note",
+        "conflict_sermon",
+        "conflict_question",
+        "conflict_stored",
+        "conflict_mine",
+        "keep_both",
+        "keep_mine",
+        "keep_stored",
+        "close_unsaved",
+        "keep_open",
+        "close_anyway",
         "note_placeholder",
         "sec_sermon",
         "sermon_placeholder",
@@ -246,7 +260,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "sheet_col_readings",
         "sheet_col_sermon",
     };
-    ASSERT_EQ(expected_keys.size(), 105);
+    ASSERT_EQ(expected_keys.size(), 119);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);
