@@ -134,6 +134,9 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
 
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // The grid's own sheet before its children exist: set later, it would
+    // repolish every cell.
+    set_style(this, theme::sheets::grid());
     _build();
     _connect();
     relabel();

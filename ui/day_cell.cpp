@@ -98,8 +98,6 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     layout->addWidget(holiday_label);
     layout->addStretch();
     layout->addWidget(event_label);
-
-    restyle();
 }
 
 void DayCell::set_day(const DayFill& fill, bool selected) {
@@ -118,7 +116,11 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
     lunar_label->setVisible(_lunar_shown && !lunar_label->text().isEmpty());
     holiday_label->setVisible(_is_holiday);
     text_mark->setVisible(fill.has_text && fill.in_month);
-    _fit_texts();
+    // A hidden cell has no width of its own yet: its texts are cut when it
+    // is shown, at the size the layout gives it.
+    _fit_pending = !isVisible();
+    if (!_fit_pending)
+        _fit_texts();
     restyle();
 }
 
@@ -127,7 +129,14 @@ void DayCell::resizeEvent(QResizeEvent* event) {
     _fit_texts();
 }
 
+void DayCell::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (_fit_pending)
+        _fit_texts();
+}
+
 void DayCell::_fit_texts() {
+    _fit_pending = false;
     const int room = std::max(0, width() - 2 * kCellMargin);
     // A feast's name, then the special Sundays kept on it: each line cut on its own.
     QStringList names = _special.split(u'\n');

@@ -40,6 +40,7 @@ struct DayFill {
 class DayCell : public QWidget {
     Q_OBJECT
 public:
+    // Empty and unstyled until set_day: styling a cell twice repolishes its labels twice.
     explicit DayCell(QWidget* parent = nullptr);
 
     // Fills the labels and restyles.
@@ -56,6 +57,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Cuts the special name and event lines to the cell's width.
@@ -68,7 +70,8 @@ private:
     bool _is_selected = false;
     bool _is_holiday = false;
     bool _lunar_shown = true;
-    QString _special;  // whole, before cutting to the width
+    bool _fit_pending = false;  // texts set while hidden, not yet cut to the width
+    QString _special;           // whole, before cutting to the width
     QString _holidays;
     QStringList _events;  // whole lines, before cutting
 

@@ -73,7 +73,7 @@ MainWindow::MainWindow() {
     if (!restoreGeometry(preferences::window_geometry()))
         resize(preferred_size(screen()));
     splitter->restoreState(preferences::splitter_state());
-    _restyle();
+    _restyle_own();  // the grid and the panel styled themselves when built
     detail->load_date(_current_date);
     _update_status(_current_date);
     _connect();
@@ -86,6 +86,7 @@ void MainWindow::_build_ui() {
     toolbar->setObjectName(QStringLiteral("main_toolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
+    set_style(toolbar, theme::sheets::toolbar());  // before its children: no repolish of them
     addToolBar(Qt::TopToolBarArea, toolbar);
 
     title_lbl = new QLabel(padded_title(), toolbar);
@@ -152,8 +153,6 @@ void MainWindow::_build_ui() {
     detail = new DetailPanel(panel_scroll);
     detail->setObjectName(QStringLiteral("detail"));
     panel_scroll->setWidget(detail);
-    splitter->addWidget(calendar);
-    splitter->addWidget(panel_scroll);
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({1160, 480});
     layout->addWidget(splitter);
@@ -194,6 +193,12 @@ void MainWindow::_connect() {
 }
 
 void MainWindow::_restyle() {
+    _restyle_own();
+    calendar->restyle();
+    detail->restyle();
+}
+
+void MainWindow::_restyle_own() {
     // Re-applying an unchanged application sheet would repolish every widget.
     const QString qss = theme::global_qss();
     if (qApp->styleSheet() != qss)
@@ -203,8 +208,6 @@ void MainWindow::_restyle() {
     set_style(lang_btn, theme::sheets::button(theme::sheets::Button::plain));
     theme_btn->setChecked(theme::is_dark());
     theme_btn->setText(theme_btn_text());
-    calendar->restyle();
-    detail->restyle();
 }
 
 // The switch itself stands even when a widget fails to follow; the failure

@@ -52,6 +52,7 @@ private:
     // One entry per switch: every widget takes the new texts or colours once.
     void _relabel();
     void _restyle();
+    void _restyle_own();
     void _on_date_selected(Date d);
     void _on_records_changed();
     void _update_status(Date d);

@@ -633,6 +633,28 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
     EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
 }
 
+// A hidden cell leaves its texts to be cut when shown; shown again at the
+// same size (no resize to hear of), it still shows the day it was given.
+TEST_F(CalendarWidgetTest, ACellFilledWhileHiddenShowsItsDayCutToItsWidthOnceShown) {
+    DayCell day;
+    day.resize(400, 100);
+    QLabel* special = day.findChild<QLabel*>(u"special_label"_s);
+    const auto fill = [&day](const QString& name) {
+        day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {}, {}, {}}, false);
+    };
+    for (const QString& name : {u"Transfiguration Sunday"_s, u"성령강림절 후 제10주일"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        fill(name);
+        day.show();
+        EXPECT_EQ(special->text(), name);
+        day.hide();
+    }
+    day.resize(60, 100);
+    fill(u"Transfiguration Sunday"_s);
+    day.show();
+    EXPECT_TRUE(special->text().endsWith(u'…')) << special->text().toStdString();
+}
+
 TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidden) {
     struct Case {
         Date day;
