@@ -90,9 +90,26 @@ inline void require_supported_year(int year, std::string_view where) {
 
 // "YYYY-MM-DD" with the year zero-padded to at least four digits.
 inline std::string date_key(Date d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year_of(d), month_of(d), day_of(d));
-    return buf;
+    const int year = year_of(d);
+    const int month = month_of(d);
+    const int day = day_of(d);
+    if (year < 0 || year > 9999 || month > 99 || day > 99) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+        return buf;
+    }
+    // Written digit by digit: month queries make thousands of keys.
+    const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
+    return {digit(year / 1000),
+            digit(year / 100),
+            digit(year / 10),
+            digit(year),
+            '-',
+            digit(month / 10),
+            digit(month),
+            '-',
+            digit(day / 10),
+            digit(day)};
 }
 
 // The numbers of text of exactly the form "YYYY-MM-DD" (digits only,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -158,11 +159,20 @@ std::vector<EventRecord> query(std::string_view operation, std::string_view subj
         add_series_occurrences(db, from, to, found);
         return found;
     });
-    // An empty start time (all day) sorts before every "HH:MM".
-    std::sort(events.begin(), events.end(), [](const EventRecord& a, const EventRecord& b) {
+    // An empty start time (all day) sorts before every "HH:MM". The order is
+    // found on indexes: moving whole records about costs more than the query.
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&events](std::size_t i, std::size_t j) {
+        const EventRecord& a = events[i];
+        const EventRecord& b = events[j];
         return std::tie(a.date_key, a.start_time, a.id) < std::tie(b.date_key, b.start_time, b.id);
     });
-    return events;
+    std::vector<EventRecord> sorted;
+    sorted.reserve(events.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(events[i]));
+    return sorted;
 }
 
 std::vector<EventRecord> changed_occurrences(SQLite::Database& db, std::int64_t series_id) {

@@ -66,6 +66,9 @@ TEST(DateKey, ZeroPadsAndRoundTrips) {
     EXPECT_EQ(date_key(make(2026, 4, 5)), "2026-04-05");
     EXPECT_EQ(date_key(make(999, 1, 9)), "0999-01-09");
     EXPECT_EQ(date_key(make(1, 12, 31)), "0001-12-31");
+    EXPECT_EQ(date_key(make(9999, 12, 31)), "9999-12-31");
+    EXPECT_EQ(date_key(make(10000, 1, 2)), "10000-01-02");  // past four digits: all of them
+    EXPECT_EQ(date_key(make(-1, 3, 4)), "-001-03-04");
     for (const Date d : {make(2026, 4, 5), make(999, 1, 9), make(9999, 12, 31), make(2024, 2, 29)}) {
         EXPECT_EQ(parse_date_key(date_key(d)), d);
     }
