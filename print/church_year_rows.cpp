@@ -25,6 +25,11 @@ ChurchYearSpan church_year_span(int year) {
             QString::fromStdString(liturgical::get_lectionary_year(first))};
 }
 
+int church_year_of(Date d) {
+    const int year = date::year_of(d);
+    return d >= easter::advent_1(year) ? year + 1 : year;
+}
+
 std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool with_records) {
     const bool use_rcl = denom::current().use_rcl;
     std::vector<ChurchYearRow> rows;

@@ -24,6 +24,10 @@ struct ChurchYearSpan {
 };
 ChurchYearSpan church_year_span(int year);
 
+// The name of the church year `d` lies in: its year, or the next one from
+// Advent 1 on. Throws what easter::advent_1 throws for an unsupported year.
+int church_year_of(Date d);
+
 struct ChurchYearRow {
     Date date;
     QString name;             // the feast's or Sunday's name

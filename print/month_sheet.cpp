@@ -95,9 +95,9 @@ struct Painting {
 void paint_cell(const Painting& p, const QRectF& cell, const liturgical::LiturgicalDay& day, bool in_month,
                 const std::vector<database::EventRecord>& events) {
     const int weekday = date::sunday_first_index(day.date);
-    const theme::CellColours colours =
-        theme::cell_colours(QColor(qt_text(day.liturgical_color().hex)),
-                            in_month ? theme::CellState::plain : theme::CellState::off, weekday);
+    const theme::CellColours colours = theme::cell_colours(
+        QColor(qt_text(day.liturgical_color().hex)),
+        in_month ? theme::CellState::plain : theme::CellState::off, weekday, false, kSheetDark);
     const double pad = 3.5 * p.pt;
     const QRectF frame = cell.adjusted(pad / 3, pad / 3, -pad / 3, -pad / 3);
     p.painter.setPen(QPen(colours.border, 0.75 * p.pt));
@@ -127,12 +127,12 @@ void paint_legend(const Painting& p, const QRectF& row) {
     const double dot = 7 * p.pt;
     double x = row.left();
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
-        p.painter.setPen(QPen(QColor(theme::palette().border), 0.5 * p.pt));
+        p.painter.setPen(QPen(QColor(theme::palette(kSheetDark).border), 0.5 * p.pt));
         p.painter.setBrush(QColor(qt_text(colour.hex)));
         p.painter.drawEllipse(QRectF(x, row.center().y() - dot / 2, dot, dot));
         x += dot + 3 * p.pt;
         const QString name = lang::color_text(colour);
-        p.painter.setPen(QColor(theme::palette().text));
+        p.painter.setPen(QColor(theme::palette(kSheetDark).text));
         p.painter.drawText(QRectF(x, row.top(), metrics.horizontalAdvance(name) + p.pt, row.height()),
                            Qt::AlignLeft | Qt::AlignVCenter, name);
         x += metrics.horizontalAdvance(name) + 14 * p.pt;
@@ -152,12 +152,11 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     if (with_records)
         events = database::get_events_for_month(year, month);
 
-    const LightTheme light;
     const QRectF area = set_up_a4(device, QPageLayout::Landscape);
     QPainter painter(&device);
     require_active(painter, "month sheet");
     const Painting p{painter, device, pixels_per_point(device)};
-    const theme::Palette& palette = theme::palette();
+    const theme::Palette& palette = theme::palette(kSheetDark);
     const QRectF page(0, 0, area.width(), area.height());
 
     const double header = 30 * p.pt;
@@ -176,7 +175,7 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     const QStringList weekday_names = lang::weekdays();
     painter.setFont(sheet_font(device, 9, true));
     for (int i = 0; i < 7; ++i) {
-        painter.setPen(theme::weekday_colour(i));
+        painter.setPen(theme::weekday_colour(i, kSheetDark));
         painter.drawText(QRectF(page.left() + i * column, header, column, heading), Qt::AlignCenter,
                          weekday_names[i]);
     }

@@ -3,8 +3,6 @@
 
 #include "print/sheet_page.hpp"
 
-#include "ui/theme.hpp"
-
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -34,20 +32,6 @@ QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(points * pixels_per_point(device) + 0.5)));
     font.setBold(bold);
     return font;
-}
-
-LightTheme::LightTheme() : was_dark_(theme::is_dark()) {
-    if (was_dark_)
-        theme::toggle();
-}
-
-LightTheme::~LightTheme() {
-    if (!was_dark_ || theme::is_dark())
-        return;
-    try {
-        theme::toggle();
-    } catch (...) {  // a listener failing on the way back leaves the theme switched back all the same
-    }
 }
 
 void require_active(const QPainter& painter, const char* what) {

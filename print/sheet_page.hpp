@@ -25,18 +25,9 @@ double pixels_per_point(const QPagedPaintDevice& device);
 // at `points` on `device`.
 QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold = false);
 
-// Switches the program to the light theme for as long as it lives (a sheet
-// is always printed light), and back to the dark one afterwards.
-class LightTheme {
-public:
-    LightTheme();
-    ~LightTheme();
-    LightTheme(const LightTheme&) = delete;
-    LightTheme& operator=(const LightTheme&) = delete;
-
-private:
-    bool was_dark_;
-};
+// A sheet is always printed light, whatever the window shows; painting never
+// switches the window's theme.
+inline constexpr bool kSheetDark = false;
 
 // Throws std::runtime_error "<what>: <why>" when `painter` could not begin.
 void require_active(const QPainter& painter, const char* what);

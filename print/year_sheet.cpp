@@ -101,7 +101,7 @@ struct Layout {
 
 void paint_header(QPainter& painter, const Layout& layout, const QString& title, int page, int pages,
                   double height) {
-    const theme::Palette& palette = theme::palette();
+    const theme::Palette& palette = theme::palette(kSheetDark);
     const QRectF band(layout.page.left(), layout.page.top(), layout.page.width(), height);
     painter.setFont(layout.header);
     painter.setPen(QColor(palette.text));
@@ -118,25 +118,25 @@ double paint_column_headings(QPainter& painter, const Layout& layout, double top
                                                  "sheet_col_readings", "sheet_col_sermon"};
     const double height = QFontMetricsF(layout.heading, &layout.device).height() + 2 * layout.gap;
     painter.setFont(layout.heading);
-    painter.setPen(QColor(theme::palette().text2));
+    painter.setPen(QColor(theme::palette(kSheetDark).text2));
     for (int i = 0; i < 5; ++i) {
         painter.drawText(QRectF(layout.left[i], top, layout.width[i], height),
                          Qt::AlignLeft | Qt::AlignVCenter, lang::t(QString::fromLatin1(keys[i])));
     }
-    painter.setPen(QPen(QColor(theme::palette().text3), 0.75 * layout.pt));
+    painter.setPen(QPen(QColor(theme::palette(kSheetDark).text3), 0.75 * layout.pt));
     painter.drawLine(QPointF(layout.page.left(), top + height), QPointF(layout.page.right(), top + height));
     return top + height;
 }
 
 void paint_row(QPainter& painter, const Layout& layout, const ChurchYearRow& row,
                const std::array<QString, 5>& cells, double top, double height) {
-    const theme::Palette& palette = theme::palette();
+    const theme::Palette& palette = theme::palette(kSheetDark);
     const double inner = top + layout.gap;
     for (int i = 0; i < 5; ++i) {
         painter.setFont(i == name_column ? layout.name : layout.body);
         painter.setPen(QColor(i == name_column ? palette.text : palette.text2));
         if (i == date_column)
-            painter.setPen(theme::weekday_colour(date::sunday_first_index(row.date)));
+            painter.setPen(theme::weekday_colour(date::sunday_first_index(row.date), kSheetDark));
         painter.drawText(layout.text_box(i, inner), kWrap, cells[i]);
     }
     painter.setPen(QPen(QColor(palette.border), 0.5 * layout.pt));
@@ -158,7 +158,6 @@ int paint_year_sheet(QPagedPaintDevice& device, int year, bool with_records) {
                           u"  ·  "_s +
                           lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), span.year_letter}});
 
-    const LightTheme light;
     const QRectF area = set_up_a4(device, QPageLayout::Portrait);
     const Layout layout(device, area);
     const double header = 24 * layout.pt;

@@ -51,6 +51,29 @@ QString failed_action_text(FailedAction action) {
                       : QStringLiteral(
                             "오늘의 기록 백업 사본을 만들지 못했습니다. 기록은 그대로이고 이전 사본도 "
                             "남아 있습니다.");
+        case FailedAction::export_calendar:
+            return en ? QStringLiteral("Could not export the calendar. No file was written.")
+                      : QStringLiteral("달력을 내보내지 못했습니다. 파일은 만들어지지 않았습니다.");
+        case FailedAction::export_notes:
+            return en ? QStringLiteral("Could not export the notes and sermons.")
+                      : QStringLiteral("메모와 설교를 내보내지 못했습니다.");
+        case FailedAction::print_sheet:
+            return en ? QStringLiteral("Could not print.") : QStringLiteral("인쇄하지 못했습니다.");
+        case FailedAction::preview_sheet:
+            return en ? QStringLiteral("Could not show the print preview.")
+                      : QStringLiteral("인쇄 미리 보기를 보여 주지 못했습니다.");
+        case FailedAction::save_pdf:
+            return en ? QStringLiteral("Could not save the PDF. No file was written.")
+                      : QStringLiteral("PDF를 저장하지 못했습니다. 파일은 만들어지지 않았습니다.");
+        case FailedAction::backup_now:
+            return en ? QStringLiteral("Could not back up the records. The records themselves are unchanged.")
+                      : QStringLiteral("기록을 백업하지 못했습니다. 기록은 그대로입니다.");
+        case FailedAction::restore_backup:
+            return en ? QStringLiteral("Could not restore the backup. The current records are unchanged.")
+                      : QStringLiteral("백업을 복원하지 못했습니다. 지금 기록은 그대로입니다.");
+        case FailedAction::show_church_year:
+            return en ? QStringLiteral("Could not show the church year.")
+                      : QStringLiteral("교회력을 보여 주지 못했습니다.");
     }
     return {};
 }

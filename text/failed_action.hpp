@@ -21,6 +21,14 @@ enum class FailedAction {
     close_window,  // saving typed text while the window closes
     daily_backup,  // the copy of the records made at start
     search,
+    export_calendar,
+    export_notes,
+    print_sheet,
+    preview_sheet,
+    save_pdf,
+    backup_now,
+    restore_backup,
+    show_church_year,  // the overview's rows
 };
 
 QString failed_action_text(FailedAction action);

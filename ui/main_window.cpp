@@ -7,14 +7,17 @@
 #include "core/database.hpp"
 #include "core/easter.hpp"
 #include "core/liturgical.hpp"
+#include "print/church_year_rows.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
 #include "text/today.hpp"
 #include "ui/ask.hpp"
 #include "ui/calendar_widget.hpp"
+#include "ui/church_year_view.hpp"
 #include "ui/detail_panel.hpp"
 #include "ui/error_report.hpp"
+#include "ui/file_menu.hpp"
 #include "ui/help_menu.hpp"
 #include "ui/preferences.hpp"
 #include "ui/qt_translations.hpp"
@@ -47,6 +50,8 @@ constexpr int kPanelMaxWidth = 560;
 // Wanted at first start; a smaller screen gets most of its free area instead.
 constexpr QSize kPreferredSize(1680, 1000);
 constexpr double kScreenShare = 0.9;
+// How long a command's "done" line stays in the status bar.
+constexpr int kMessageMs = 20000;
 
 QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
 
@@ -118,6 +123,17 @@ void MainWindow::_build_ui() {
     theme_btn->setFixedSize(140, 32);
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
+    file_menu = new FileMenu(
+        this, {.current_date = [this] { return _current_date; },
+               .shown_month =
+                   [this] {
+                       return date::make(calendar->displayed_year(),
+                                         static_cast<unsigned>(calendar->displayed_month()), 1);
+                   },
+               .save_edits = [this] { detail->save_pending_edits(); },
+               .reload = [this] { reload_records(); },
+               .tell = [this](const QString& message) { statusBar()->showMessage(message, kMessageMs); }});
+    menuBar()->addMenu(file_menu);
     view_menu = menuBar()->addMenu(lang::t(QStringLiteral("menu_view")));
     view_menu->setObjectName(QStringLiteral("view_menu"));
     lunar_action = view_menu->addAction(lang::t(QStringLiteral("show_lunar")));
@@ -127,6 +143,8 @@ void MainWindow::_build_ui() {
     find_action = view_menu->addAction(lang::t(QStringLiteral("search_title")));
     find_action->setObjectName(QStringLiteral("find_action"));
     find_action->setShortcut(QKeySequence::Find);
+    overview_action = view_menu->addAction(lang::t(QStringLiteral("act_overview")));
+    overview_action->setObjectName(QStringLiteral("overview_action"));
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 
@@ -181,6 +199,7 @@ void MainWindow::_connect() {
         _restyle();
     });
     connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
+    connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -196,6 +215,8 @@ void MainWindow::_restyle() {
     _restyle_own();
     calendar->restyle();
     detail->restyle();
+    if (church_year_view != nullptr)
+        church_year_view->setStyleSheet(theme::sheets::dialog());
 }
 
 void MainWindow::_restyle_own() {
@@ -230,8 +251,12 @@ void MainWindow::_relabel() {
     view_menu->setTitle(lang::t(QStringLiteral("menu_view")));
     lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
     find_action->setText(lang::t(QStringLiteral("search_title")));
+    overview_action->setText(lang::t(QStringLiteral("act_overview")));
+    file_menu->relabel();
     // Made again in the new language when next opened.
     delete std::exchange(search_dialog, nullptr);
+    if (church_year_view != nullptr)
+        church_year_view->relabel();
     help_menu->relabel();
     _update_status(_current_date);
     calendar->relabel();
@@ -264,15 +289,42 @@ void MainWindow::open_search() {
     if (search_dialog == nullptr) {
         search_dialog = new SearchDialog(this);
         search_dialog->setObjectName(QStringLiteral("search_dialog"));
-        // A chosen result shows its day in the grid and the panel, as a click would.
-        connect(search_dialog, &SearchDialog::date_chosen, this, [this](Date d) {
-            if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); }))
-                _on_date_selected(d);
-        });
+        connect(search_dialog, &SearchDialog::date_chosen, this, &MainWindow::_go_to);
     }
     search_dialog->show();
     search_dialog->raise();
     search_dialog->activateWindow();
+}
+
+void MainWindow::open_church_year() {
+    if (church_year_view == nullptr) {
+        int year = 0;
+        if (!report_failure(this, FailedAction::show_church_year,
+                            [&] { year = print::church_year_of(_current_date); }))
+            return;
+        church_year_view = new ChurchYearView(year, this);
+        church_year_view->setObjectName(QStringLiteral("church_year_view"));
+        connect(church_year_view, &ChurchYearView::date_chosen, this, &MainWindow::_go_to);
+    }
+    church_year_view->show();
+    church_year_view->raise();
+    church_year_view->activateWindow();
+}
+
+void MainWindow::_go_to(Date d) {
+    if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); }))
+        _on_date_selected(d);
+}
+
+void MainWindow::reload_records() {
+    // Typed text was saved before the records were replaced, so the panel
+    // takes the day as the new records hold it.
+    detail->load_date(_current_date);
+    calendar->refresh();
+    if (search_dialog != nullptr && search_dialog->isVisible())
+        search_dialog->run_search();
+    if (church_year_view != nullptr)
+        church_year_view->show_rows();
 }
 
 void MainWindow::make_daily_backup() {

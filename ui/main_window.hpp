@@ -20,7 +20,9 @@ class QToolBar;
 namespace harnoly::ui {
 
 class CalendarWidget;
+class ChurchYearView;
 class DetailPanel;
+class FileMenu;
 class HelpMenu;
 class SearchDialog;
 
@@ -40,6 +42,12 @@ public:
     void make_daily_backup();
     // The search window (Ctrl+F), made on first use and kept.
     void open_search();
+    // The church-year overview on the year of the current date, made on
+    // first use and kept.
+    void open_church_year();
+    // Shows the records again in the grid, the panel and the open finders,
+    // after the records file was replaced. Throws on failure.
+    void reload_records();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +62,8 @@ private:
     void _restyle();
     void _restyle_own();
     void _on_date_selected(Date d);
+    // Shows `d` in the grid and the panel, as a click on its cell would.
+    void _go_to(Date d);
     void _on_records_changed();
     void _update_status(Date d);
 
@@ -71,7 +81,10 @@ private:
     QMenu* view_menu = nullptr;
     QAction* lunar_action = nullptr;
     QAction* find_action = nullptr;
+    QAction* overview_action = nullptr;
     SearchDialog* search_dialog = nullptr;
+    ChurchYearView* church_year_view = nullptr;
+    FileMenu* file_menu = nullptr;
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     // A close whose save failed keeps the window open once, so the text can

@@ -153,7 +153,9 @@ QString current() { return mode().current(); }
 
 bool is_dark() { return mode().at_second(); }
 
-const Palette& palette() { return PALETTES.at(current()); }
+const Palette& palette() { return palette(is_dark()); }
+
+const Palette& palette(bool dark) { return PALETTES.at(dark ? DARK : LIGHT); }
 
 void toggle() { mode().toggle(); }
 
@@ -176,7 +178,11 @@ QString global_qss() {
 }
 
 CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday) {
-    const Palette& p = palette();
+    return cell_colours(liturgical, state, weekday, holiday, is_dark());
+}
+
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday, bool dark) {
+    const Palette& p = palette(dark);
     CellColours c;
     if (state == CellState::off) {
         c.background = QColor(p.cell_off);
@@ -186,15 +192,16 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday,
     }
     const bool today = state == CellState::today;
     // The dark theme lays the colour more strongly on a dark surface so that the tint still shows.
-    const double weight = is_dark() ? (today ? 0.35 : 0.22) : (today ? 80.0 / 255 : 50.0 / 255);
-    c.background = blend(liturgical, QColor(is_dark() ? p.surface : p.bg), weight);
+    const double weight = dark ? (today ? 0.35 : 0.22) : (today ? 80.0 / 255 : 50.0 / 255);
+    c.background = blend(liturgical, QColor(dark ? p.surface : p.bg), weight);
     if (today) {
         c.border = QColor(p.accent);
         c.badge = QColor(p.accent);
         c.day_number = readable_on(QColor(p.on_accent), {c.badge}, kLargeTextContrast);
     } else {
         c.border = QColor(state == CellState::selected ? p.selected_border : p.cell_border);
-        c.day_number = readable_on(weekday_colour(holiday ? 0 : weekday), {c.background}, kLargeTextContrast);
+        c.day_number =
+            readable_on(weekday_colour(holiday ? 0 : weekday, dark), {c.background}, kLargeTextContrast);
     }
     c.special = readable_on(liturgical, {c.background});
     c.events = readable_on(QColor(p.text2), {c.background});
@@ -203,8 +210,10 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday,
     return c;
 }
 
-QColor weekday_colour(int weekday) {
-    const Palette& p = palette();
+QColor weekday_colour(int weekday) { return weekday_colour(weekday, is_dark()); }
+
+QColor weekday_colour(int weekday, bool dark) {
+    const Palette& p = palette(dark);
     const QString& colour = weekday == 0 ? p.sun_color : weekday == 6 ? p.sat_color : p.text;
     return readable_on(QColor(colour), {QColor(p.bg)});
 }

@@ -95,8 +95,10 @@ extern const std::map<QString, Palette> PALETTES;
 // LIGHT or DARK.
 QString current();
 bool is_dark();
-// The stored palette of the current theme.
+// The stored palette of the current theme, or of the dark or light one
+// (printing paints light whatever the window shows).
 const Palette& palette();
+const Palette& palette(bool dark);
 
 // Switches light <-> dark, then calls every handler with the new mode (see
 // ui::Switch::toggle for failures).
@@ -126,9 +128,12 @@ struct CellColours {
 };
 // `weekday` counts from Sunday = 0; a public holiday's number is red like a Sunday's.
 CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday = false);
+// The same in the dark or light theme, whichever the window shows.
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday, bool dark);
 
 // The weekday heading's colour on the grid (Sunday and Saturday stand out).
 QColor weekday_colour(int weekday);
+QColor weekday_colour(int weekday, bool dark);
 
 // A liturgical or event colour as text or a dot on the window background
 // (legend, panel): white becomes a grey that can be seen, dark colours

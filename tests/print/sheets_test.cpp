@@ -165,8 +165,11 @@ TEST(ChurchYearRows, OneRowPerSundayAndFeastOfTheYear) {
 TEST_F(Sheets, PrintedLightWhileTheWindowIsDark) {
     theme::toggle();
     ASSERT_TRUE(theme::is_dark());
+    int switches = 0;
+    const ui::Subscription listening = theme::subscribe([&](const QString&) { ++switches; });
     const fs::path file = month_pdf("ko", 2026, 7);
-    EXPECT_TRUE(theme::is_dark()) << "the window's theme comes back";
+    EXPECT_TRUE(theme::is_dark());
+    EXPECT_EQ(switches, 0) << "painting a sheet must not restyle the window";
     // The page is light: its average grey level, read from a small rendering.
     const std::string pgm = output_of("pdftoppm -gray -r 10 -f 1 -l 1 '" + file.string() + "'");
     ASSERT_GT(pgm.size(), 100u);

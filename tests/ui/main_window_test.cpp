@@ -8,6 +8,7 @@
 #include "core/backup.hpp"
 #include "core/database.hpp"
 #include "core/denom.hpp"
+#include "tests/ui/window_fixture.hpp"
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
@@ -46,78 +47,6 @@
 
 namespace harnoly::ui {
 namespace {
-
-using test_support::TempDir;
-
-const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent
-
-struct Report {
-    QString action;
-    QString detail;
-};
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // Each test starts from no stored preferences and keeps its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_dir.path().string()));
-        denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
-        database::setup(dir.path());
-        set_fixed_today(kToday);
-        set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
-            reports.push_back({action, detail});
-        });
-        window = std::make_unique<MainWindow>();
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        if (lang::is_en())
-            lang::toggle();
-        if (theme::is_dark())
-            theme::toggle();
-        set_error_reporter({});
-        set_fixed_today(std::nullopt);
-    }
-
-    template <class W>
-    W* child(const char* name) const {
-        auto* w = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    CalendarWidget* calendar() const { return child<CalendarWidget>("calendar"); }
-    DetailPanel* panel() const { return child<DetailPanel>("detail"); }
-    QString status() const { return child<QLabel>("status_label")->text(); }
-    QString heading() const { return child<QLabel>("date_label")->text(); }
-    QTextEdit* note() const { return child<QTextEdit>("note_edit"); }
-
-    // The cell of `day` in the displayed month.
-    DayCell* cell_of(int day) const {
-        const Date wanted =
-            date::make(calendar()->displayed_year(), static_cast<unsigned>(calendar()->displayed_month()),
-                       static_cast<unsigned>(day));
-        for (auto* cell : calendar()->findChildren<DayCell*>()) {
-            if (cell->date() == wanted)
-                return cell;
-        }
-        ADD_FAILURE() << "no cell for day " << day;
-        return nullptr;
-    }
-    void click_day(int day) const { QTest::mouseClick(cell_of(day), Qt::LeftButton); }
-    void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-
-    void break_table(const char* table) const {
-        SQLite::Database db(database::db_path().string(), SQLite::OPEN_READWRITE);
-        db.exec(std::string("DROP TABLE ") + table);
-    }
-
-    TempDir dir;
-    TempDir settings_dir;
-    std::vector<Report> reports;
-    std::unique_ptr<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, StartsOnTodayInKoreanAndTheLightTheme) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("✝  하르놀리 교회력"));

@@ -10,6 +10,7 @@
 #include "core/denom.hpp"
 #include "core/lectionary.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "tests/ui/user_input.hpp"
 #include "text/lang.hpp"
 #include "text/today.hpp"
 #include "ui/ask.hpp"
@@ -119,12 +120,11 @@ protected:
     QListWidget* event_list() const { return child<QListWidget>(QStringLiteral("event_list")); }
     void click(const QString& button) const { child<QPushButton>(button)->click(); }
 
-    // Appends `typed` to a text box as a user would, so the box counts as edited.
-    static void type_into(QTextEdit* box, const QString& typed) {
-        QTextCursor cursor = box->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        box->setTextCursor(cursor);
-        box->insertPlainText(typed);
+    // The user's hands (see user_input.hpp), for the suites outside this namespace.
+    static void type_into(QTextEdit* box, const QString& typed) { test::type_into(box, typed); }
+    template <class Dialog>
+    static void answer_modal(std::function<void(Dialog*)> answer) {
+        test::answer_modal<Dialog>(std::move(answer));
     }
 
     QStringList event_rows() const {
@@ -132,21 +132,6 @@ protected:
         for (int i = 0; i < event_list()->count(); ++i)
             rows << event_list()->item(i)->text();
         return rows;
-    }
-
-    // Answers the next modal dialog once it is open.
-    template <class Dialog>
-    static void answer_modal(std::function<void(Dialog*)> answer) {
-        QTimer::singleShot(0, [answer] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                ADD_FAILURE() << "no modal dialog open";
-                if (QWidget* other = QApplication::activeModalWidget())
-                    other->close();
-                return;
-            }
-            answer(dialog);
-        });
     }
 
     // Makes every write of `table` (or, with "DELETE", every delete) fail

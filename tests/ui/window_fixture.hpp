@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The whole window over a temporary database and its own preferences, with
+// "today" fixed at 15 March 2026 and error reports captured. Each test
+// leaves Korean and the light theme.
+#pragma once
+
+#include "core/database.hpp"
+#include "core/denom.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "text/lang.hpp"
+#include "text/today.hpp"
+#include "ui/calendar_widget.hpp"
+#include "ui/day_cell.hpp"
+#include "ui/detail_panel.hpp"
+#include "ui/error_report.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextEdit>
+#include <QtTest/QTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace harnoly::ui {
+
+inline const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent
+
+struct Report {
+    QString action;
+    QString detail;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Each test starts from no stored preferences and keeps its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_dir.path().string()));
+        denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
+        database::setup(dir.path());
+        set_fixed_today(kToday);
+        set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
+            reports.push_back({action, detail});
+        });
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        if (lang::is_en())
+            lang::toggle();
+        if (theme::is_dark())
+            theme::toggle();
+        set_error_reporter({});
+        set_fixed_today(std::nullopt);
+    }
+
+    template <class W>
+    W* child(const char* name) const {
+        auto* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    CalendarWidget* calendar() const { return child<CalendarWidget>("calendar"); }
+    DetailPanel* panel() const { return child<DetailPanel>("detail"); }
+    QString status() const { return child<QLabel>("status_label")->text(); }
+    QString heading() const { return child<QLabel>("date_label")->text(); }
+    QTextEdit* note() const { return child<QTextEdit>("note_edit"); }
+
+    // The cell of `day` in the displayed month.
+    DayCell* cell_of(int day) const {
+        const Date wanted =
+            date::make(calendar()->displayed_year(), static_cast<unsigned>(calendar()->displayed_month()),
+                       static_cast<unsigned>(day));
+        for (auto* cell : calendar()->findChildren<DayCell*>()) {
+            if (cell->date() == wanted)
+                return cell;
+        }
+        ADD_FAILURE() << "no cell for day " << day;
+        return nullptr;
+    }
+    void click_day(int day) const { QTest::mouseClick(cell_of(day), Qt::LeftButton); }
+    void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+
+    void break_table(const char* table) const {
+        SQLite::Database db(database::db_path().string(), SQLite::OPEN_READWRITE);
+        db.exec(std::string("DROP TABLE ") + table);
+    }
+
+    test_support::TempDir dir;
+    test_support::TempDir settings_dir;
+    std::vector<Report> reports;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace harnoly::ui
