@@ -51,6 +51,16 @@ QString failed_action_text(FailedAction action) {
                       : QStringLiteral(
                             "오늘의 기록 백업 사본을 만들지 못했습니다. 기록은 그대로이고 이전 사본도 "
                             "남아 있습니다.");
+        case FailedAction::start:
+            return en ? QStringLiteral("Harnoly could not start.")
+                      : QStringLiteral("하르놀리를 시작하지 못했습니다.");
+        case FailedAction::read_readings:
+            return en ? QStringLiteral(
+                            "Could not read the lectionary: the readings are unavailable. Notes, sermons and "
+                            "events work as usual.")
+                      : QStringLiteral(
+                            "성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 "
+                            "쓸 수 있습니다.");
     }
     return {};
 }

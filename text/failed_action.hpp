@@ -21,6 +21,8 @@ enum class FailedAction {
     close_window,  // saving typed text while the window closes
     daily_backup,  // the copy of the records made at start
     search,
+    start,          // opening the records or reading the configuration at start
+    read_readings,  // reading the lectionary at start; the program goes on without it
 };
 
 QString failed_action_text(FailedAction action);

@@ -154,6 +154,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "season_prefix",
         "lect_year",
         "no_lect",
+        "readings_unavailable",
         "add_event",
         "delete",
         "save_note",
@@ -246,7 +247,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "sheet_col_readings",
         "sheet_col_sermon",
     };
-    ASSERT_EQ(expected_keys.size(), 105);
+    ASSERT_EQ(expected_keys.size(), 106);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

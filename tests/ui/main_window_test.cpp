@@ -20,6 +20,7 @@
 #include "ui/theme.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/ui/window_fixture.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -46,27 +47,13 @@
 namespace harnoly::ui {
 namespace {
 
-using test_support::TempDir;
+using test::kToday;  // the 4th Sunday of Lent
 
-const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent
-
-struct Report {
-    QString action;
-    QString detail;
-};
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         // Each test starts from no stored preferences and keeps its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_dir.path().string()));
-        denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
-        database::setup(dir.path());
-        set_fixed_today(kToday);
-        set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
-            reports.push_back({action, detail});
-        });
+        WindowFixture::SetUp();
         window = std::make_unique<MainWindow>();
         window->show();
     }
@@ -76,8 +63,7 @@ protected:
             lang::toggle();
         if (theme::is_dark())
             theme::toggle();
-        set_error_reporter({});
-        set_fixed_today(std::nullopt);
+        WindowFixture::TearDown();
     }
 
     template <class W>
@@ -112,9 +98,6 @@ protected:
         db.exec(std::string("DROP TABLE ") + table);
     }
 
-    TempDir dir;
-    TempDir settings_dir;
-    std::vector<Report> reports;
     std::unique_ptr<MainWindow> window;
 };
 
