@@ -5,6 +5,7 @@
 
 #include "cli/commands.hpp"
 #include "core/denom.hpp"
+#include "core/lectionary.hpp"
 #include "core/version.hpp"
 
 #include <exception>
@@ -182,6 +183,7 @@ Options parse_options(const std::vector<std::string>& args) {
 
 // The command's status; what it wrote is checked by the caller.
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string command_name;
     try {
         const Options options = parse_options(args);
         if (options.help) {
@@ -195,6 +197,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if (options.words.empty())
             throw UsageError("no command given (try --help)");
         const Command& command = find_command(options.words.front());
+        command_name = options.words.front();
         const std::vector<std::string> operands(options.words.begin() + 1, options.words.end());
         if (options.lang && !command.takes_lang) {
             throw UsageError("--lang does not apply to '" + options.words.front() + "'");
@@ -228,6 +231,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     } catch (const UsageError& e) {
         err << "harnoly-cli: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const lectionary::UnreadableError& e) {
+        err << "harnoly-cli: " << command_name << " needs the readings, which are unavailable: " << e.what()
+            << '\n';
+        return kExitData;
     } catch (const std::exception& e) {
         err << "harnoly-cli: " << e.what() << '\n';
         return kExitData;

@@ -9,6 +9,7 @@
 #include "core/schema.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@
 
 namespace harnoly::database::access {
 
-// How long an operation waits for another process's lock before failing.
-inline constexpr int kBusyTimeoutMs = 5000;
+// How long an operation waits for another process's lock before failing:
+// the window waits on it, so it stays short; the user is told and can try again.
+inline constexpr int kBusyTimeoutMs = 250;
 
 inline SQLite::Database connect(const std::filesystem::path& path) {
     return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
@@ -38,7 +40,10 @@ auto run(std::string_view operation, std::string_view subject, Work&& work) {
         SQLite::Database db = connect(path);
         return work(db);
     } catch (const SQLite::Exception& e) {
-        throw std::runtime_error(where(operation, subject) + ": " + e.what() + " (" + path.string() + ")");
+        const int code = e.getErrorCode() & 0xff;  // the primary code of an extended one
+        const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        throw std::runtime_error(where(operation, subject) + ": " + e.what() + " (" + path.string() + ")" +
+                                 (busy ? "; another program is using the file, try again in a moment" : ""));
     }
 }
 

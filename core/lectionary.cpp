@@ -104,8 +104,13 @@ std::vector<Year> read_years(const std::filesystem::path& file) {
 
 // A failed read leaves nothing held, so the next lookup tries again.
 void _load() {
-    if (_data.empty())
+    if (!_data.empty())
+        return;
+    try {
         _data = read_years(_file());
+    } catch (const std::runtime_error& e) {
+        throw UnreadableError(e.what());
+    }
 }
 
 bool equals_upper_cased(std::string_view stored, std::string_view letter) {

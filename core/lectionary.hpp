@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,14 @@ inline constexpr std::array<ReadingField, 4> kReadingFields{{
     {"gospel", &ReadingSet::gospel},
 }};
 
+// The file cannot be used: every lookup throws this until it can.
+struct UnreadableError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The entry under `lectionary_key` (matched exactly) in the year `year_letter`
 // (ASCII upper-cased first), or nullptr. Reads the file on first use; the entry
-// stays valid until set_file. Throws std::runtime_error naming the file when it
+// stays valid until set_file. Throws UnreadableError naming the file when it
 // cannot be read as a data file (see json_file::read), is not an object with at
 // least one year at the top, or holds a value of the wrong JSON type (with its
 // path); a failed read is tried again at the next lookup.

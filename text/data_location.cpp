@@ -19,8 +19,11 @@ void set_application_names() {
 }
 
 std::filesystem::path writable_data_dir() {
-    if (!paths::is_installed())
-        return paths::source_data_dir();
+    if (!paths::is_installed()) {
+        // Tests that run the program keep their records out of the source tree.
+        const QString test_dir = qEnvironmentVariable("HARNOLY_TEST_RECORDS_DIR");
+        return test_dir.isEmpty() ? paths::source_data_dir() : std::filesystem::path(test_dir.toStdString());
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty())
         throw std::runtime_error("no per-user application-data folder is known");

@@ -12,7 +12,8 @@ namespace harnoly::ui {
 // below; call it before anything asks for that folder.
 void set_application_names();
 
-// `data` at the source root when the program runs from its build tree; in an
+// `data` at the source root when the program runs from its build tree (or the
+// folder HARNOLY_TEST_RECORDS_DIR names there, for tests); in an
 // installed build the user's application-data folder (created when missing),
 // since the install prefix is not writable by a normal user. Call it after
 // the application and organisation names are set: they name that folder.

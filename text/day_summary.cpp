@@ -8,6 +8,7 @@
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
+#include "text/readings_availability.hpp"
 #include "text/today.hpp"
 
 #include <optional>
@@ -22,9 +23,12 @@ QString reading_or_dash(const std::optional<std::string>& reading) {
 
 void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
     const lectionary::ReadingSet* entry =
-        lectionary::get_readings(day.lectionary_key(), std::string_view(&day.year_letter, 1));
+        readings_unavailable()
+            ? nullptr
+            : lectionary::get_readings(day.lectionary_key(), std::string_view(&day.year_letter, 1));
     if (!entry || entry->empty()) {
-        summary.lect_title = lang::t(QStringLiteral("no_lect"));
+        summary.lect_title = lang::t(readings_unavailable() ? QStringLiteral("readings_unavailable")
+                                                            : QStringLiteral("no_lect"));
         summary.ot = summary.psalm = summary.epistle = summary.gospel = QStringLiteral("-");
         return;
     }

@@ -22,12 +22,13 @@ struct DaySummary {
     QString year_letter;      // "A", "B" or "C"
     QString lectionary_key;
     // Filled only when the denomination follows the RCL.
-    QString lect_title;                  // the entry's title, or the no-lectionary notice
+    QString lect_title;                  // the entry's title, or the no-lectionary or unavailable notice
     QString ot, psalm, epistle, gospel;  // "-" where the entry has none
 };
 
 // Classifies `d` and, when `use_rcl`, looks its readings up. Throws what the
-// engine or the lectionary throws (an unreadable lectionary file, for one).
+// engine or the lectionary throws (an unreadable lectionary file, for one);
+// while the readings are marked unavailable the lectionary is not read.
 DaySummary summarize_day(Date d, bool use_rcl);
 
 }  // namespace harnoly::ui

@@ -74,6 +74,16 @@ QString failed_action_text(FailedAction action) {
         case FailedAction::show_church_year:
             return en ? QStringLiteral("Could not show the church year.")
                       : QStringLiteral("교회력을 보여 주지 못했습니다.");
+        case FailedAction::start:
+            return en ? QStringLiteral("Harnoly could not start.")
+                      : QStringLiteral("하르놀리를 시작하지 못했습니다.");
+        case FailedAction::read_readings:
+            return en ? QStringLiteral(
+                            "Could not read the lectionary: the readings are unavailable. Notes, sermons and "
+                            "events work as usual.")
+                      : QStringLiteral(
+                            "성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 "
+                            "쓸 수 있습니다.");
     }
     return {};
 }

@@ -29,6 +29,8 @@ enum class FailedAction {
     backup_now,
     restore_backup,
     show_church_year,  // the overview's rows
+    start,             // opening the records or reading the configuration at start
+    read_readings,     // reading the lectionary at start; the program goes on without it
 };
 
 QString failed_action_text(FailedAction action);

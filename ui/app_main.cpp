@@ -4,57 +4,74 @@
 #include "ui/app_main.hpp"
 
 #include "core/database.hpp"
-#include "core/denom.hpp"
 #include "text/data_location.hpp"
 #include "ui/main_window.hpp"
 #include "ui/preferences.hpp"
+#include "ui/signal_quit.hpp"
+#include "ui/single_instance.hpp"
+#include "ui/startup_checks.hpp"
 #include "ui/theme.hpp"
+#include "ui/typed_note_hook.hpp"
 
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
 #include <iostream>
-#include <string>
 
 namespace harnoly::ui {
-namespace {
-
-void print_failure(const std::exception& e) {
-    std::string line = e.what();
-    for (char& c : line) {
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    }
-    std::cerr << "harnoly: " << line << '\n';
-}
-
-}  // namespace
 
 int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_shown) {
+    // The names go in before the application object exists: in an installed
+    // build they name the per-user folder the database lives in.
+    set_application_names();
+    // First, so that a failure below is shown in a window: a program started
+    // from the desktop menu has no terminal to print to.
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
+    // A quit signal closes the window as the user would, saving what is
+    // typed; a close refused because the save failed keeps the program
+    // running with the message. Before the window, it ends any message box
+    // (exit, unlike quit, also ends loops outside the main one).
+    QPointer<MainWindow> shown;
+    const SignalQuit signal_quit([&shown] {
+        if (shown && !shown->close())
+            return;
+        QCoreApplication::exit(0);
+    });
     try {
-        // The names go in before the application object exists: in an
-        // installed build they name the per-user folder the database lives in.
-        set_application_names();
-        database::setup(writable_data_dir());
-        denom::load();
-
-        QApplication app(argc, argv);
-        QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
         // Installed before the window is built, each widget is polished once
         // under it instead of twice; the window finds it in place.
         preferences::apply_switches();
         app.setStyleSheet(theme::global_qss());
+        if (!load_configuration(std::cerr))
+            return 1;
+        // Before the file is opened: a second program on it only raises the first one's window.
+        SingleInstance instance(SingleInstance::server_name(database::db_path()));
+        if (instance.hand_over_to_running())
+            return 0;
+        if (!open_records(std::cerr))
+            return 1;
+        check_readings(std::cerr);
         MainWindow window;
         window.show();
+        shown = &window;
+        QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+        type_test_note(window);
         // After the first paint: the copy must not delay the window.
         QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
         if (on_shown)
             on_shown(window);
         return QApplication::exec();
     } catch (const std::exception& e) {
-        print_failure(e);
+        report_start_failure(e.what(), std::cerr);
         return 1;
     }
 }

@@ -37,13 +37,20 @@ QStringList event_lines(const std::vector<database::EventRecord>& events) {
     const std::size_t shown = std::min(events.size(), kShownEvents);
     for (std::size_t i = 0; i < shown; ++i) {
         // Long stored titles are cut before layout; the width cuts the rest.
-        const QString title = left_code_points(qt_text(events[i].title), kShownTitle);
+        const QString title = isolated(left_code_points(qt_text(events[i].title), kShownTitle));
         const QString time = qt_text(events[i].start_time);
         lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
     }
     if (events.size() > kShownEvents)
         lines << u"+%1"_s.arg(events.size() - kShownEvents);
     return lines;
+}
+
+// `line` cut to `room`; a cut may drop the end of an isolate, so a cut line
+// is isolated again, which closes it.
+QString fit_line(const QString& line, const QFontMetrics& metrics, int room) {
+    const QString cut = elide_to_width(line, metrics, room);
+    return cut == line ? line : isolated(cut);
 }
 
 }  // namespace
@@ -141,15 +148,15 @@ void DayCell::_fit_texts() {
     // A feast's name, then the special Sundays kept on it: each line cut on its own.
     QStringList names = _special.split(u'\n');
     for (QString& name : names)
-        name = elide_to_width(name, special_label->fontMetrics(), room);
+        name = fit_line(isolated(name), special_label->fontMetrics(), room);
     set_text(special_label, names.join(u'\n'));
     QStringList holidays = _holidays.split(u'\n');
     for (QString& name : holidays)
-        name = elide_to_width(name, holiday_label->fontMetrics(), room);
+        name = fit_line(isolated(name), holiday_label->fontMetrics(), room);
     set_text(holiday_label, holidays.join(u'\n'));
     QStringList lines;
     for (const QString& line : _events)
-        lines << elide_to_width(line, event_label->fontMetrics(), room);
+        lines << fit_line(line, event_label->fontMetrics(), room);
     set_text(event_label, lines.join(u'\n'));
 }
 

@@ -12,6 +12,7 @@
 #include "text/qt_date.hpp"
 #include "text/qt_text.hpp"
 #include "text/reading_text.hpp"
+#include "text/readings_availability.hpp"
 #include "ui/ask.hpp"
 #include "ui/conflict_dialog.hpp"
 #include "ui/error_report.hpp"
@@ -124,9 +125,9 @@ QString event_row_text(const database::EventRecord& event) {
         if (!event.end_time.empty())
             time += u"–"_s + qt_text(event.end_time);
     }
-    QString row = time + u"  "_s + left_code_points(qt_text(event.title), kShownTitle);
+    QString row = time + u"  "_s + isolated(left_code_points(qt_text(event.title), kShownTitle));
     if (!event.place.empty())
-        row += u" · "_s + left_code_points(qt_text(event.place), kShownTitle);
+        row += u" · "_s + isolated(left_code_points(qt_text(event.place), kShownTitle));
     if (!event.rule.empty())
         row += u" ↻"_s;
     if (!event.rule_error.empty())
@@ -600,7 +601,9 @@ void DetailPanel::save_note() {
 // reading named by what it is: the Old Testament or not.
 void DetailPanel::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
-        lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+        readings_unavailable()
+            ? nullptr
+            : lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
     const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
         return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };

@@ -265,13 +265,16 @@ void MainWindow::_relabel() {
 
 // When the panel cannot take the new date (its typed text could not be
 // saved, say), the panel, the status line and the current date stay, and the
-// grid goes back to the current date so that all three agree.
+// grid goes back to the current date so that all three agree. The typed text
+// is saved first, so a failed save is reported as one.
 void MainWindow::_on_date_selected(Date d) {
-    const bool shown = report_failure(this, FailedAction::load_day, [&] {
-        detail->load_date(d);
-        _current_date = d;
-        _update_status(d);
-    });
+    const bool shown =
+        report_failure(this, FailedAction::save_note, [this] { detail->save_pending_edits(); }) &&
+        report_failure(this, FailedAction::load_day, [&] {
+            detail->load_date(d);
+            _current_date = d;
+            _update_status(d);
+        });
     if (shown)
         return;
     try {

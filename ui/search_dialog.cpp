@@ -6,6 +6,7 @@
 #include "core/search.hpp"
 #include "core/snippet.hpp"
 #include "text/lang.hpp"
+#include "text/qt_text.hpp"
 #include "ui/error_report.hpp"
 #include "ui/sheets.hpp"
 
@@ -76,7 +77,7 @@ void SearchDialog::run_search() {
             continue;
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         results->addItem(QString::fromStdString(hit.date_key) + u"  "_s + kind_text(hit.kind) + u"  "_s +
-                         QString::fromStdString(marked));
+                         qt_text(bidi::isolate(marked)));
         _dates.push_back(*d);
     }
     summary->setText(_dates.empty()

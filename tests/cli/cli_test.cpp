@@ -8,6 +8,7 @@
 #include "core/day_names.hpp"
 #include "core/easter.hpp"
 #include "core/holidays.hpp"
+#include "core/lectionary.hpp"
 #include "core/liturgical.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/today.hpp"
@@ -350,6 +351,22 @@ TEST(CliHolidays, ABrokenHolidayFileIsADataError) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "harnoly-cli: " + (dir.path() / "holidays_kr.json").string() +
                          ": missing required key \"substitute_name\"\n");
+}
+
+// A command that needs the readings names them; one that does not still works.
+TEST(CliLectionary, CommandsThatNeedTheReadingsSaySoWhenTheyCannotBeRead) {
+    const test_support::TempDir dir;
+    const std::filesystem::path missing = dir.path() / "lectionary.json";
+    lectionary::set_file(missing);
+    const Result show = run_cli({"--denom", kFixtureDenom, "show", "2026-11-29"});
+    const Result keydates = run_cli({"--denom", kFixtureDenom, "keydates", "2026"});
+    lectionary::set_file(std::string(HARNOLY_DATA_DIR) + "/lectionary.json");
+    EXPECT_EQ(show.status, kExitData);
+    EXPECT_EQ(show.out, "");
+    EXPECT_EQ(show.err, "harnoly-cli: show needs the readings, which are unavailable: " + missing.string() +
+                            ": cannot open file: No such file or directory\n");
+    EXPECT_EQ(keydates.status, kExitOk);
+    EXPECT_EQ(keydates.err, "");
 }
 
 // A corrected month start, a leap month and a date beyond the lunar years,

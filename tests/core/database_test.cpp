@@ -524,7 +524,8 @@ TEST_F(DatabaseTest, AWriteBlockedByAnotherLockFailsAndLeavesRowsUnchanged) {
     blocker.exec("BEGIN EXCLUSIVE");
 
     EXPECT_EQ(message_of([] { save_note(kEaster, "after"); }),
-              "save_note 2026-04-05: database is locked (" + db_file().string() + ")");
+              "save_note 2026-04-05: database is locked (" + db_file().string() +
+                  "); another program is using the file, try again in a moment");
 
     blocker.exec("ROLLBACK");
     EXPECT_EQ(load_note(kEaster), "before");

@@ -54,7 +54,9 @@ for file in denom.json lectionary.json; do
   set -e
   if [ ${#trace[@]} -gt 0 ] && grep -F "\"$src/" "$work/trace.log"; then fail "a missing $file led to the source tree"; fi
   [ "$rc" -eq 1 ] || { cat "$work/err.log" >&2; fail "a missing $file gave status $rc"; }
-  grep -qxF "harnoly-cli: $prefix/share/harnoly/data/$file: cannot open file: No such file or directory" "$work/err.log" \
+  expected="$prefix/share/harnoly/data/$file: cannot open file: No such file or directory"
+  [ "$file" = denom.json ] || expected="show needs the readings, which are unavailable: $expected"
+  grep -qxF "harnoly-cli: $expected" "$work/err.log" \
     || { cat "$work/err.log" >&2; fail "the error does not name the installed $file"; }
   if grep -qF "$src" "$work/err.log" "$work/out.log"; then fail "a missing $file led to the source tree"; fi
   mv "$work/$file.saved" "$prefix/share/harnoly/data/$file"
@@ -101,14 +103,24 @@ wait "$pid" 2>/dev/null || true
 if find "$prefix" -name 'church_calendar.db*' | grep -q .; then fail "a database was created inside the prefix"; fi
 
 # A configuration that cannot be read stops start-up with one line on
-# standard error and a failure status, before any window exists.
+# standard error and a message box instead of the window; a quit signal
+# ends the box, and the status says the start failed.
 echo '{ "denomination": ' >"$prefix/share/harnoly/data/denom.json"
+"$prefix/bin/harnoly" >"$work/out.log" 2>"$work/err.log" &
+pid=$!
+for _ in $(seq 1 300); do
+  grep -q '^harnoly: ' "$work/err.log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -TERM "$pid" 2>/dev/null || true
 set +e
-timeout 60 "$prefix/bin/harnoly" >"$work/out.log" 2>"$work/err.log"
+wait "$pid"
 rc=$?
 set -e
-[ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "a broken denom.json gave status $rc"
-[ "$(wc -l <"$work/err.log")" -eq 1 ] || { cat "$work/err.log" >&2; fail "expected one line on standard error"; }
+[ "$rc" -eq 1 ] || { cat "$work/err.log" >&2; fail "a broken denom.json gave status $rc"; }
+# (Qt may add its own warnings about the environment.)
+[ "$(grep -c '^harnoly: ' "$work/err.log")" -eq 1 ] || { cat "$work/err.log" >&2; fail "expected one line on standard error"; }
 grep -q '^harnoly: .*denom.json' "$work/err.log" || { cat "$work/err.log" >&2; fail "the error does not name denom.json"; }
 
 if command -v appstreamcli >/dev/null; then

@@ -154,6 +154,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "season_prefix",
         "lect_year",
         "no_lect",
+        "readings_unavailable",
         "add_event",
         "delete",
         "save_note",
@@ -299,7 +300,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 158);
+    ASSERT_EQ(expected_keys.size(), 159);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -28,7 +28,7 @@ namespace harnoly::ui {
 namespace {
 
 namespace fs = std::filesystem;
-using test::answer_modal;
+using harnoly::test::answer_modal;
 using ::testing::HasSubstr;
 
 std::string read_all(const fs::path& file) {
@@ -145,7 +145,7 @@ using NotesExportTest = WindowCommandsTest;
 
 TEST_F(NotesExportTest, WritesTheMonthsOfTheRangeIntoTheChosenFolderTypedTextIncluded) {
     database::save_note(date::make(2026, 2, 1), "2월 메모");
-    test::type_into(note(), QStringLiteral("오늘 입력 중"));
+    harnoly::test::type_into(note(), QStringLiteral("오늘 입력 중"));
     const fs::path out = dir.path() / "writings";
     chosen = {path_text(out)};
     answer_modal<NotesExportDialog>([](NotesExportDialog* dialog) {
@@ -168,7 +168,7 @@ TEST_F(NotesExportTest, WritesTheMonthsOfTheRangeIntoTheChosenFolderTypedTextInc
 using BackupRestoreTest = WindowCommandsTest;
 
 TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere) {
-    test::type_into(note(), QStringLiteral("백업 전 메모"));
+    harnoly::test::type_into(note(), QStringLiteral("백업 전 메모"));
     const fs::path copy = dir.path() / "chosen-backup.db";
     chosen = {path_text(dir.path() / "chosen-backup")};  // typed without the extension
     trigger("backup_action");
@@ -180,7 +180,7 @@ TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere)
     database::save_note(kToday, "나중 메모");
     database::add_event(kToday, database::EventFields{.title = "나중 일정"});
     window->reload_records();
-    test::type_into(note(), QStringLiteral(" 입력 중"));
+    harnoly::test::type_into(note(), QStringLiteral(" 입력 중"));
     window->open_search();
     auto* search = window->findChild<SearchDialog*>();
     search->findChild<QLineEdit*>(QStringLiteral("search_edit"))->setText(QStringLiteral("메모"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The whole window over a temporary database and its own preferences, with
-// "today" fixed at 15 March 2026 and error reports captured. Each test
-// leaves Korean and the light theme.
+// The setting for a window test: records and preferences in private folders,
+// the shipped configuration, a fixed today and failures caught instead of
+// shown in message boxes; and the whole window over it.
 #pragma once
 
 #include "core/database.hpp"
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QString>
 #include <QTextEdit>
 #include <QtTest/QTest>
 
@@ -32,19 +33,18 @@
 #include <string>
 #include <vector>
 
-namespace harnoly::ui {
+namespace harnoly::ui::test {
 
-inline const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent
+inline const Date kToday = date::make(2026, 3, 15);  // the 4th Sunday of Lent, with readings
 
 struct Report {
     QString action;
     QString detail;
 };
 
-class MainWindowTest : public ::testing::Test {
+class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Each test starts from no stored preferences and keeps its own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(settings_dir.path().string()));
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
@@ -53,6 +53,30 @@ protected:
         set_error_reporter([this](QWidget*, const QString& action, const QString& detail) {
             reports.push_back({action, detail});
         });
+    }
+    void TearDown() override {
+        set_error_reporter({});
+        set_fixed_today(std::nullopt);
+    }
+
+    test_support::TempDir dir;
+    test_support::TempDir settings_dir;
+    std::vector<Report> reports;
+};
+
+}  // namespace harnoly::ui::test
+
+namespace harnoly::ui {
+
+using test::kToday;
+using test::Report;
+
+// The whole window over that setting. Each test leaves Korean and the light theme.
+class MainWindowTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        // Each test starts from no stored preferences and keeps its own.
+        WindowFixture::SetUp();
         window = std::make_unique<MainWindow>();
         window->show();
     }
@@ -62,8 +86,7 @@ protected:
             lang::toggle();
         if (theme::is_dark())
             theme::toggle();
-        set_error_reporter({});
-        set_fixed_today(std::nullopt);
+        WindowFixture::TearDown();
     }
 
     template <class W>
@@ -98,9 +121,6 @@ protected:
         db.exec(std::string("DROP TABLE ") + table);
     }
 
-    test_support::TempDir dir;
-    test_support::TempDir settings_dir;
-    std::vector<Report> reports;
     std::unique_ptr<MainWindow> window;
 };
 

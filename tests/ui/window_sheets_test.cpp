@@ -26,7 +26,7 @@ namespace harnoly::ui {
 namespace {
 
 namespace fs = std::filesystem;
-using test::answer_modal;
+using harnoly::test::answer_modal;
 using ::testing::HasSubstr;
 
 std::string output_of(const std::string& command) {
