@@ -23,9 +23,7 @@ QString reading_or_dash(const std::optional<std::string>& reading) {
 
 void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
     const lectionary::ReadingSet* entry =
-        readings_unavailable()
-            ? nullptr
-            : lectionary::get_readings(day.lectionary_key(), std::string_view(&day.year_letter, 1));
+        available_readings(day.lectionary_key(), std::string_view(&day.year_letter, 1));
     if (!entry || entry->empty()) {
         summary.lect_title = lang::t(readings_unavailable() ? QStringLiteral("readings_unavailable")
                                                             : QStringLiteral("no_lect"));

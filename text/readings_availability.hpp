@@ -6,10 +6,19 @@
 // events do not depend on it.
 #pragma once
 
+#include "core/lectionary.hpp"
+
+#include <string_view>
+
 namespace harnoly::ui {
 
 // Marks the readings unavailable (or available again) for the whole process.
 void set_readings_unavailable(bool unavailable);
 bool readings_unavailable();
+
+// The lectionary's entry for the key and year, or none while the readings
+// are unavailable: the unreadable file is not read again at every lookup.
+const lectionary::ReadingSet* available_readings(std::string_view lectionary_key,
+                                                 std::string_view year_letter);
 
 }  // namespace harnoly::ui

@@ -601,9 +601,7 @@ void DetailPanel::save_note() {
 // reading named by what it is: the Old Testament or not.
 void DetailPanel::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
-        readings_unavailable()
-            ? nullptr
-            : lectionary::get_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+        available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
     const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
         return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };

@@ -69,7 +69,6 @@ QString theme_btn_text() {
 }  // namespace
 
 MainWindow::MainWindow() {
-    database::init_db();
     preferences::apply_switches();
     use_qt_translations(lang::current());
     setWindowTitle(lang::app_title());

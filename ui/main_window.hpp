@@ -29,8 +29,8 @@ class SearchDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the database tables first; throws when they cannot be created
-    // or the first month or day cannot be drawn. Takes the stored language,
+    // Over records already opened (database::init_db); throws when the first
+    // month or day cannot be drawn. Takes the stored language,
     // theme, geometry and split (see preferences.hpp) and stores them again
     // as they change and when the window closes.
     MainWindow();

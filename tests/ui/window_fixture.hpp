@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         // Each test starts from no stored preferences and keeps its own.
         WindowFixture::SetUp();
+        database::init_db();
         window = std::make_unique<MainWindow>();
         window->show();
     }

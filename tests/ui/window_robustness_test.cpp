@@ -33,36 +33,11 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
-using test::kToday;
 using ::testing::HasSubstr;
 
-class WindowTest : public test::WindowFixture {
-protected:
-    void open_window() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        WindowFixture::TearDown();
-    }
-
-    QTextEdit* note() const { return window->findChild<QTextEdit*>(u"note_edit"_s); }
-    DetailPanel* panel() const { return window->findChild<DetailPanel*>(u"detail"_s); }
-    DayCell* cell_of(Date d) const {
-        for (auto* cell : window->findChildren<DayCell*>()) {
-            if (cell->date() == d)
-                return cell;
-        }
-        ADD_FAILURE() << "no cell for " << date::date_key(d);
-        return nullptr;
-    }
-
-    std::unique_ptr<MainWindow> window;
-};
+class WindowTest : public MainWindowTest {};
 
 TEST_F(WindowTest, UnderALockTheFailedSaveIsNamedAndTheTextStays) {
-    open_window();
     struct Case {
         const char* what;
         const char* lock;  // what the other program holds
@@ -70,8 +45,7 @@ TEST_F(WindowTest, UnderALockTheFailedSaveIsNamedAndTheTextStays) {
     };
     const std::vector<Case> cases{
         // Reading still works: the grid and the new day load, the save of the typed text fails.
-        {"choosing another day under a write lock", "BEGIN IMMEDIATE",
-         [this] { QTest::mouseClick(cell_of(date::make(2026, 3, 18)), Qt::LeftButton); }},
+        {"choosing another day under a write lock", "BEGIN IMMEDIATE", [this] { click_day(18); }},
         {"the save button under an exclusive lock", "BEGIN EXCLUSIVE",
          [this] { QTest::mouseClick(window->findChild<QPushButton*>(u"save_btn"_s), Qt::LeftButton); }},
     };
@@ -105,12 +79,11 @@ TEST_F(WindowTest, UnderALockTheFailedSaveIsNamedAndTheTextStays) {
 TEST_F(WindowTest, UserTextWithDirectionControlsIsShownIsolated) {
     const QString rlo_title = u"\u202Eevil"_s;
     const QString isolated_title = u"\u2068\u202Eevil\u2069"_s;
-    database::init_db();
     database::add_event(kToday, {.title = rlo_title.toStdString(), .place = "\u202E본당"});
     database::save_note(kToday, "주일 \u202Eevil 메모");
-    open_window();
+    window->reload_records();
 
-    const QString cell_text = cell_of(kToday)->findChild<QLabel*>(u"event_label"_s)->text();
+    const QString cell_text = cell_of(15)->findChild<QLabel*>(u"event_label"_s)->text();
     EXPECT_THAT(cell_text.toStdString(), HasSubstr(isolated_title.toStdString()));
     const QString row = window->findChild<QListWidget*>(u"event_list"_s)->item(0)->text();
     EXPECT_THAT(row.toStdString(),
