@@ -7,6 +7,7 @@
 #include "text/qt_text.hpp"
 #include "ui/elide.hpp"
 #include "ui/labels.hpp"
+#include "ui/line_label.hpp"
 #include "ui/restyle.hpp"
 #include "ui/sheets.hpp"
 
@@ -70,23 +71,20 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     lunar_label->setFont(point_font(8));
 
     text_mark = plain_label(u"text_mark"_s, this);
-    text_mark->setText(u"✎"_s);
     text_mark->setFont(point_font(10));
-    text_mark->hide();
 
     // Single lines cut to the width: a label must not ask for more than the cell has.
-    special_label = plain_label(u"special_label"_s, this);
+    special_label = plain_label<LineLabel>(u"special_label"_s, this);
     special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     special_label->setFont(point_font(10));
     special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    holiday_label = plain_label(u"holiday_label"_s, this);
+    holiday_label = plain_label<LineLabel>(u"holiday_label"_s, this);
     holiday_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     holiday_label->setFont(point_font(9));
     holiday_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    holiday_label->hide();
 
-    event_label = plain_label(u"event_label"_s, this);
+    event_label = plain_label<LineLabel>(u"event_label"_s, this);
     event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     event_label->setFont(point_font(10));
     event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -118,11 +116,11 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
     _is_holiday = !_holidays.isEmpty();
     _events = event_lines(fill.events);
 
+    _lunar = fill.in_month ? fill.lunar : QString();
+
     set_text(day_label, QString::number(date::day_of(fill.date)));
-    set_text(lunar_label, fill.in_month ? fill.lunar : QString());
-    lunar_label->setVisible(_lunar_shown && !lunar_label->text().isEmpty());
-    holiday_label->setVisible(_is_holiday);
-    text_mark->setVisible(fill.has_text && fill.in_month);
+    set_text(lunar_label, _lunar_shown ? _lunar : QString());
+    set_text(text_mark, fill.has_text && fill.in_month ? u"✎"_s : QString());
     // A hidden cell has no width of its own yet: its texts are cut when it
     // is shown, at the size the layout gives it.
     _fit_pending = !isVisible();
@@ -162,7 +160,7 @@ void DayCell::_fit_texts() {
 
 void DayCell::set_lunar_shown(bool shown) {
     _lunar_shown = shown;
-    lunar_label->setVisible(shown && !lunar_label->text().isEmpty());
+    set_text(lunar_label, shown ? _lunar : QString());
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {

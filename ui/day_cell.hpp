@@ -21,6 +21,8 @@ class QResizeEvent;
 
 namespace harnoly::ui {
 
+class LineLabel;
+
 // What a cell shows, gathered before any widget is touched.
 struct DayFill {
     Date date;
@@ -73,14 +75,17 @@ private:
     bool _fit_pending = false;  // texts set while hidden, not yet cut to the width
     QString _special;           // whole, before cutting to the width
     QString _holidays;
+    QString _lunar;
     QStringList _events;  // whole lines, before cutting
 
+    // Labels with nothing to show hold no text rather than being hidden:
+    // showing a widget lays out every ancestor there and then.
     QLabel* day_label = nullptr;
     QLabel* lunar_label = nullptr;
     QLabel* text_mark = nullptr;
-    QLabel* special_label = nullptr;
-    QLabel* holiday_label = nullptr;
-    QLabel* event_label = nullptr;
+    LineLabel* special_label = nullptr;
+    LineLabel* holiday_label = nullptr;
+    LineLabel* event_label = nullptr;
 };
 
 }  // namespace harnoly::ui

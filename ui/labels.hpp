@@ -11,8 +11,9 @@
 namespace harnoly::ui {
 
 // Text from users and data files is never read as markup.
-inline QLabel* plain_label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+template <class Label = QLabel>
+Label* plain_label(const QString& name, QWidget* parent) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;

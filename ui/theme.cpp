@@ -5,6 +5,8 @@
 
 #include "ui/contrast.hpp"
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -180,7 +182,10 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday,
     return cell_colours(liturgical, state, weekday, holiday, is_dark());
 }
 
-CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday, bool dark) {
+namespace {
+
+// `heading` is the weekday whose colour the number takes: Sunday's on a holiday.
+CellColours work_out_cell_colours(const QColor& liturgical, CellState state, int heading, bool dark) {
     const Palette& p = palette(dark);
     CellColours c;
     if (state == CellState::off) {
@@ -199,14 +204,28 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday,
         c.day_number = readable_on(QColor(p.on_accent), {c.badge}, kLargeTextContrast);
     } else {
         c.border = QColor(state == CellState::selected ? p.selected_border : p.cell_border);
-        c.day_number =
-            readable_on(weekday_colour(holiday ? 0 : weekday, dark), {c.background}, kLargeTextContrast);
+        c.day_number = readable_on(weekday_colour(heading, dark), {c.background}, kLargeTextContrast);
     }
     c.special = readable_on(liturgical, {c.background});
     c.events = readable_on(QColor(p.text2), {c.background});
     c.holiday = readable_on(QColor(p.sun_color), {c.background});
     c.lunar = readable_on(QColor(p.text3), {c.background});
     return c;
+}
+
+}  // namespace
+
+CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday, bool dark) {
+    // The contrast searches are costly and a month shows a handful of looks,
+    // drawn from the few liturgical colours, so each look is worked out once.
+    const int heading = holiday ? 0 : weekday;
+    const int heading_kind = heading == 0 || heading == 6 ? heading : 1;
+    const auto key = std::make_tuple(liturgical.rgba(), static_cast<int>(state), heading_kind, dark);
+    static std::map<decltype(key), CellColours> looks;
+    const auto found = looks.find(key);
+    if (found != looks.end())
+        return found->second;
+    return looks.emplace(key, work_out_cell_colours(liturgical, state, heading_kind, dark)).first->second;
 }
 
 QColor weekday_colour(int weekday) { return weekday_colour(weekday, is_dark()); }

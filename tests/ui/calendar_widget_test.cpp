@@ -97,6 +97,12 @@ protected:
         return c->findChild<QLabel*>(QString::fromLatin1(name));
     }
 
+    // A cell's line shows when its label is on the cell and holds text.
+    static bool shows(DayCell* c, const char* name) {
+        const QLabel* line = label(c, name);
+        return line->isVisibleTo(c) && !line->text().isEmpty();
+    }
+
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
 
@@ -680,9 +686,9 @@ TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidde
             DayCell* day = cell_for(c.day);
             const QString& names = english ? c.holidays_en : c.holidays_ko;
             EXPECT_EQ(label(day, "holiday_label")->text(), names);
-            EXPECT_EQ(label(day, "holiday_label")->isVisibleTo(day), !names.isEmpty());
+            EXPECT_EQ(shows(day, "holiday_label"), !names.isEmpty());
             EXPECT_EQ(label(day, "lunar_label")->text(), c.lunar);
-            EXPECT_TRUE(label(day, "lunar_label")->isVisibleTo(day));
+            EXPECT_TRUE(shows(day, "lunar_label"));
         }
     }
     // A holiday's number is red like the Sunday's between them (all green days), a Saturday's is not.
@@ -693,15 +699,15 @@ TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidde
     // A grey day of the neighbouring month shows neither.
     DayCell* july = cell(0);
     EXPECT_TRUE(label(july, "lunar_label")->text().isEmpty());
-    EXPECT_FALSE(label(july, "holiday_label")->isVisibleTo(july));
+    EXPECT_FALSE(shows(july, "holiday_label"));
 
     grid().set_lunar_shown(false);
-    EXPECT_FALSE(label(cell_for(date::make(2026, 8, 13)), "lunar_label")->isVisibleTo(&grid()));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 8, 13)), "lunar_label"));
     grid().select_date(date::make(2026, 9, 1));
-    EXPECT_FALSE(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->isVisibleTo(&grid()));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 9, 25)), "lunar_label"));
     grid().set_lunar_shown(true);
     EXPECT_EQ(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->text(), u"8.15"_s);
-    EXPECT_TRUE(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->isVisibleTo(&grid()));
+    EXPECT_TRUE(shows(cell_for(date::make(2026, 9, 25)), "lunar_label"));
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
@@ -762,7 +768,7 @@ TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
     database::save_note(date::make(2026, 8, 6), "  ");
     database::save_note(date::make(2026, 9, 2), "next month");
     grid().refresh();
-    const auto marked = [&](Date d) { return label(cell_for(d), "text_mark")->isVisibleTo(&grid()); };
+    const auto marked = [&](Date d) { return shows(cell_for(d), "text_mark"); };
     EXPECT_TRUE(marked(date::make(2026, 8, 3)));
     EXPECT_TRUE(marked(date::make(2026, 8, 4)));
     EXPECT_FALSE(marked(date::make(2026, 8, 5)));

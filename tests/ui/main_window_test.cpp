@@ -200,18 +200,19 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     auto* action = window->findChild<QAction*>(QStringLiteral("lunar_action"));
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isChecked());
-    const auto lunar_of = [this](int day) {
-        return cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label"));
+    const auto lunar_shown = [this](int day) {
+        const QLabel* lunar = cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label"));
+        return lunar->isVisibleTo(window.get()) && !lunar->text().isEmpty();
     };
-    EXPECT_TRUE(lunar_of(15)->isVisibleTo(window.get()));
+    EXPECT_TRUE(lunar_shown(15));
 
     action->trigger();
-    EXPECT_FALSE(lunar_of(15)->isVisibleTo(window.get()));
+    EXPECT_FALSE(lunar_shown(15));
     window->close();
     window = std::make_unique<MainWindow>();
     window->show();
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("lunar_action"))->isChecked());
-    EXPECT_FALSE(lunar_of(15)->isVisibleTo(window.get()));
+    EXPECT_FALSE(lunar_shown(15));
     EXPECT_TRUE(reports.empty());
 }
 
