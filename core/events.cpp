@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -19,6 +21,11 @@ namespace {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date";
+
+// A text column as stored, without a copy; valid until the row moves on.
+std::string_view text_of(const SQLite::Column& column) {
+    return {column.getText(), static_cast<std::size_t>(column.getBytes())};
+}
 
 EventRecord event_of(SQLite::Statement& row) {
     EventRecord event;
@@ -129,18 +136,23 @@ void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vecto
         db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' AND date_key <= ?");
     select.bind(1, to_key);
     while (select.executeStep()) {
-        EventRecord series = event_of(select);
-        const std::optional<Date> start = date::parse_date_key(series.date_key);
+        // Most series miss a short range: the whole record is read only for those that fall in it.
+        const std::optional<Date> start = date::parse_date_key(text_of(select.getColumn(1)));
         if (!start)
             continue;
         recurrence::Expansion expansion =
-            recurrence::expand(series.rule, *start, series.start_time, from, to);
+            recurrence::expand(text_of(select.getColumn(8)), *start, text_of(select.getColumn(4)), from, to);
         if (!expansion.rule_error.empty()) {
-            series.rule_error = std::move(expansion.rule_error);
-            if (*start >= from)
+            if (*start >= from) {
+                EventRecord series = event_of(select);
+                series.rule_error = std::move(expansion.rule_error);
                 out.push_back(std::move(series));
+            }
             continue;
         }
+        if (expansion.dates.empty())
+            continue;
+        const EventRecord series = event_of(select);
         for (const Date day : expansion.dates) {
             std::string key = date::date_key(day);
             if (skipped.contains({series.id, key}))
@@ -339,9 +351,16 @@ std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, i
     char subject[16];
     std::snprintf(subject, sizeof subject, "%04d-%02d", year, month);
     const Date first = date::make(year, static_cast<unsigned>(month), 1);
-    for (EventRecord& event :
-         query("get_events_for_month", subject, first, date::last_day_of_month(year, month))) {
-        by_day[event.date_key].push_back(std::move(event));
+    std::vector<EventRecord> events =
+        query("get_events_for_month", subject, first, date::last_day_of_month(year, month));
+    // Sorted by day: each day's run is moved once into a list of its size.
+    for (auto run = events.begin(); run != events.end();) {
+        const auto run_end = std::find_if(
+            run, events.end(), [&run](const EventRecord& event) { return event.date_key != run->date_key; });
+        std::vector<EventRecord>& day = by_day[run->date_key];
+        day.reserve(static_cast<std::size_t>(run_end - run));
+        std::move(run, run_end, std::back_inserter(day));
+        run = run_end;
     }
     return by_day;
 }

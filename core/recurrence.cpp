@@ -174,7 +174,9 @@ std::unordered_map<std::string, std::unique_ptr<Series>> g_cache;
 
 // The cached series for the rule and start; the caller holds g_mutex.
 Series& series_for(std::string_view rule, Date start, std::string_view start_time) {
-    std::string key = date::date_key(start);
+    // A month's query looks up every series: the key is built in one buffer kept for the next.
+    static std::string key;
+    key = date::date_key(start);
     key.append(" ").append(start_time).append(" ").append(rule);
     const auto found = g_cache.find(key);
     if (found != g_cache.end())
@@ -191,7 +193,7 @@ Series& series_for(std::string_view rule, Date start, std::string_view start_tim
         std::cerr << "harnoly: the repeat rule '" << rule << "' of the event on " << date::date_key(start)
                   << " is refused: " << series->error() << "; the event is shown once, on its own date\n";
     }
-    return *g_cache.emplace(std::move(key), std::move(series)).first->second;
+    return *g_cache.emplace(key, std::move(series)).first->second;
 }
 
 std::string weekday_list(const std::vector<int>& weekdays) {
