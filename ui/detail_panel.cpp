@@ -179,7 +179,7 @@ void DetailPanel::_build() {
     date_label = plain_label(u"date_label"_s, this);
     date_label->setText(lang::t(u"select_date"_s));
     date_label->setAlignment(Qt::AlignCenter);
-    set_font(date_label, 17, true);
+    set_font(date_label, 18, true);
     date_label->setFixedHeight(42);
     layout->addWidget(date_label);
 
@@ -242,7 +242,7 @@ void DetailPanel::_build() {
     sermon_edit->setAcceptRichText(false);
     sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
     sermon_edit->setFixedHeight(80);
-    set_font(sermon_edit, 13);
+    set_font(sermon_edit, 12);
     layout->addWidget(sermon_edit);
     _update_rcl_visibility();
 
@@ -275,7 +275,7 @@ void DetailPanel::_build() {
     note_edit->setPlaceholderText(lang::t(u"note_placeholder"_s));
     note_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     note_edit->setMinimumHeight(80);
-    set_font(note_edit, 13);
+    set_font(note_edit, 12);
     layout->addWidget(note_edit, 1);
 
     auto* save_row = new QHBoxLayout;
@@ -437,7 +437,7 @@ void DetailPanel::_show_mark(const QString& key, const QString& detail) {
 void DetailPanel::_show_color_and_special(const DaySummary& summary) {
     const QColor liturgical = QColor::fromString(summary.color_hex);
     const QString mark = theme::mark_colour(liturgical).name();
-    color_label->setText(u"<span style='color:"_s + mark + u"; font-size:18px;'>●</span> "_s +
+    color_label->setText(u"<span style='color:"_s + mark + u"; font-size:15pt;'>●</span> "_s +
                          summary.color_name.toHtmlEscaped());
     // The day's own name first, then the special Sundays kept on it.
     QStringList names = summary.observances;

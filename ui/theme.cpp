@@ -122,7 +122,7 @@ const std::vector<Rule>& global_rules() {
         {u"QStatusBar"_s,
          {{u"background"_s, {}, &Palette::status_bg},
           {u"color"_s, {}, &Palette::text2},
-          {u"font-size"_s, u"11px"_s},
+          {u"font-size"_s, u"8pt"_s},
           {u"border-top"_s, u"1px solid "_s, &Palette::border}}},
         {u"QTextEdit"_s,
          {{u"background"_s, {}, &Palette::note_bg},

@@ -169,7 +169,7 @@ TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
     EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(),
-              u"color: #2e7d32; font-size: 13px; background: transparent;"_s);
+              u"color: #2e7d32; font-size: 10pt; background: transparent;"_s);
     EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
     EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #c62828"));

@@ -77,7 +77,7 @@ TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
     const QLabel* colour = child(u"color_label"_s);
     EXPECT_EQ(colour->textFormat(), Qt::RichText);
     EXPECT_TRUE(colour->text().startsWith(u"<span style='color:#"_s)) << colour->text().toStdString();
-    EXPECT_TRUE(colour->text().endsWith(u"; font-size:18px;'>●</span> 녹색"_s))
+    EXPECT_TRUE(colour->text().endsWith(u"; font-size:15pt;'>●</span> 녹색"_s))
         << colour->text().toStdString();
     EXPECT_EQ(text(u"special_label"_s), QString());
 

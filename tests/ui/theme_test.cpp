@@ -131,7 +131,7 @@ TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
         "QScrollArea { border: none; background: transparent; }",
         "QScrollBar:vertical { background: #F0F0F0; width: 8px; }",
         "QScrollBar::handle:vertical { background: #CCCCCC; border-radius: 4px; }",
-        "QStatusBar { background: #F5F5F5; color: #555555; font-size: 11px; border-top: 1px solid #E0E0E0; }",
+        "QStatusBar { background: #F5F5F5; color: #555555; font-size: 8pt; border-top: 1px solid #E0E0E0; }",
         "QTextEdit { background: #FFFFFF; color: #212121; border: 1px solid #E0E0E0; border-radius: 4px; "
         "padding: 4px; }",
         "QListWidget { background: #FFFFFF; color: #212121; border: 1px solid #E0E0E0; border-radius: 4px; }",
@@ -150,7 +150,7 @@ TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
         "QScrollArea { border: none; background: transparent; }",
         "QScrollBar:vertical { background: #1E1E1E; width: 8px; }",
         "QScrollBar::handle:vertical { background: #444466; border-radius: 4px; }",
-        "QStatusBar { background: #1A1A2E; color: #AAAAAA; font-size: 11px; border-top: 1px solid #333355; }",
+        "QStatusBar { background: #1A1A2E; color: #AAAAAA; font-size: 8pt; border-top: 1px solid #333355; }",
         "QTextEdit { background: #1E1E2E; color: #E0E0E0; border: 1px solid #333355; border-radius: 4px; "
         "padding: 4px; }",
         "QListWidget { background: #1E1E2E; color: #E0E0E0; border: 1px solid #333355; border-radius: 4px; }",
