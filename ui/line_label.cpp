@@ -3,15 +3,38 @@
 
 #include "ui/line_label.hpp"
 
+#include <QHash>
+#include <QPair>
+
+using namespace Qt::StringLiterals;
+
 namespace harnoly::ui {
+namespace {
+
+// The height of `lines` lines of Hangul and Latin in `font`: Hangul comes
+// from a fallback face whose lines are taller than the first face's metrics
+// say, so the height is measured once on a sample, per font and line count.
+int lines_height(const QFont& font, int lines) {
+    static QHash<QPair<QString, int>, int> heights;
+    const QPair<QString, int> key(font.key(), lines);
+    const auto found = heights.constFind(key);
+    if (found != heights.constEnd())
+        return *found;
+    QStringList sample;
+    for (int i = 0; i < lines; ++i)
+        sample << u"가Ag"_s;
+    const int height = QFontMetrics(font).boundingRect(QRect(), 0, sample.join(u'\n')).height();
+    heights.insert(key, height);
+    return height;
+}
+
+}  // namespace
 
 QSize LineLabel::sizeHint() const {
     const QString shown = text();
     if (shown.isEmpty())
         return {0, 0};
-    const qsizetype lines = shown.count(u'\n') + 1;
-    const QFontMetrics metrics = fontMetrics();
-    return {0, metrics.height() + static_cast<int>(lines - 1) * metrics.lineSpacing()};
+    return {0, lines_height(font(), static_cast<int>(shown.count(u'\n')) + 1)};
 }
 
 }  // namespace harnoly::ui
