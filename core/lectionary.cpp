@@ -52,8 +52,7 @@ const ReadingSet* get_readings(std::string_view lectionary_key, std::string_view
     for (const Year& year : _data) {
         if (!equals_upper_cased(year.letter, year_letter))
             continue;
-        const auto found = year.entries.find(lectionary_key);
-        return found == year.entries.end() ? nullptr : &found->second;
+        return year.find(lectionary_key);
     }
     return nullptr;
 }

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace harnoly::lectionary {
@@ -63,6 +65,13 @@ std::string pointer_path(const Parts&... parts) {
     nlohmann::json::json_pointer where;
     ((where /= std::string(parts)), ...);
     return where.to_string();
+}
+
+// Of a repeated key, the last entry in the file is found.
+void index_entries(Year& year) {
+    year.index.reserve(year.entries.size());
+    for (std::uint32_t i = 0; i < year.entries.size(); ++i)
+        year.index.insert_or_assign(year.entries[i].key, i);
 }
 
 // Levels of the file: the values at each are held by this many containers.
@@ -196,7 +205,7 @@ void YearsReader::start_year(const std::string& letter) {
     const auto [found, added] = year_index_.try_emplace(letter, years_.size());
     year_ = found->second;
     if (added) {
-        years_.push_back({letter, {}});
+        years_.emplace_back(letter);
         faults_.emplace_back();
     } else {
         years_[year_].entries.clear();
@@ -211,7 +220,7 @@ void YearsReader::end_entry() {
     } else if (!faults.entries.empty()) {
         faults.entries.erase(entry_key_);
     }
-    years_[year_].entries.insert_or_assign(std::move(entry_key_), std::move(entry_));
+    years_[year_].entries.push_back({std::move(entry_key_), std::move(entry_)});
 }
 
 std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
@@ -237,10 +246,17 @@ std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
                                  fault.members[m]);
         }
     }
+    for (Year& year : years_)
+        index_entries(year);
     return std::move(years_);
 }
 
 }  // namespace
+
+const ReadingSet* Year::find(std::string_view key) const {
+    const auto found = index.find(key);
+    return found == index.end() ? nullptr : &entries[found->second].readings;
+}
 
 std::vector<Year> read_years(const std::filesystem::path& file) {
     YearsReader reader;

@@ -8,14 +8,23 @@
 #include "core/lectionary.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace harnoly::lectionary {
+
+// An entry with the key it is under; of a repeated key, only the last one in
+// the file is indexed.
+struct Entry {
+    std::string key;
+    ReadingSet readings;
+};
 
 // Lets string_view keys find entries without building a std::string.
 struct StringHash {
@@ -25,11 +34,22 @@ struct StringHash {
     }
 };
 
-using YearEntries = std::unordered_map<std::string, ReadingSet, StringHash, std::equal_to<>>;
-
+// Entries sit in file order, in one block that is quick to fill and to free;
+// the index points into it, so `entries` must not change once indexed.
 struct Year {
+    explicit Year(std::string year_letter) : letter(std::move(year_letter)) {}
+    Year(Year&&) = default;
+    Year& operator=(Year&&) = default;
+    // A copy's index would point into the original.
+    Year(const Year&) = delete;
+    Year& operator=(const Year&) = delete;
+
     std::string letter;
-    YearEntries entries;
+    std::vector<Entry> entries;
+    std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> index;
+
+    // The entry under `key` (matched exactly), or nullptr.
+    const ReadingSet* find(std::string_view key) const;
 };
 
 // The years of `file` in the order they first appear; a repeated member, at
