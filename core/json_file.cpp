@@ -17,7 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace harnoly::json_file {
 
@@ -102,85 +101,30 @@ std::string read_file(const std::filesystem::path& path) {
     return bytes;
 }
 
-// Builds the document like the library's own parser while following where
-// it is, as a member path like "special_sundays[2].month", so an error can
-// name it. (The library's callback parser rescans a container at the end of
-// each member, which is quadratic in big objects and arrays.)
-class TrackingParser : public nlohmann::json_sax<json> {
+// Builds the document with the library's own builder. (The library's
+// callback parser rescans a container at the end of each member, which is
+// quadratic in big objects and arrays.)
+class DomBuilder final : public TrackingSax {
 public:
-    TrackingParser(json& root, std::vector<std::string>* top_level_keys)
-        : dom_(root), top_level_keys_(top_level_keys) {}
-
-    bool null() override { return value_done(dom_.null()); }
-    bool boolean(bool value) override { return value_done(dom_.boolean(value)); }
-    bool number_integer(number_integer_t value) override { return value_done(dom_.number_integer(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return value_done(dom_.number_unsigned(value)); }
-    bool number_float(number_float_t value, const string_t& text) override {
-        return value_done(dom_.number_float(value, text));
-    }
-    bool string(string_t& value) override { return value_done(dom_.string(value)); }
-    bool binary(binary_t& value) override { return value_done(dom_.binary(value)); }
-
-    bool start_object(std::size_t size) override {
-        frames_.push_back(Frame{false, 0, false, {}});
-        return dom_.start_object(size);
-    }
-    bool key(string_t& name) override {
-        frames_.back().key = name;
-        frames_.back().has_key = true;
-        if (frames_.size() == 1 && top_level_keys_ && seen_.insert(name).second)
-            top_level_keys_->push_back(name);
-        return dom_.key(name);
-    }
-    bool end_object() override { return container_done(dom_.end_object()); }
-    bool start_array(std::size_t size) override {
-        frames_.push_back(Frame{true, 0, false, {}});
-        return dom_.start_array(size);
-    }
-    bool end_array() override { return container_done(dom_.end_array()); }
-
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& e) override {
-        return dom_.parse_error(position, token, e);
-    }
-
-    std::string member_path() const {
-        std::string text;
-        for (std::size_t i = 0; i < frames_.size(); ++i) {
-            const Frame& frame = frames_[i];
-            if (frame.in_array) {
-                text += '[' + std::to_string(frame.index) + ']';
-            } else if (frame.has_key) {
-                if (i > 0)
-                    text += '.';
-                text += frame.key.empty() ? std::string("\"\"") : frame.key;
-            }
-        }
-        return text;
-    }
+    explicit DomBuilder(json& root) : dom_(root) {}
 
 private:
-    struct Frame {
-        bool in_array;
-        std::size_t index;
-        bool has_key;
-        std::string key;
-    };
-
-    bool value_done(bool keep_going) {
-        if (!frames_.empty() && frames_.back().in_array)
-            ++frames_.back().index;
-        return keep_going;
+    void on_null() override { dom_.null(); }
+    void on_boolean(bool value) override { dom_.boolean(value); }
+    void on_number_integer(number_integer_t value) override { dom_.number_integer(value); }
+    void on_number_unsigned(number_unsigned_t value) override { dom_.number_unsigned(value); }
+    void on_number_float(number_float_t value, const string_t& text) override {
+        dom_.number_float(value, text);
     }
-    bool container_done(bool keep_going) {
-        frames_.pop_back();
-        return value_done(keep_going);
-    }
+    void on_string(string_t& value) override { dom_.string(value); }
+    void on_binary(binary_t& value) override { dom_.binary(value); }
+    void on_start_object(std::size_t size) override { dom_.start_object(size); }
+    void on_key(string_t& name) override { dom_.key(name); }
+    void on_end_object() override { dom_.end_object(); }
+    void on_start_array(std::size_t size) override { dom_.start_array(size); }
+    void on_end_array() override { dom_.end_array(); }
 
     nlohmann::detail::json_sax_dom_parser<json> dom_;
-    std::vector<Frame> frames_;
-    std::vector<std::string>* top_level_keys_;
-    std::unordered_set<std::string> seen_;
 };
 
 // The library's message without its "[json.exception...] " tag, cut to a
@@ -198,33 +142,29 @@ std::string reason_of(const json::exception& e) {
     return std::string(reason.substr(0, cut)) + "…";
 }
 
-json parse(const std::filesystem::path& path, std::vector<std::string>* top_level_keys) {
-    const std::string bytes = read_file(path);
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        fail(path, "byte-order mark at the start; expected UTF-8 without one");
-    if (const auto offset = utf8::first_invalid_byte(bytes)) {
-        fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
-    }
-    json root;
-    TrackingParser parser(root, top_level_keys);
-    try {
-        json::sax_parse(bytes, &parser);
-    } catch (const json::exception& e) {
-        const std::string member = parser.member_path();
-        fail(path, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
-                       reason_of(e));
-    }
-    return root;
-}
-
 }  // namespace
 
-json read(const std::filesystem::path& file) { return parse(file, nullptr); }
+void parse(const std::filesystem::path& file, TrackingSax& handler) {
+    const std::string bytes = read_file(file);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        fail(file, "byte-order mark at the start; expected UTF-8 without one");
+    if (const auto offset = utf8::first_invalid_byte(bytes)) {
+        fail(file, "invalid UTF-8 at byte offset " + std::to_string(*offset));
+    }
+    try {
+        json::sax_parse(bytes, &handler);
+    } catch (const json::exception& e) {
+        const std::string member = handler.member_path();
+        fail(file, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
+                       reason_of(e));
+    }
+}
 
-Document read_keeping_order(const std::filesystem::path& file) {
-    Document document;
-    document.root = parse(file, &document.top_level_keys);
-    return document;
+json read(const std::filesystem::path& file) {
+    json root;
+    DomBuilder builder(root);
+    parse(file, builder);
+    return root;
 }
 
 }  // namespace harnoly::json_file

@@ -5,12 +5,12 @@
 // mark, checked before parsing.
 #pragma once
 
+#include "core/json_tracking_sax.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace harnoly::json_file {
 
@@ -26,14 +26,8 @@ inline constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
 // stopped, e.g. "special_sundays[2].month").
 nlohmann::json read(const std::filesystem::path& file);
 
-// A JSON document with the member names of its top-level object in the
-// order of the file (each name once, where it first appears).
-struct Document {
-    nlohmann::json root;
-    std::vector<std::string> top_level_keys;
-};
-
-// Reads like `read`, also recording the top-level member order.
-Document read_keeping_order(const std::filesystem::path& file);
+// Checks `file` like `read` and feeds it to `handler` instead of building a
+// document. An exception the handler throws passes through unchanged.
+void parse(const std::filesystem::path& file, TrackingSax& handler);
 
 }  // namespace harnoly::json_file

@@ -3,6 +3,9 @@
 
 #include "core/utf8_validate.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace harnoly::utf8 {
 
 namespace {
@@ -48,11 +51,24 @@ std::size_t sequence_length(std::string_view text, std::size_t pos) {
     return length;
 }
 
+// Most of a data file is ASCII, taken a word at a time.
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+bool all_ascii(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, kWord);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
 std::optional<std::size_t> first_invalid_byte(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        if (pos + kWord <= text.size() && all_ascii(text.data() + pos)) {
+            pos += kWord;
+            continue;
+        }
         const std::size_t length = sequence_length(text, pos);
         if (length == 0)
             return pos;

@@ -23,7 +23,6 @@
 namespace harnoly::json_file {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -123,14 +122,6 @@ TEST(JsonFileRead, CutsAHugeTokenOutOfTheMessage) {
     const std::string error = read_error(file);
     EXPECT_THAT(error, HasSubstr("invalid JSON at title: "));
     EXPECT_LT(error.size(), file.string().size() + 300) << error;
-}
-
-TEST(JsonFileReadKeepingOrder, ListsTopLevelNamesInFileOrderOnce) {
-    const test_support::TempDir dir;
-    const Document document = read_keeping_order(
-        dir.write("lectionary.json", R"({"C": {"x": {}}, "A": {}, "b": [], "C": {"y": {}}})"));
-    EXPECT_THAT(document.top_level_keys, ElementsAre("C", "A", "b"));
-    EXPECT_TRUE(document.root.at("C").contains("y")) << "a repeated member keeps its last value";
 }
 
 }  // namespace

@@ -129,6 +129,63 @@ TEST(Loading, EveryFailureNamesTheFileAndWhy) {
     }
 }
 
+// The file is read in one pass; what it gives must match reading the whole
+// document first: a syntax error anywhere wins over a wrong type, and a
+// repeated member's last value replaces the earlier one with its faults.
+TEST(Loading, ReportsWhatTheWholeDocumentShows) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a wrong type before a syntax error", R"({"A": [], "B": {"x": tru}})",
+         "invalid JSON at B.x: parse error at line 1, column 25: syntax error while parsing value - "
+         "invalid literal; last read: '\"x\": tru}'"},
+        {"a string at the top", R"("A")", "top level: expected a JSON object, got JSON string"},
+        {"a year that is null", R"({"A": null})", "/A: expected an object, got JSON null"},
+        {"an entry that is a list", R"({"A": {"x": [{"ot": "a"}]}})",
+         "/A/x: expected an object, got JSON array"},
+        {"an object as a reading", R"({"A": {"x": {"ot": {"text": "a"}}}})",
+         "/A/x/ot: expected a string, got JSON object"},
+        {"a list as a title", R"({"A": {"x": {"title": ["a"]}}})",
+         "/A/x/title: expected a string, got JSON array"},
+        {"a boolean as a gospel", R"({"A": {"x": {"gospel": true}}})",
+         "/A/x/gospel: expected a string, got JSON boolean"},
+        {"a key holding a slash", R"({"A": {"a/b~": 1}})", "/A/a~1b~0: expected an object, got JSON number"},
+        {"first year in file order, first entry by key, first member in order",
+         R"({"B": {"z": 1, "y": {"gospel": 1, "ot": null}}, "A": 2})",
+         "/B/y/ot: expected a string, got JSON null"},
+        {"a sound entry repeated with a bad one", R"({"A": {"x": {"ot": "a"}, "x": {"ot": 1}}})",
+         "/A/x/ot: expected a string, got JSON number"},
+        {"a sound year repeated with a bad one", R"({"A": {}, "B": {}, "A": 1})",
+         "/A: expected an object, got JSON number"},
+    };
+    const test_support::TempDir dir;
+    for (const Case& c : cases) {
+        const auto file = dir.write("lectionary.json", c.text);
+        EXPECT_EQ(load_error(file), file.string() + ": " + c.message) << c.what;
+    }
+}
+
+TEST(Loading, RepeatedMembersTakeTheirLastValueInTheFirstPlace) {
+    const test_support::TempDir dir;
+    set_file(dir.write("lectionary.json", R"({
+        "C": {"x": {"ot": "dropped"}},
+        "A": {"x": {"ot": 1}, "x": {"ot": "mended"}, "y": 2, "y": {"title": "t", "ot": "o"}, "y": {"ot": "p"}},
+        "b": [],
+        "C": {"z": {"psalm": 5, "psalm": "시편 1", "note": {"deep": [1, {"ot": 2}]}, "ot": null, "ot": "o"}},
+        "b": {}
+    })"));
+    EXPECT_THAT(get_all_years(), ElementsAre("C", "A", "b"));
+    EXPECT_EQ(get_readings("x", "C"), nullptr) << "a repeated year replaces all its entries";
+    EXPECT_EQ(*get_readings("z", "C"), (ReadingSet{std::nullopt, "o", "시편 1", std::nullopt, std::nullopt}));
+    EXPECT_EQ(get_readings("x", "A")->ot, "mended");
+    EXPECT_EQ(*get_readings("y", "A"),
+              (ReadingSet{std::nullopt, "p", std::nullopt, std::nullopt, std::nullopt}))
+        << "a repeated entry replaces all its members";
+}
+
 TEST(Loading, FailsInGetAllYearsToo) {
     set_file(kFixtures / "invalid_json.json");
     EXPECT_THROW(get_all_years(), std::runtime_error);

@@ -35,6 +35,9 @@ TEST(FirstInvalidByte, AcceptsWellFormedAndPointsAtTheFirstBadByte) {
                   "a"sv,
                   0, "sequence cut by ASCII"},
              Case{"ok\0\xC3"sv, 3, "embedded NUL is valid, then a cut sequence"},
+             Case{"eight by8 and \xEC\x9D\xB4 after"sv, std::nullopt, "ASCII words around Hangul"},
+             Case{"eight by8\x80"sv, 9, "stray byte after an ASCII word"},
+             Case{"eight by8eight by8\xC3\xA9 seven\xFF"sv, 26, "bad byte in a word after Hangul"},
          }) {
         EXPECT_EQ(first_invalid_byte(c.bytes), c.bad) << c.what;
     }

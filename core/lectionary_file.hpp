@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// Reading lectionary.json into its years in one pass, without building a
+// JSON document first.
+#pragma once
+
+#include "core/lectionary.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace harnoly::lectionary {
+
+// An entry with the key it is under; of a repeated key, only the last one in
+// the file is indexed.
+struct Entry {
+    std::string key;
+    ReadingSet readings;
+};
+
+// Lets string_view keys find entries without building a std::string.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+// Entries sit in file order, in one block that is quick to fill and to free;
+// the index points into it, so `entries` must not change once indexed.
+struct Year {
+    explicit Year(std::string year_letter) : letter(std::move(year_letter)) {}
+    Year(Year&&) = default;
+    Year& operator=(Year&&) = default;
+    // A copy's index would point into the original.
+    Year(const Year&) = delete;
+    Year& operator=(const Year&) = delete;
+
+    std::string letter;
+    std::vector<Entry> entries;
+    std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> index;
+
+    // The entry under `key` (matched exactly), or nullptr.
+    const ReadingSet* find(std::string_view key) const;
+};
+
+// The years of `file` in the order they first appear; a repeated member, at
+// any level, takes its last value. Members of an entry other than the title
+// and the four readings are ignored. Throws std::runtime_error naming the
+// file when it cannot be read (see json_file::read), its top level is not
+// an object with at least one year, or a year, entry or member has the wrong
+// JSON type (naming it like "/A/advent_1/title"). A file with several such
+// faults names the first year in file order, in it the first entry by key,
+// in it the first member of title, ot, psalm, epistle, gospel.
+std::vector<Year> read_years(const std::filesystem::path& file);
+
+}  // namespace harnoly::lectionary
