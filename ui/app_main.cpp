@@ -37,7 +37,7 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
     // (exit, unlike quit, also ends loops outside the main one).
     QPointer<MainWindow> shown;
     const SignalQuit signal_quit([&shown] {
-        if (shown && !shown->close())
+        if (shown && !shown->close_unless_asking())
             return;
         QCoreApplication::exit(0);
     });

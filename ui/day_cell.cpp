@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -57,8 +58,6 @@ QString fit_line(const QString& line, const QFontMetrics& metrics, int room) {
 }  // namespace
 
 DayCell::DayCell(QWidget* parent) : QWidget(parent) {
-    // A plain QWidget subclass paints its style-sheet background only with this.
-    setAttribute(Qt::WA_StyledBackground);
     setMinimumSize(kCellMinWidth, kCellMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
@@ -181,9 +180,26 @@ void DayCell::restyle() {
 
     const int weekday = _date ? date::sunday_first_index(*_date) : 0;
     const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday, _is_holiday);
+    if (state != _state || colours.background != _colours.background || colours.border != _colours.border)
+        update();
+    _state = state;
+    _colours = colours;
     namespace sheets = theme::sheets;
-    set_style(this, sheets::day_cell(colours, state));
+    // The box is painted, not styled: a new sheet would repolish every line of
+    // the cell. An off cell's lines are empty, so they keep their colours.
+    if (state != CellState::off)
+        set_style(this, sheets::cell_lines(colours, state));
     set_style(day_label, sheets::day_number(colours, state));
+}
+
+void DayCell::paintEvent(QPaintEvent*) {
+    const bool marked = _state == theme::CellState::selected || _state == theme::CellState::today;
+    const qreal border = marked ? 2 : 1;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(_colours.border, border));
+    painter.setBrush(_colours.background);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), 4, 4);
 }
 
 }  // namespace harnoly::ui

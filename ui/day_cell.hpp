@@ -6,6 +6,7 @@
 
 #include "core/database.hpp"
 #include "core/date.hpp"
+#include "ui/theme.hpp"
 
 #include <QColor>
 #include <QString>
@@ -52,6 +53,9 @@ public:
     void set_lunar_shown(bool shown);
 
     std::optional<Date> date() const { return _date; }
+    // How the cell stands and the colours its box and lines are drawn in.
+    theme::CellState state() const { return _state; }
+    const theme::CellColours& colours() const { return _colours; }
 
 signals:
     void clicked(harnoly::Date d);
@@ -60,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Cuts the special name and event lines to the cell's width.
@@ -73,7 +78,9 @@ private:
     bool _is_holiday = false;
     bool _lunar_shown = true;
     bool _fit_pending = false;  // texts set while hidden, not yet cut to the width
-    QString _special;           // whole, before cutting to the width
+    theme::CellState _state = theme::CellState::off;
+    theme::CellColours _colours;
+    QString _special;  // whole, before cutting to the width
     QString _holidays;
     QString _lunar;
     QStringList _events;  // whole lines, before cutting

@@ -354,6 +354,8 @@ void MainWindow::_update_status(Date d) {
 
 // Every save that fails at close keeps the window open, unless the user,
 // told why, chooses to lose the text.
+bool MainWindow::close_unless_asking() { return !_asking_to_close && close(); }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
         detail->save_pending_edits();
@@ -363,7 +365,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                  lang::t(QStringLiteral("close_unsaved"));
         const QStringList answers{lang::t(QStringLiteral("close_anyway")),
                                   lang::t(QStringLiteral("keep_open"))};
-        if (ask(this, question, answers) != 0) {
+        _asking_to_close = true;
+        const int answer = ask(this, question, answers);
+        _asking_to_close = false;
+        if (answer != 0) {
             event->ignore();
             return;
         }

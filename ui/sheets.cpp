@@ -11,7 +11,6 @@ namespace harnoly::theme::sheets {
 namespace {
 
 // Qt style sheets name a class inside a namespace with "--" for "::".
-const QString kCellSelector = u"harnoly--ui--DayCell"_s;
 const QString kGridSelector = u"harnoly--ui--CalendarWidget"_s;
 
 // Text comes in a few point sizes (8, 9, 10, 12, 15 and 18, the cells' and
@@ -83,14 +82,6 @@ QString button(Button role) {
                                                                                p.hover, p.on_accent);
     }
     return {};
-}
-
-QString day_cell(const CellColours& c, CellState state) {
-    const int border_px = state == CellState::selected || state == CellState::today ? 2 : 1;
-    return kCellSelector +
-           u" { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
-               c.background.name(), QString::number(border_px), c.border.name()) +
-           cell_lines(c, state);
 }
 
 QString day_number(const CellColours& c, CellState state) {

@@ -38,11 +38,9 @@ enum class Button {
 };
 QString button(Button role);
 
-// One day cell of the month grid with the colours of its lines (special
-// name, holidays, events, lunar date, text mark) in the same sheet: one sheet
-// per cell repolishes far less than one per label.
-QString day_cell(const CellColours& colours, CellState state);
-// The lines' rules of day_cell alone.
+// The colours of a day cell's lines (special name, holidays, events, lunar
+// date, text mark) in the cell's one sheet: one sheet per cell repolishes far
+// less than one per label. The cell paints its box itself.
 QString cell_lines(const CellColours& colours, CellState state);
 QString day_number(const CellColours& colours, CellState state);
 QString weekday_heading(int weekday);

@@ -111,9 +111,7 @@ protected:
             theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
     }
 
-    static bool is_off(DayCell* c) {
-        return c->styleSheet().contains(u"background: "_s + QColor(theme::palette().cell_off).name() + u';');
-    }
+    static bool is_off(DayCell* c) { return c->state() == theme::CellState::off; }
 
     test_support::TempDir _dir;
     std::unique_ptr<CalendarWidget> _grid;
@@ -142,8 +140,9 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         const bool in_month = i >= c.first_in_month && i <= c.last_in_month;
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
-            EXPECT_TRUE(label(cell(i), "special_label")->text().isEmpty());
-            EXPECT_FALSE(cell(i)->styleSheet().contains(u"QLabel#"_s)) << "an off cell colours no lines";
+            for (const char* line :
+                 {"special_label", "holiday_label", "event_label", "lunar_label", "text_mark"})
+                EXPECT_TRUE(label(cell(i), line)->text().isEmpty()) << "an off cell shows its number only";
             EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), off_number_style());
         }
     }
@@ -204,7 +203,7 @@ TEST_P(NavigationTest, MovesTheMonthButNotTheSelection) {
     EXPECT_TRUE(_reports.empty());
     // The selected date is no longer in view: no cell carries its mark.
     for (int i = 0; i < 42; ++i) {
-        EXPECT_THAT(cell(i)->styleSheet().toStdString(), Not(HasSubstr("2px solid"))) << i;
+        EXPECT_NE(cell(i)->state(), theme::CellState::selected) << i;
     }
 }
 
@@ -278,16 +277,16 @@ TEST_F(CalendarWidgetTest, AnyButtonOnAnInMonthCellSelectsItAndAnnouncesItOnce) 
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 20));
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(),
-                HasSubstr("border: 2px solid #1565c0"));
+    EXPECT_EQ(cell_for(date::make(2026, 8, 20))->state(), theme::CellState::selected);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 20))->colours().border, QColor(u"#1565c0"_s));
 
     QTest::mousePress(cell_for(date::make(2026, 8, 21)), Qt::RightButton);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).value<harnoly::Date>(), harnoly::date::make(2026, 8, 21));
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 21));
     // The mark moved: the previous selection is a plain day again.
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(),
-                HasSubstr("border: 1px solid #dddddd"));
+    EXPECT_EQ(cell_for(date::make(2026, 8, 20))->state(), theme::CellState::plain);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 20))->colours().border, QColor(u"#dddddd"_s));
     EXPECT_EQ(grid().displayed_month(), 8);
 }
 
@@ -434,10 +433,13 @@ TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
     DayCell* old_cell = cell_for(date::make(2026, 8, 20));
     DayCell* new_cell = cell_for(date::make(2026, 8, 21));
     {
+        // The selection's mark is painted: moving it restyles nothing.
         StyleChangeLog log;
         QTest::mouseClick(new_cell, Qt::LeftButton);
-        EXPECT_EQ(log.cells, (std::set<QObject*>{old_cell, new_cell}));
+        EXPECT_TRUE(log.cells.empty());
         EXPECT_EQ(log.others, 0);
+        EXPECT_EQ(old_cell->state(), theme::CellState::plain);
+        EXPECT_EQ(new_cell->state(), theme::CellState::selected);
     }
     {
         // The main window redraws once more after the announcement: nothing to restyle.
@@ -470,7 +472,6 @@ struct StyleCase {
     bool dark;
     Date d;
     theme::CellState state;
-    int border_px;
 };
 
 class CellStyleTest : public CalendarWidgetTest, public ::testing::WithParamInterface<StyleCase> {};
@@ -487,10 +488,12 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     const bool holiday = c.d == date::make(2026, 8, 15);  // Liberation Day
     const theme::CellColours want =
         theme::cell_colours(QColor(u"#2E7D32"_s), c.state, date::sunday_first_index(c.d), holiday);
-    EXPECT_EQ(target->styleSheet(),
-              u"harnoly--ui--DayCell { background: %1; border: %2px solid %3; border-radius: 4px; }"_s.arg(
-                  want.background.name(), QString::number(c.border_px), want.border.name()) +
-                  theme::sheets::cell_lines(want, c.state));
+    EXPECT_EQ(target->state(), c.state);
+    EXPECT_EQ(target->colours().background, want.background);
+    EXPECT_EQ(target->colours().border, want.border);
+    if (c.state != theme::CellState::off) {  // an off cell's lines are empty, whatever their colours
+        EXPECT_EQ(target->styleSheet(), theme::sheets::cell_lines(want, c.state));
+    }
     const QString number = label(target, "day_label")->styleSheet();
     EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
     EXPECT_EQ(number.contains(u"border-radius: 14px"_s), c.state == theme::CellState::today);
@@ -498,14 +501,14 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothThemes, CellStyleTest,
-    ::testing::Values(StyleCase{false, kToday, theme::CellState::today, 2},
-                      StyleCase{false, date::make(2026, 8, 13), theme::CellState::selected, 2},
-                      StyleCase{false, date::make(2026, 8, 15), theme::CellState::plain, 1},
-                      StyleCase{false, date::make(2026, 9, 1), theme::CellState::off, 1},
-                      StyleCase{true, kToday, theme::CellState::today, 2},
-                      StyleCase{true, date::make(2026, 8, 13), theme::CellState::selected, 2},
-                      StyleCase{true, date::make(2026, 8, 16), theme::CellState::plain, 1},
-                      StyleCase{true, date::make(2026, 9, 1), theme::CellState::off, 1}));
+    ::testing::Values(StyleCase{false, kToday, theme::CellState::today},
+                      StyleCase{false, date::make(2026, 8, 13), theme::CellState::selected},
+                      StyleCase{false, date::make(2026, 8, 15), theme::CellState::plain},
+                      StyleCase{false, date::make(2026, 9, 1), theme::CellState::off},
+                      StyleCase{true, kToday, theme::CellState::today},
+                      StyleCase{true, date::make(2026, 8, 13), theme::CellState::selected},
+                      StyleCase{true, date::make(2026, 8, 16), theme::CellState::plain},
+                      StyleCase{true, date::make(2026, 9, 1), theme::CellState::off}));
 
 // What the widgets draw, read back from them: January 2027 holds the
 // Epiphany and the Baptism (white) beside green and plain days.
@@ -519,7 +522,7 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
         const QColor ground(theme::palette().bg);
         for (int i = 0; i < 42; ++i) {
             SCOPED_TRACE(i);
-            const QColor cell_bg = colour_in(cell(i)->styleSheet(), u"background"_s);
+            const QColor cell_bg = cell(i)->colours().background;
             const QString number = label(cell(i), "day_label")->styleSheet();
             const QColor badge = colour_in(number, u"background"_s);
             EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
@@ -566,7 +569,8 @@ TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     switch_theme();  // only the dark theme tells the two borders apart by background
     grid().refresh();
     DayCell* today_cell = cell_for(kToday);
-    EXPECT_THAT(today_cell->styleSheet().toStdString(), HasSubstr("border: 2px solid #5b9bd5"));
+    EXPECT_EQ(today_cell->state(), theme::CellState::today);
+    EXPECT_EQ(today_cell->colours().border, QColor(u"#5b9bd5"_s));
     EXPECT_THAT(label(today_cell, "day_label")->styleSheet().toStdString(), HasSubstr("border-radius: 14px"));
 }
 
@@ -823,8 +827,8 @@ TEST_F(CalendarWidgetTest, AFailedRedrawKeepsTheGridAsItWasAndAnnouncesNothing) 
     EXPECT_EQ(grid().displayed_month(), 8);
     EXPECT_EQ(grid().selected_date(), harnoly::date::make(2026, 8, 20));
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), month_text);
-    EXPECT_THAT(cell_for(date::make(2026, 8, 20))->styleSheet().toStdString(), HasSubstr("2px solid"));
-    EXPECT_THAT(cell_for(date::make(2026, 8, 21))->styleSheet().toStdString(), Not(HasSubstr("2px solid")));
+    EXPECT_EQ(cell_for(date::make(2026, 8, 20))->state(), theme::CellState::selected);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 21))->state(), theme::CellState::plain);
 
     // The public calls throw to their caller and keep the state as well.
     EXPECT_ANY_THROW(grid().select_date(harnoly::date::make(2026, 3, 1)));
