@@ -81,13 +81,25 @@ void save_text(const DailyTextTable& table, Date d, std::string_view text) {
     });
 }
 
+std::string read_text(SQLite::Database& db, const DailyTextTable& table, const std::string& key) {
+    SQLite::Statement select(db, table.select_sql);
+    select.bind(1, key);
+    return select.executeStep() ? select.getColumn(table.text_column).getString() : std::string();
+}
+
 std::string load_text(const DailyTextTable& table, Date d) {
     const std::string key = date::date_key(d);
-    return access::run(table.load_operation, key, [&](SQLite::Database& db) {
-        SQLite::Statement select(db, table.select_sql);
-        select.bind(1, key);
-        return select.executeStep() ? select.getColumn(table.text_column).getString() : std::string();
-    });
+    return access::run(table.load_operation, key,
+                       [&](SQLite::Database& db) { return read_text(db, table, key); });
+}
+
+Sermon read_sermon(SQLite::Database& db, const std::string& key) {
+    SQLite::Statement select(
+        db, "SELECT coalesce(title, ''), coalesce(text, '') FROM sermon_texts WHERE date_key = ?");
+    select.bind(1, key);
+    if (!select.executeStep())
+        return Sermon{};
+    return Sermon{select.getColumn(0).getString(), select.getColumn(1).getString()};
 }
 
 }  // namespace
@@ -126,13 +138,7 @@ void save_sermon(Date d, std::string_view title, std::string_view text) {
 
 Sermon load_sermon(Date d) {
     const std::string key = date::date_key(d);
-    return access::run("load_sermon", key, [&](SQLite::Database& db) {
-        SQLite::Statement select(db, "SELECT title, text FROM sermon_texts WHERE date_key = ?");
-        select.bind(1, key);
-        if (!select.executeStep())
-            return Sermon{};
-        return Sermon{select.getColumn(0).getString(), select.getColumn(1).getString()};
-    });
+    return access::run("load_sermon", key, [&](SQLite::Database& db) { return read_sermon(db, key); });
 }
 
 // One statement that writes only over the expected text, so the check and
@@ -150,9 +156,7 @@ std::optional<std::string> save_note_if_unchanged(Date d, std::string_view loade
         upsert.bind(3, std::string(loaded));
         if (upsert.exec() > 0)
             return std::nullopt;
-        SQLite::Statement select(db, kNotes.select_sql);
-        select.bind(1, key);
-        return select.executeStep() ? select.getColumn(0).getString() : std::string();
+        return read_text(db, kNotes, key);
     });
 }
 
@@ -173,12 +177,7 @@ std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, con
         upsert.bind(5, loaded.text);
         if (upsert.exec() > 0)
             return std::nullopt;
-        SQLite::Statement select(
-            db, "SELECT coalesce(title, ''), coalesce(text, '') FROM sermon_texts WHERE date_key = ?");
-        select.bind(1, key);
-        if (!select.executeStep())
-            return Sermon{};
-        return Sermon{select.getColumn(0).getString(), select.getColumn(1).getString()};
+        return read_sermon(db, key);
     });
 }
 

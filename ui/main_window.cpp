@@ -352,10 +352,10 @@ void MainWindow::_update_status(Date d) {
     status_label->setText(parts.join(QStringLiteral("  |  ")));
 }
 
-// Every save that fails at close keeps the window open, unless the user,
-// told why, chooses to lose the text.
 bool MainWindow::close_unless_asking() { return !_asking_to_close && close(); }
 
+// Every save that fails at close keeps the window open, unless the user,
+// told why, chooses to lose the text.
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
         detail->save_pending_edits();

@@ -219,13 +219,12 @@ CellColours cell_colours(const QColor& liturgical, CellState state, int weekday,
     // The contrast searches are costly and a month shows a handful of looks,
     // drawn from the few liturgical colours, so each look is worked out once.
     const int heading = holiday ? 0 : weekday;
-    const int heading_kind = heading == 0 || heading == 6 ? heading : 1;
-    const auto key = std::make_tuple(liturgical.rgba(), static_cast<int>(state), heading_kind, dark);
+    const auto key = std::make_tuple(liturgical.rgba(), static_cast<int>(state), heading, dark);
     static std::map<decltype(key), CellColours> looks;
     const auto found = looks.find(key);
     if (found != looks.end())
         return found->second;
-    return looks.emplace(key, work_out_cell_colours(liturgical, state, heading_kind, dark)).first->second;
+    return looks.emplace(key, work_out_cell_colours(liturgical, state, heading, dark)).first->second;
 }
 
 QColor weekday_colour(int weekday) { return weekday_colour(weekday, is_dark()); }
