@@ -214,8 +214,11 @@ void MainWindow::_restyle() {
     _restyle_own();
     calendar->restyle();
     detail->restyle();
-    if (church_year_view != nullptr)
-        church_year_view->setStyleSheet(theme::sheets::dialog());
+    // Open dialogs take the new theme with the window.
+    for (QDialog* dialog : {static_cast<QDialog*>(church_year_view), static_cast<QDialog*>(search_dialog)}) {
+        if (dialog != nullptr)
+            dialog->setStyleSheet(theme::sheets::dialog());
+    }
 }
 
 void MainWindow::_restyle_own() {

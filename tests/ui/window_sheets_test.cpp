@@ -5,8 +5,10 @@
 #include "print/church_year_rows.hpp"
 #include "tests/ui/window_commands_fixture.hpp"
 #include "ui/church_year_view.hpp"
+#include "ui/search_dialog.hpp"
 #include "ui/sheet_choice_dialog.hpp"
 #include "ui/sheet_printing.hpp"
+#include "ui/sheets.hpp"
 
 #include <QHeaderView>
 #include <QPrintDialog>
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace harnoly::ui {
 namespace {
@@ -218,6 +221,25 @@ TEST_F(ChurchYearViewTest, TakesTheNewLanguageWithTheWindow) {
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Date"));
     EXPECT_EQ(table->item(advent_1, 2)->text(), QStringLiteral("1st Sunday of Advent"));
     EXPECT_NE(korean_name, table->item(advent_1, 2)->text());
+}
+
+TEST_F(ChurchYearViewTest, OpenDialogsTakeTheNewThemeWithTheWindow) {
+    trigger("overview_action");
+    trigger("find_action");
+    const std::vector<QDialog*> dialogs{window->findChild<ChurchYearView*>(),
+                                        window->findChild<SearchDialog*>()};
+    const QString light = theme::sheets::dialog();
+    for (QDialog* dialog : dialogs) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->styleSheet().toStdString(), light.toStdString());
+    }
+    click("theme_btn");
+    ASSERT_TRUE(theme::is_dark());
+    ASSERT_NE(theme::sheets::dialog(), light);
+    for (QDialog* dialog : dialogs)
+        EXPECT_EQ(dialog->styleSheet().toStdString(), theme::sheets::dialog().toStdString())
+            << dialog->metaObject()->className();
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace
