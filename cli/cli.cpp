@@ -8,6 +8,7 @@
 #include "core/lectionary.hpp"
 #include "core/version.hpp"
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -114,6 +115,8 @@ Options:
   --events               With `ics`: the congregation's events.
   -o FILE                With `ics`: write to FILE instead of standard output;
                          with `pdf`: the PDF file to write.
+  --                     Ends the options: what follows is taken as operands,
+                         e.g. `search -- -text`.
   -h, --help             Show this help.
   --version              Show the version and licence.
 
@@ -172,6 +175,11 @@ Options parse_options(const std::vector<std::string>& args) {
             options.from_year = parse_year(value_of(args, i));
         } else if (arg == "--to") {
             options.to_year = parse_year(value_of(args, i));
+        } else if (arg == "--") {
+            // The rest are operands, even those starting with '-'.
+            options.words.insert(options.words.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 args.end());
+            break;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             throw UsageError("unknown option '" + arg + "'");
         } else {

@@ -59,6 +59,17 @@ TEST_F(CliRecords, SearchPrintsOneLinePerHitWithTheMatchMarked) {
     EXPECT_EQ(cli({"search"}).status, kExitUsage);
 }
 
+TEST_F(CliRecords, TextStartingWithADashIsSearchedAfterTheEndOfOptions) {
+    database::save_note(make(2026, 3, 1), "광고 -주보 마감");
+    const auto r = run_cli({"--denom", kFixtureDenom, "--db", db_file(), "search", "--", "-주보"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "2026-03-01\tnote\t광고 «-주보» 마감\n");
+    // Without the marker it is an option this program does not know.
+    EXPECT_EQ(cli({"search", "-주보"}).status, kExitUsage);
+    // After the marker an option's name is text to look for.
+    EXPECT_EQ(run_cli({"--denom", kFixtureDenom, "--db", db_file(), "search", "--", "--db"}).out, "");
+}
+
 TEST_F(CliRecords, BackupThenRestoreBringsTheEarlierTextBack) {
     database::save_note(make(2026, 3, 1), "처음 메모");
     const fs::path copy = dir_.path() / "copy.db";
