@@ -104,8 +104,7 @@ const std::vector<Rule>& global_rules() {
     static const std::vector<Rule> rules{
         {u"QMainWindow, QDialog"_s, {{u"background"_s, {}, &Palette::bg}}},
         {u"QWidget"_s,
-         {{u"font-family"_s,
-           u"'맑은 고딕', 'Malgun Gothic', 'Noto Sans KR', 'Noto Sans CJK KR', sans-serif"_s},
+         {{u"font-family"_s, u"'맑은 고딕', 'Malgun Gothic', 'Noto Sans KR', sans-serif"_s},
           {u"color"_s, {}, &Palette::text},
           {u"background-color"_s, {}, &Palette::bg}}},
         {u"QSplitter::handle"_s, {{u"background"_s, {}, &Palette::splitter}, {u"width"_s, u"2px"_s}}},

@@ -120,8 +120,7 @@ QStringList rules_of(const QString& sheet) {
 }
 
 TEST_F(ThemeTest, GlobalQssWritesTheFourteenRulesInTheCurrentColours) {
-    const QString fonts =
-        u"font-family: '맑은 고딕', 'Malgun Gothic', 'Noto Sans KR', 'Noto Sans CJK KR', sans-serif;"_s;
+    const QString fonts = u"font-family: '맑은 고딕', 'Malgun Gothic', 'Noto Sans KR', sans-serif;"_s;
     const QStringList light{
         "QMainWindow, QDialog { background: #FAFAFA; }",
         "QWidget { " + fonts + " color: #212121; background-color: #FAFAFA; }",
