@@ -29,12 +29,16 @@ namespace {
 constexpr std::size_t kShownEvents = 2;
 constexpr qsizetype kShownTitle = 200;
 constexpr int kCellMargin = 6;
+constexpr int kTopRowSpacing = 2;
+// Today's badge reaches this far beside the number.
+constexpr int kBadgeRoom = 6;
 // Small enough for six weeks beside the panel on a 1366x768 screen; the cells
 // grow with the window.
 constexpr int kCellMinWidth = 60;
 constexpr int kCellMinHeight = 56;
 
-QStringList event_lines(const std::vector<database::EventRecord>& events) {
+// The first events' lines; the rest are counted when the cell is fitted.
+QStringList event_titles(const std::vector<database::EventRecord>& events) {
     QStringList lines;
     const std::size_t shown = std::min(events.size(), kShownEvents);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -43,9 +47,22 @@ QStringList event_lines(const std::vector<database::EventRecord>& events) {
         const QString time = qt_text(events[i].start_time);
         lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
     }
-    if (events.size() > kShownEvents)
-        lines << u"+%1"_s.arg(events.size() - kShownEvents);
     return lines;
+}
+
+// The lines for `count` events that fit `room` pixels of height in `font`:
+// the first titles, then "+N" for those left out. A short cell would
+// otherwise clip its top line. One line always stays, so that a day's
+// events never vanish without a sign, and the grid keeps room for it.
+QStringList event_lines(const QStringList& titles, qsizetype count, const QFont& font, int room) {
+    qsizetype fit = std::min<qsizetype>(count, 1);
+    while (fit < count && fit <= titles.size() &&
+           LineLabel::lines_height(font, static_cast<int>(fit) + 1) <= room)
+        ++fit;
+    if (count <= titles.size() && count <= fit)
+        return titles;
+    const qsizetype shown = std::min(fit - 1, titles.size());
+    return titles.first(shown) << u"+%1"_s.arg(count - shown);
 }
 
 // `line` cut to `room`; a cut may drop the end of an isolate, so a cut line
@@ -92,7 +109,8 @@ DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
     layout->setSpacing(2);
     // Kept at its own width so that today's badge hugs the number.
-    auto* top_row = new QHBoxLayout;
+    top_row = new QHBoxLayout;
+    top_row->setSpacing(kTopRowSpacing);
     top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
     top_row->addWidget(lunar_label, 0, Qt::AlignTop | Qt::AlignLeft);
     top_row->addStretch();
@@ -113,7 +131,8 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
     _special = fill.special.value_or(QString());
     _holidays = fill.in_month ? fill.holidays : QString();
     _is_holiday = !_holidays.isEmpty();
-    _events = event_lines(fill.events);
+    _event_titles = event_titles(fill.events);
+    _event_count = static_cast<qsizetype>(fill.events.size());
 
     _lunar = fill.in_month ? fill.lunar : QString();
 
@@ -151,9 +170,14 @@ void DayCell::_fit_texts() {
     for (QString& name : holidays)
         name = fit_line(isolated(name), holiday_label->fontMetrics(), room);
     set_text(holiday_label, holidays.join(u'\n'));
-    QStringList lines;
-    for (const QString& line : _events)
-        lines << fit_line(line, event_label->fontMetrics(), room);
+    // What the rows above leave of the cell's height, with the layout's
+    // spacing between its four rows.
+    const int room_height = height() - 2 * kCellMargin - top_row->sizeHint().height() -
+                            special_label->sizeHint().height() - holiday_label->sizeHint().height() -
+                            3 * layout()->spacing();
+    QStringList lines = event_lines(_event_titles, _event_count, event_label->font(), room_height);
+    for (QString& line : lines)
+        line = fit_line(line, event_label->fontMetrics(), room);
     set_text(event_label, lines.join(u'\n'));
 }
 
@@ -190,6 +214,13 @@ void DayCell::restyle() {
     if (state != CellState::off)
         set_style(this, sheets::cell_lines(colours, state));
     set_style(day_label, sheets::day_number(colours, state));
+    // Room beside the number for today's badge, made by the row rather than
+    // by a sheet's padding, which would make the row taller.
+    const int badge_room = state == CellState::today ? kBadgeRoom : 0;
+    if (top_row->contentsMargins().left() != badge_room) {
+        top_row->setContentsMargins(badge_room, 0, 0, 0);
+        top_row->setSpacing(badge_room + kTopRowSpacing);
+    }
 }
 
 void DayCell::paintEvent(QPaintEvent*) {
@@ -200,6 +231,11 @@ void DayCell::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(_colours.border, border));
     painter.setBrush(_colours.background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), 4, 4);
+    if (_state == theme::CellState::today) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_colours.badge);
+        painter.drawRoundedRect(QRectF(day_label->geometry()).adjusted(-kBadgeRoom, 0, kBadgeRoom, 0), 8, 8);
+    }
 }
 
 }  // namespace harnoly::ui

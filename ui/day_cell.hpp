@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QMouseEvent;
 class QResizeEvent;
@@ -83,7 +84,8 @@ private:
     QString _special;  // whole, before cutting to the width
     QString _holidays;
     QString _lunar;
-    QStringList _events;  // whole lines, before cutting
+    QStringList _event_titles;  // the first events' whole lines, before cutting
+    qsizetype _event_count = 0;
 
     // Labels with nothing to show hold no text rather than being hidden:
     // showing a widget lays out every ancestor there and then.
@@ -93,6 +95,7 @@ private:
     LineLabel* special_label = nullptr;
     LineLabel* holiday_label = nullptr;
     LineLabel* event_label = nullptr;
+    QHBoxLayout* top_row = nullptr;  // the number, the lunar date and the text mark
 };
 
 }  // namespace harnoly::ui

@@ -9,12 +9,11 @@
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
-namespace {
 
-// The height of `lines` lines of Hangul and Latin in `font`: Hangul comes
-// from a fallback face whose lines are taller than the first face's metrics
-// say, so the height is measured once on a sample, per font and line count.
-int lines_height(const QFont& font, int lines) {
+// Measured on Hangul and Latin: Hangul may come from a fallback face whose
+// lines are taller than the first face's metrics say. Once per font and
+// line count.
+int LineLabel::lines_height(const QFont& font, int lines) {
     static QHash<QPair<QString, int>, int> heights;
     const QPair<QString, int> key(font.key(), lines);
     const auto found = heights.constFind(key);
@@ -27,8 +26,6 @@ int lines_height(const QFont& font, int lines) {
     heights.insert(key, height);
     return height;
 }
-
-}  // namespace
 
 QSize LineLabel::sizeHint() const {
     const QString shown = text();

@@ -18,6 +18,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The height `lines` lines take in `font`.
+    static int lines_height(const QFont& font, int lines);
 };
 
 }  // namespace harnoly::ui

@@ -87,11 +87,10 @@ QString button(Button role) {
 QString day_number(const CellColours& c, CellState state) {
     if (state == CellState::off)
         return u"color: %1;"_s.arg(c.day_number.name());
-    if (state == CellState::today) {
-        return u"color: %1; font-weight: bold; background: %2; border-radius: 14px; padding: 2px 7px;"_s.arg(
-            c.day_number.name(), c.badge.name());
-    }
-    return u"color: %1; font-weight: normal; background: transparent;"_s.arg(c.day_number.name());
+    // Today's badge is painted by the cell behind the number, so that the
+    // number's row is as tall as on any other day.
+    return u"color: %1; font-weight: %2; background: transparent;"_s.arg(
+        c.day_number.name(), state == CellState::today ? u"bold"_s : u"normal"_s);
 }
 
 QString cell_lines(const CellColours& c, CellState state) {

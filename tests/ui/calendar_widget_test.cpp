@@ -14,11 +14,14 @@
 #include "text/today.hpp"
 #include "ui/contrast.hpp"
 #include "ui/error_report.hpp"
+#include "ui/line_label.hpp"
 #include "ui/sheets.hpp"
 #include "ui/theme.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -496,7 +499,8 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     }
     const QString number = label(target, "day_label")->styleSheet();
     EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
-    EXPECT_EQ(number.contains(u"border-radius: 14px"_s), c.state == theme::CellState::today);
+    EXPECT_EQ(target->colours().badge.isValid(), c.state == theme::CellState::today);
+    EXPECT_EQ(number.contains(u"bold"_s), c.state == theme::CellState::today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -524,7 +528,7 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
             SCOPED_TRACE(i);
             const QColor cell_bg = cell(i)->colours().background;
             const QString number = label(cell(i), "day_label")->styleSheet();
-            const QColor badge = colour_in(number, u"background"_s);
+            const QColor badge = cell(i)->colours().badge;
             EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
                       theme::kLargeTextContrast);
             if (is_off(cell(i)))
@@ -571,7 +575,14 @@ TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     DayCell* today_cell = cell_for(kToday);
     EXPECT_EQ(today_cell->state(), theme::CellState::today);
     EXPECT_EQ(today_cell->colours().border, QColor(u"#5b9bd5"_s));
-    EXPECT_THAT(label(today_cell, "day_label")->styleSheet().toStdString(), HasSubstr("border-radius: 14px"));
+    // The badge is painted beside and behind the number, not inside the label.
+    const QImage drawn = today_cell->grab().toImage();
+    const QRect number = label(today_cell, "day_label")->geometry();
+    const qreal scale = drawn.devicePixelRatio();
+    EXPECT_EQ(drawn.pixelColor(QPointF(number.left() - 2, number.center().y()).toPoint() * scale),
+              today_cell->colours().badge);
+    EXPECT_EQ(drawn.pixelColor(QPointF(number.left() - 8, number.center().y()).toPoint() * scale),
+              today_cell->colours().background);
 }
 
 TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
@@ -641,6 +652,49 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
     EXPECT_TRUE(special->text().endsWith(u'…'));
     day.resize(600, 100);
     EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
+}
+
+// A cell too short for all its event lines shows those that fit whole and
+// counts the rest, down to one line; taller, it shows them all again.
+TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) {
+    std::vector<database::EventRecord> events(3);
+    events[0].title = "부활절 연합 새벽예배";
+    events[1].title = "칸타타";
+    events[2].title = "애찬";
+    DayCell day;
+    day.show();
+    day.set_day({date::make(2026, 4, 5), QColor(0xB8860B), u"부활주일"_s, true, false, false, events, {}, {}},
+                false);
+    auto* lines = day.findChild<LineLabel*>(u"event_label"_s);
+    const QLabel* holiday = day.findChild<QLabel*>(u"holiday_label"_s);
+    std::set<qsizetype> counts;
+    for (int height = 40; height <= 200; height += 2) {
+        day.resize(140, height);
+        day.layout()->activate();
+        const QStringList shown = lines->text().split(u'\n');
+        SCOPED_TRACE(std::to_string(height) + ": " + lines->text().toStdString());
+        counts.insert(shown.size());
+        // Every event is either shown or counted.
+        const qsizetype titles = shown.size() - 1;
+        if (titles < 2) {
+            EXPECT_EQ(shown.back(), u"+%1"_s.arg(3 - titles));
+        } else {
+            EXPECT_EQ(shown, (QStringList{u"• 부활절 연합 새벽예배"_s, u"• 칸타타"_s, u"+1"_s}));
+        }
+        const int below_holiday = lines->geometry().bottom() - holiday->geometry().bottom();
+        if (shown.size() > 1) {
+            // Nothing clipped: the lines got the height they need.
+            EXPECT_GE(lines->height(),
+                      LineLabel::lines_height(lines->font(), static_cast<int>(shown.size())));
+        }
+        if (shown.size() < 3) {
+            // One more line would not have fitted.
+            EXPECT_LT(below_holiday,
+                      LineLabel::lines_height(lines->font(), static_cast<int>(shown.size()) + 1) +
+                          day.layout()->spacing());
+        }
+    }
+    EXPECT_EQ(counts, (std::set<qsizetype>{1, 2, 3}));
 }
 
 // A hidden cell leaves its texts to be cut when shown; shown again at the
@@ -759,7 +813,7 @@ TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     EXPECT_EQ(label(cell_for(date::make(2026, 9, 1)), "event_label")->text(), QString());
 
     // Narrow cells cut each line on its own; the count stays.
-    grid().resize(600, 500);
+    grid().resize(600, 1000);
     const QStringList cut = lines->text().split(u'\n');
     ASSERT_EQ(cut.size(), 3);
     EXPECT_TRUE(cut[0].endsWith(u'…'));
