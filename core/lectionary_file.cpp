@@ -103,6 +103,7 @@ private:
     }
     void wrong(std::size_t level, Fault type);
     void start_year(const std::string& letter);
+    void start_entry();
     void end_entry();
 
     bool top_is_object_ = false;
@@ -112,7 +113,7 @@ private:
     std::unordered_map<std::string, std::size_t> year_index_;
     std::size_t year_ = 0;
     std::string entry_key_;
-    ReadingSet entry_;
+    ReadingSet* entry_ = nullptr;  // the last of the year's entries, being read
     std::array<Fault, kMembers.size()> member_faults_{};
     std::size_t member_ = kOtherMember;
     // Containers open inside one whose contents do not matter.
@@ -128,7 +129,7 @@ void YearsReader::on_string(string_t& value) {
     }
     if (member_ == kOtherMember)
         return;
-    entry_.*kMembers[member_].second = std::move(value);
+    entry_->*kMembers[member_].second = std::move(value);
     member_faults_[member_] = nullptr;
 }
 
@@ -144,8 +145,7 @@ void YearsReader::on_start_object(std::size_t /*size*/) {
         case kYear:
             break;
         case kEntry:
-            entry_ = ReadingSet{};
-            member_faults_ = {};
+            start_entry();
             break;
         default:
             wrong(depth() - 1, "object");
@@ -213,6 +213,14 @@ void YearsReader::start_year(const std::string& letter) {
     }
 }
 
+// Read in place: an entry is never moved once started.
+void YearsReader::start_entry() {
+    Entry& entry = years_[year_].entries.emplace_back();
+    entry.key = entry_key_;
+    entry_ = &entry.readings;
+    member_faults_ = {};
+}
+
 void YearsReader::end_entry() {
     YearFaults& faults = faults_[year_];
     if (std::any_of(member_faults_.begin(), member_faults_.end(), [](Fault f) { return f != nullptr; })) {
@@ -220,7 +228,6 @@ void YearsReader::end_entry() {
     } else if (!faults.entries.empty()) {
         faults.entries.erase(entry_key_);
     }
-    years_[year_].entries.push_back({std::move(entry_key_), std::move(entry_)});
 }
 
 std::vector<Year> YearsReader::take(const std::filesystem::path& file) {

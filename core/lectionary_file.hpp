@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,8 +35,9 @@ struct StringHash {
     }
 };
 
-// Entries sit in file order, in one block that is quick to fill and to free;
-// the index points into it, so `entries` must not change once indexed.
+// Entries sit in file order, in blocks that stay in place as more are added
+// (a growing vector moved every entry read so far, over and over); the index
+// points into them, so `entries` must not change once indexed.
 struct Year {
     explicit Year(std::string year_letter) : letter(std::move(year_letter)) {}
     Year(Year&&) = default;
@@ -45,7 +47,7 @@ struct Year {
     Year& operator=(const Year&) = delete;
 
     std::string letter;
-    std::vector<Entry> entries;
+    std::deque<Entry> entries;
     std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> index;
 
     // The entry under `key` (matched exactly), or nullptr.
