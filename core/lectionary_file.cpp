@@ -67,11 +67,9 @@ std::string pointer_path(const Parts&... parts) {
     return where.to_string();
 }
 
-// Of a repeated key, the last entry in the file is found.
-void index_entries(Year& year) {
-    year.index.reserve(year.entries.size());
-    for (std::uint32_t i = 0; i < year.entries.size(); ++i)
-        year.index.insert_or_assign(year.entries[i].key, i);
+// How a year's index reads the keys of its entries.
+auto keys_of(const std::deque<Entry>& entries) {
+    return [&entries](std::uint32_t at) -> std::string_view { return entries[at].key; };
 }
 
 // Levels of the file: the values at each are held by this many containers.
@@ -110,6 +108,9 @@ private:
     Fault top_type_ = nullptr;
     std::vector<Year> years_;
     std::vector<YearFaults> faults_;  // one for each year
+    // For each year, its keys' hashes in entry order, taken while each key is
+    // at hand (from the finished entries, each would be a cache miss).
+    std::vector<std::vector<std::size_t>> key_hashes_;
     std::unordered_map<std::string, std::size_t> year_index_;
     std::size_t year_ = 0;
     std::string entry_key_;
@@ -207,9 +208,11 @@ void YearsReader::start_year(const std::string& letter) {
     if (added) {
         years_.emplace_back(letter);
         faults_.emplace_back();
+        key_hashes_.emplace_back();
     } else {
         years_[year_].entries.clear();
         faults_[year_] = {};
+        key_hashes_[year_].clear();
     }
 }
 
@@ -217,6 +220,7 @@ void YearsReader::start_year(const std::string& letter) {
 void YearsReader::start_entry() {
     Entry& entry = years_[year_].entries.emplace_back();
     entry.key = entry_key_;
+    key_hashes_[year_].push_back(KeyIndex::hash(entry_key_));
     entry_ = &entry.readings;
     member_faults_ = {};
 }
@@ -253,16 +257,16 @@ std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
                                  fault.members[m]);
         }
     }
-    for (Year& year : years_)
-        index_entries(year);
+    for (std::size_t i = 0; i < years_.size(); ++i)
+        years_[i].index.build(key_hashes_[i], keys_of(years_[i].entries));
     return std::move(years_);
 }
 
 }  // namespace
 
 const ReadingSet* Year::find(std::string_view key) const {
-    const auto found = index.find(key);
-    return found == index.end() ? nullptr : &entries[found->second].readings;
+    const auto found = index.find(key, keys_of(entries));
+    return found ? &entries[*found].readings : nullptr;
 }
 
 std::vector<Year> read_years(const std::filesystem::path& file) {

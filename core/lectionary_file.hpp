@@ -5,16 +5,15 @@
 // JSON document first.
 #pragma once
 
+#include "core/key_index.hpp"
 #include "core/lectionary.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,14 +26,6 @@ struct Entry {
     ReadingSet readings;
 };
 
-// Lets string_view keys find entries without building a std::string.
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
 // Entries sit in file order, in blocks that stay in place as more are added
 // (a growing vector moved every entry read so far, over and over); the index
 // points into them, so `entries` must not change once indexed.
@@ -42,13 +33,13 @@ struct Year {
     explicit Year(std::string year_letter) : letter(std::move(year_letter)) {}
     Year(Year&&) = default;
     Year& operator=(Year&&) = default;
-    // A copy's index would point into the original.
+    // A year holds thousands of entries: moved, never copied.
     Year(const Year&) = delete;
     Year& operator=(const Year&) = delete;
 
     std::string letter;
     std::deque<Entry> entries;
-    std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> index;
+    KeyIndex index;  // positions in `entries`
 
     // The entry under `key` (matched exactly), or nullptr.
     const ReadingSet* find(std::string_view key) const;
