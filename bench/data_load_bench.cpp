@@ -66,7 +66,10 @@ void BM_LoadLectionaryEntries(benchmark::State& state) {
     const std::filesystem::path file = lectionary_with_entries(static_cast<int>(state.range(0)));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
     for (auto _ : state) {
+        // Freeing the previous load's entries is not part of loading.
+        state.PauseTiming();
         lectionary::set_file(file);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(lectionary::get_all_years());
     }
 }

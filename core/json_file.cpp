@@ -3,6 +3,7 @@
 
 #include "core/json_file.hpp"
 
+#include "core/json_sax_parse.hpp"
 #include "core/utf8_validate.hpp"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,9 +63,18 @@ private:
     int fd_;
 };
 
+// A file's bytes, in a buffer that is not zero-filled first: the reads
+// write every byte that is used.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view view() const { return {data.get(), size}; }
+};
+
 // The whole file as bytes. Opening without blocking and checking the kind
 // before the first read keeps a FIFO or device from stalling or flooding us.
-std::string read_file(const std::filesystem::path& path) {
+FileBytes read_file(const std::filesystem::path& path) {
     if (path.empty())
         throw std::runtime_error("empty file name");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -79,15 +90,18 @@ std::string read_file(const std::filesystem::path& path) {
         fail(path, too_large(info.st_size));
 
     // One spare byte shows a file that grew since fstat; it may grow to the cap.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t size = 0;
+    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity)};
     for (;;) {
-        if (size == bytes.size()) {
-            if (size > kMaxBytes)
-                fail(path, too_large(size));
-            bytes.resize(std::min(2 * size, kMaxBytes + 1));
+        if (bytes.size == capacity) {
+            if (bytes.size > kMaxBytes)
+                fail(path, too_large(bytes.size));
+            capacity = std::min(2 * bytes.size, kMaxBytes + 1);
+            auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(grown);
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
+        const ssize_t got = ::read(file.get(), bytes.data.get() + bytes.size, capacity - bytes.size);
         if (got == 0)
             break;
         if (got < 0) {
@@ -95,10 +109,14 @@ std::string read_file(const std::filesystem::path& path) {
                 continue;
             fail(path, "cannot read file: " + errno_text());
         }
-        size += static_cast<std::size_t>(got);
+        bytes.size += static_cast<std::size_t>(got);
     }
-    bytes.resize(size);
     return bytes;
+}
+
+void fail_if_not_utf8(const std::filesystem::path& path, std::string_view bytes) {
+    if (const auto offset = utf8::first_invalid_byte(bytes))
+        fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
 }
 
 // Builds the document with the library's own builder. (The library's
@@ -145,19 +163,28 @@ std::string reason_of(const json::exception& e) {
 }  // namespace
 
 void parse(const std::filesystem::path& file, TrackingSax& handler) {
-    const std::string bytes = read_file(file);
+    const FileBytes read = read_file(file);
+    const std::string_view bytes = read.view();
     if (bytes.starts_with("\xEF\xBB\xBF"))
         fail(file, "byte-order mark at the start; expected UTF-8 without one");
-    if (const auto offset = utf8::first_invalid_byte(bytes)) {
-        fail(file, "invalid UTF-8 at byte offset " + std::to_string(*offset));
-    }
+    // The parser refuses ill-formed UTF-8 itself (in strings by the same
+    // ranges, elsewhere any byte above 0x7F), so the text it took is
+    // well-formed; only a failure needs the scan, which names the first bad
+    // byte ahead of whatever else failed. It takes a NUL byte outside a
+    // string for the end of the text, though, and reads no further.
     try {
-        json::sax_parse(bytes, &handler);
+        json_file::sax_parse(bytes, handler);
     } catch (const json::exception& e) {
+        fail_if_not_utf8(file, bytes);
         const std::string member = handler.member_path();
         fail(file, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
                        reason_of(e));
+    } catch (...) {
+        fail_if_not_utf8(file, bytes);
+        throw;
     }
+    if (bytes.find('\0') != std::string_view::npos)
+        fail_if_not_utf8(file, bytes);
 }
 
 json read(const std::filesystem::path& file) {

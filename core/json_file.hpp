@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Reading JSON data files: bounded regular files, UTF-8 without a byte-order
-// mark, checked before parsing.
+// mark; a file that is not well-formed UTF-8 is named as such ahead of any
+// JSON error.
 #pragma once
 
 #include "core/json_tracking_sax.hpp"

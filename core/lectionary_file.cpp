@@ -67,11 +67,9 @@ std::string pointer_path(const Parts&... parts) {
     return where.to_string();
 }
 
-// Of a repeated key, the last entry in the file is found.
-void index_entries(Year& year) {
-    year.index.reserve(year.entries.size());
-    for (std::uint32_t i = 0; i < year.entries.size(); ++i)
-        year.index.insert_or_assign(year.entries[i].key, i);
+// How a year's index reads the keys of its entries.
+auto keys_of(const std::deque<Entry>& entries) {
+    return [&entries](std::uint32_t at) -> std::string_view { return entries[at].key; };
 }
 
 // Levels of the file: the values at each are held by this many containers.
@@ -103,16 +101,20 @@ private:
     }
     void wrong(std::size_t level, Fault type);
     void start_year(const std::string& letter);
+    void start_entry();
     void end_entry();
 
     bool top_is_object_ = false;
     Fault top_type_ = nullptr;
     std::vector<Year> years_;
     std::vector<YearFaults> faults_;  // one for each year
+    // For each year, its keys' hashes in entry order, taken while each key is
+    // at hand (from the finished entries, each would be a cache miss).
+    std::vector<std::vector<std::size_t>> key_hashes_;
     std::unordered_map<std::string, std::size_t> year_index_;
     std::size_t year_ = 0;
     std::string entry_key_;
-    ReadingSet entry_;
+    ReadingSet* entry_ = nullptr;  // the last of the year's entries, being read
     std::array<Fault, kMembers.size()> member_faults_{};
     std::size_t member_ = kOtherMember;
     // Containers open inside one whose contents do not matter.
@@ -128,7 +130,7 @@ void YearsReader::on_string(string_t& value) {
     }
     if (member_ == kOtherMember)
         return;
-    entry_.*kMembers[member_].second = std::move(value);
+    entry_->*kMembers[member_].second = std::move(value);
     member_faults_[member_] = nullptr;
 }
 
@@ -144,8 +146,7 @@ void YearsReader::on_start_object(std::size_t /*size*/) {
         case kYear:
             break;
         case kEntry:
-            entry_ = ReadingSet{};
-            member_faults_ = {};
+            start_entry();
             break;
         default:
             wrong(depth() - 1, "object");
@@ -207,10 +208,21 @@ void YearsReader::start_year(const std::string& letter) {
     if (added) {
         years_.emplace_back(letter);
         faults_.emplace_back();
+        key_hashes_.emplace_back();
     } else {
         years_[year_].entries.clear();
         faults_[year_] = {};
+        key_hashes_[year_].clear();
     }
+}
+
+// Read in place: an entry is never moved once started.
+void YearsReader::start_entry() {
+    Entry& entry = years_[year_].entries.emplace_back();
+    entry.key = entry_key_;
+    key_hashes_[year_].push_back(KeyIndex::hash(entry_key_));
+    entry_ = &entry.readings;
+    member_faults_ = {};
 }
 
 void YearsReader::end_entry() {
@@ -220,7 +232,6 @@ void YearsReader::end_entry() {
     } else if (!faults.entries.empty()) {
         faults.entries.erase(entry_key_);
     }
-    years_[year_].entries.push_back({std::move(entry_key_), std::move(entry_)});
 }
 
 std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
@@ -246,16 +257,16 @@ std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
                                  fault.members[m]);
         }
     }
-    for (Year& year : years_)
-        index_entries(year);
+    for (std::size_t i = 0; i < years_.size(); ++i)
+        years_[i].index.build(key_hashes_[i], keys_of(years_[i].entries));
     return std::move(years_);
 }
 
 }  // namespace
 
 const ReadingSet* Year::find(std::string_view key) const {
-    const auto found = index.find(key);
-    return found == index.end() ? nullptr : &entries[found->second].readings;
+    const auto found = index.find(key, keys_of(entries));
+    return found ? &entries[*found].readings : nullptr;
 }
 
 std::vector<Year> read_years(const std::filesystem::path& file) {

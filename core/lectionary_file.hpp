@@ -5,15 +5,15 @@
 // JSON document first.
 #pragma once
 
+#include "core/key_index.hpp"
 #include "core/lectionary.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,27 +26,20 @@ struct Entry {
     ReadingSet readings;
 };
 
-// Lets string_view keys find entries without building a std::string.
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
-// Entries sit in file order, in one block that is quick to fill and to free;
-// the index points into it, so `entries` must not change once indexed.
+// Entries sit in file order, in blocks that stay in place as more are added
+// (a growing vector moved every entry read so far, over and over); the index
+// points into them, so `entries` must not change once indexed.
 struct Year {
     explicit Year(std::string year_letter) : letter(std::move(year_letter)) {}
     Year(Year&&) = default;
     Year& operator=(Year&&) = default;
-    // A copy's index would point into the original.
+    // A year holds thousands of entries: moved, never copied.
     Year(const Year&) = delete;
     Year& operator=(const Year&) = delete;
 
     std::string letter;
-    std::vector<Entry> entries;
-    std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> index;
+    std::deque<Entry> entries;
+    KeyIndex index;  // positions in `entries`
 
     // The entry under `key` (matched exactly), or nullptr.
     const ReadingSet* find(std::string_view key) const;

@@ -116,6 +116,37 @@ TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
     }
 }
 
+// The parser alone would stop at the first bad byte it reaches with a
+// message of its own; every ill-formed byte is named by its offset instead,
+// also where the parser fails before reaching it.
+TEST(JsonFileRead, NamesTheFirstIllFormedByteWhereverItSits) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"in a member name", "{\"a\xFF\": 1}", 3},
+        {"in a string value", "{\"a\": \"x\xC0\xAFy\"}", 8},
+        {"where a value starts", "{\"a\": \x80}", 6},
+        {"inside a number", "[1\xFF]", 2},
+        {"after the document", "{}\xFF", 2},
+        {"cut sequence after the document", "{}\xEA\xB0", 2},
+        {"after a NUL, where the parser stops reading", std::string("{}\0\xFF", 4), 3},
+        {"after a syntax error", "{\"a\": tru, \"b\": \"\xED\xA0\x80\"}", 17},
+        {"before a syntax error", "{\"a\": \"\xF4\x90\x80\x80\", \"b\": tru}", 7},
+    };
+    const test_support::TempDir dir;
+    for (const Case& c : cases) {
+        const auto file = dir.write("data.json", c.text);
+        EXPECT_EQ(read_error(file),
+                  file.string() + ": invalid UTF-8 at byte offset " + std::to_string(c.offset))
+            << c.what;
+    }
+    const auto good = dir.write("data.json", "{\"a\": \"\xEA\xB0\x80 \xF0\x9F\x98\x80\"}");
+    EXPECT_EQ(read(good).at("a"), "\xEA\xB0\x80 \xF0\x9F\x98\x80");
+}
+
 TEST(JsonFileRead, CutsAHugeTokenOutOfTheMessage) {
     const test_support::TempDir dir;
     const auto file = dir.write("data.json", R"({"title": ")" + std::string(100000, 'x') + "\x01\"}");
