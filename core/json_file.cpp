@@ -119,6 +119,14 @@ void fail_if_not_utf8(const std::filesystem::path& path, std::string_view bytes)
         fail(path, "invalid UTF-8 at byte offset " + std::to_string(*offset));
 }
 
+// The parser takes a NUL byte for the end of the text, so one among the
+// bytes it read (`read` of them) is named rather than what it left unread
+// or the early end it met.
+void fail_if_nul(const std::filesystem::path& path, std::string_view bytes, std::size_t read) {
+    if (const auto offset = bytes.substr(0, read).find('\0'); offset != std::string_view::npos)
+        fail(path, "NUL byte at byte offset " + std::to_string(offset) + "; JSON text holds none");
+}
+
 // Builds the document with the library's own builder. (The library's
 // callback parser rescans a container at the end of each member, which is
 // quadratic in big objects and arrays.)
@@ -160,6 +168,13 @@ std::string reason_of(const json::exception& e) {
     return std::string(reason.substr(0, cut)) + "…";
 }
 
+[[noreturn]] void fail_parse(const std::filesystem::path& path, const TrackingSax& handler,
+                             const json::exception& e) {
+    const std::string member = handler.member_path();
+    fail(path, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
+                   reason_of(e));
+}
+
 }  // namespace
 
 void parse(const std::filesystem::path& file, TrackingSax& handler) {
@@ -171,20 +186,22 @@ void parse(const std::filesystem::path& file, TrackingSax& handler) {
     // ranges, elsewhere any byte above 0x7F), so the text it took is
     // well-formed; only a failure needs the scan, which names the first bad
     // byte ahead of whatever else failed. It takes a NUL byte outside a
-    // string for the end of the text, though, and reads no further.
+    // string for the end of the text, though, so a NUL is named where it
+    // cut the parse short or hid what followed the text.
     try {
         json_file::sax_parse(bytes, handler);
     } catch (const json::exception& e) {
         fail_if_not_utf8(file, bytes);
-        const std::string member = handler.member_path();
-        fail(file, (member.empty() ? std::string("invalid JSON: ") : "invalid JSON at " + member + ": ") +
-                       reason_of(e));
+        fail_if_nul(file, bytes, handler.error_byte());
+        fail_parse(file, handler, e);
     } catch (...) {
         fail_if_not_utf8(file, bytes);
         throw;
     }
-    if (bytes.find('\0') != std::string_view::npos)
+    if (bytes.find('\0') != std::string_view::npos) {
         fail_if_not_utf8(file, bytes);
+        fail_if_nul(file, bytes, bytes.size());
+    }
 }
 
 json read(const std::filesystem::path& file) {

@@ -23,8 +23,9 @@ inline constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
 // the name is empty, the file cannot be opened or read, is not a regular file
 // (a FIFO or device is refused without waiting on it), is larger than
 // kMaxBytes, starts with a byte-order mark, is not valid UTF-8 (giving the
-// byte offset) or is not valid JSON (giving the member path where the parser
-// stopped, e.g. "special_sundays[2].month").
+// byte offset), holds a NUL byte outside an escape (giving its offset) or is
+// not valid JSON (giving the member path where the parser stopped, e.g.
+// "special_sundays[2].month").
 nlohmann::json read(const std::filesystem::path& file);
 
 // Checks `file` like `read` and feeds it to `handler` instead of building a

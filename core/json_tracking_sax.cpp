@@ -70,8 +70,9 @@ bool TrackingSax::end_array() {
     return container_done();
 }
 
-bool TrackingSax::parse_error(std::size_t /*position*/, const std::string& /*token*/,
+bool TrackingSax::parse_error(std::size_t position, const std::string& /*token*/,
                               const nlohmann::detail::exception& e) {
+    error_byte_ = position;
     throw e;
 }
 

@@ -36,6 +36,8 @@ public:
 
     // "special_sundays[2].month"; "" outside any member.
     std::string member_path() const;
+    // How many bytes the parser had read at its syntax error; 0 before one.
+    std::size_t error_byte() const { return error_byte_; }
 
 protected:
     // The containers open around the parser: 0 at the top, 1 inside the
@@ -70,6 +72,7 @@ private:
     // Frames past depth_ are kept so their key strings keep their capacity.
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
+    std::size_t error_byte_ = 0;
 };
 
 }  // namespace harnoly::json_file

@@ -147,6 +147,35 @@ TEST(JsonFileRead, NamesTheFirstIllFormedByteWhereverItSits) {
     EXPECT_EQ(read(good).at("a"), "\xEA\xB0\x80 \xF0\x9F\x98\x80");
 }
 
+// The parser stops at a NUL byte as at the end of the text: the NUL is
+// named instead of an early end, or of nothing when text follows it.
+TEST(JsonFileRead, NamesANulByteTheParserWouldStopAt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"after the document, before more text", std::string("{\"a\": 1}\0{\"b\": 2}", 16), 8},
+        {"after the document, alone", std::string("{}\0", 3), 2},
+        {"between members", std::string("{\"a\": 1,\0 \"b\": 2}", 17), 8},
+        {"inside a string", std::string("{\"a\": \"x\0y\"}", 12), 8},
+    };
+    const test_support::TempDir dir;
+    for (const Case& c : cases) {
+        const auto file = dir.write("data.json", c.text);
+        EXPECT_EQ(read_error(file), file.string() + ": NUL byte at byte offset " + std::to_string(c.offset) +
+                                        "; JSON text holds none")
+            << c.what;
+    }
+    // A syntax error before it comes first.
+    EXPECT_THAT(read_error(dir.write("data.json", std::string("{\"a\": tru}\0", 12))),
+                HasSubstr("invalid JSON at a: "));
+    // Escaped, it is text like any other.
+    const auto escaped = dir.write("data.json", R"({"a": "x\u0000y"})");
+    EXPECT_EQ(read(escaped).at("a"), std::string("x\0y", 3));
+}
+
 TEST(JsonFileRead, CutsAHugeTokenOutOfTheMessage) {
     const test_support::TempDir dir;
     const auto file = dir.write("data.json", R"({"title": ")" + std::string(100000, 'x') + "\x01\"}");
