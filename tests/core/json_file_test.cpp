@@ -119,13 +119,15 @@ TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
 // The parser alone would stop at the first bad byte it reaches with a
 // message of its own; every ill-formed byte is named by its offset instead,
 // also where the parser fails before reaching it.
+// A file's text and the offset of the byte its error names.
+struct ByteCase {
+    const char* what;
+    std::string text;
+    std::size_t offset;
+};
+
 TEST(JsonFileRead, NamesTheFirstIllFormedByteWhereverItSits) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t offset;
-    };
-    const Case cases[] = {
+    const ByteCase cases[] = {
         {"in a member name", "{\"a\xFF\": 1}", 3},
         {"in a string value", "{\"a\": \"x\xC0\xAFy\"}", 8},
         {"where a value starts", "{\"a\": \x80}", 6},
@@ -137,7 +139,7 @@ TEST(JsonFileRead, NamesTheFirstIllFormedByteWhereverItSits) {
         {"before a syntax error", "{\"a\": \"\xF4\x90\x80\x80\", \"b\": tru}", 7},
     };
     const test_support::TempDir dir;
-    for (const Case& c : cases) {
+    for (const ByteCase& c : cases) {
         const auto file = dir.write("data.json", c.text);
         EXPECT_EQ(read_error(file),
                   file.string() + ": invalid UTF-8 at byte offset " + std::to_string(c.offset))
@@ -150,19 +152,14 @@ TEST(JsonFileRead, NamesTheFirstIllFormedByteWhereverItSits) {
 // The parser stops at a NUL byte as at the end of the text: the NUL is
 // named instead of an early end, or of nothing when text follows it.
 TEST(JsonFileRead, NamesANulByteTheParserWouldStopAt) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t offset;
-    };
-    const Case cases[] = {
+    const ByteCase cases[] = {
         {"after the document, before more text", std::string("{\"a\": 1}\0{\"b\": 2}", 16), 8},
         {"after the document, alone", std::string("{}\0", 3), 2},
         {"between members", std::string("{\"a\": 1,\0 \"b\": 2}", 17), 8},
         {"inside a string", std::string("{\"a\": \"x\0y\"}", 12), 8},
     };
     const test_support::TempDir dir;
-    for (const Case& c : cases) {
+    for (const ByteCase& c : cases) {
         const auto file = dir.write("data.json", c.text);
         EXPECT_EQ(read_error(file), file.string() + ": NUL byte at byte offset " + std::to_string(c.offset) +
                                         "; JSON text holds none")
