@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -40,6 +41,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <initializer_list>
 #include <utility>
 
 namespace harnoly::ui {
@@ -215,7 +217,7 @@ void MainWindow::_restyle() {
     calendar->restyle();
     detail->restyle();
     // Open dialogs take the new theme with the window.
-    for (QDialog* dialog : {static_cast<QDialog*>(church_year_view), static_cast<QDialog*>(search_dialog)}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{church_year_view, search_dialog}) {
         if (dialog != nullptr)
             dialog->setStyleSheet(theme::sheets::dialog());
     }
@@ -368,10 +370,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                  lang::t(QStringLiteral("close_unsaved"));
         const QStringList answers{lang::t(QStringLiteral("close_anyway")),
                                   lang::t(QStringLiteral("keep_open"))};
-        _asking_to_close = true;
-        const int answer = ask(this, question, answers);
-        _asking_to_close = false;
-        if (answer != 0) {
+        const QScopedValueRollback asking(_asking_to_close, true);
+        if (ask(this, question, answers) != 0) {
             event->ignore();
             return;
         }
