@@ -2,10 +2,11 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Starts the program's probe and the floor probe (plain, with Hangul, and
-// with Hangul and the program's application-wide style sheet)
+// with Hangul and the program's application-wide style sheet; given the
+// floor probe linked with the program's libraries, that one with both too)
 // in turn, many times, and prints the median wall and CPU time to first
 // paint and the median peak memory of each, with the program's ratios.
-// Usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS]
+// Usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS [LIBRARIES_FLOOR_PROBE]]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,16 +84,21 @@ double median(std::vector<T> runs, F field) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS]\n");
+        std::fprintf(stderr,
+                     "usage: startup_compare HARNOLY_PROBE FLOOR_PROBE [RUNS [LIBRARIES_FLOOR_PROBE]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     try {
         const int styles = count_styles(argv[1]);
         const std::string count = std::to_string(styles);
-        const std::vector<std::vector<std::string>> commands{
+        std::vector<std::vector<std::string>> commands{
             {argv[1]}, {argv[2], count}, {argv[2], count, "hangul"}, {argv[2], count, "hangul", "app-sheet"}};
-        const char* names[] = {"harnoly", "floor", "floor with Hangul", "floor, Hangul, app sheet"};
+        std::vector<const char*> names{"harnoly", "floor", "floor with Hangul", "floor, Hangul, app sheet"};
+        if (argc > 4) {
+            commands.push_back({argv[4], count, "hangul", "app-sheet"});
+            names.push_back("floor, Hangul, sheet, libs");
+        }
         std::vector<std::vector<Run>> runs_of(commands.size());
         for (const auto& command : commands)
             run(command);  // warm the file cache
