@@ -6,18 +6,14 @@
 #include "text/code_points.hpp"
 #include "text/qt_text.hpp"
 #include "ui/elide.hpp"
-#include "ui/labels.hpp"
-#include "ui/line_label.hpp"
-#include "ui/restyle.hpp"
-#include "ui/sheets.hpp"
 
-#include <QFont>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -57,7 +53,7 @@ QStringList event_titles(const std::vector<database::EventRecord>& events) {
 QStringList event_lines(const QStringList& titles, qsizetype count, const QFont& font, int room) {
     qsizetype fit = std::min<qsizetype>(count, 1);
     while (fit < count && fit <= titles.size() &&
-           LineLabel::lines_height(font, static_cast<int>(fit) + 1) <= room)
+           DayCell::lines_height(font, static_cast<int>(fit) + 1) <= room)
         ++fit;
     if (count <= titles.size() && count <= fit)
         return titles;
@@ -72,79 +68,134 @@ QString fit_line(const QString& line, const QFontMetrics& metrics, int room) {
     return cut == line ? line : isolated(cut);
 }
 
+// Each line of `lines` cut to `room` on its own.
+QString fit_lines(const QString& lines, const QFontMetrics& metrics, int room) {
+    if (lines.isEmpty())
+        return {};
+    QStringList cut = lines.split(u'\n');
+    for (QString& line : cut)
+        line = fit_line(isolated(line), metrics, room);
+    return cut.join(u'\n');
+}
+
+// The size a single-line text takes; nothing for no text.
+QSize text_size(const QFont& font, const QString& text) {
+    if (text.isEmpty())
+        return {};
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, text)
+        .size();
+}
+
 }  // namespace
 
 DayCell::DayCell(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kCellMinWidth, kCellMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
+    _take_fonts();
+}
 
-    day_label = plain_label(u"day_label"_s, this);
-    day_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    day_label->setFont(point_font(15));
+// Measured on Hangul and Latin: Hangul may come from a fallback face whose
+// lines are taller than the first face's metrics say. Once per font and
+// line count.
+int DayCell::lines_height(const QFont& font, int lines) {
+    static QHash<QPair<QString, int>, int> heights;
+    const QPair<QString, int> key(font.key(), lines);
+    const auto found = heights.constFind(key);
+    if (found != heights.constEnd())
+        return *found;
+    QStringList sample;
+    for (int i = 0; i < lines; ++i)
+        sample << u"가Ag"_s;
+    const int height = QFontMetrics(font).boundingRect(QRect(), 0, sample.join(u'\n')).height();
+    heights.insert(key, height);
+    return height;
+}
 
-    lunar_label = plain_label(u"lunar_label"_s, this);
-    lunar_label->setFont(point_font(8));
+// The widget's own font carries the family the application's sheet gives it.
+// Kept, since a new QFont looks up its glyphs' engine again at each measure
+// and paint.
+void DayCell::_take_fonts() {
+    for (const Part part :
+         {Part::number, Part::lunar, Part::mark, Part::special, Part::holidays, Part::events})
+        _fonts[index(part)] = _part_font(part);
+}
 
-    text_mark = plain_label(u"text_mark"_s, this);
-    text_mark->setFont(point_font(10));
+QFont DayCell::_part_font(Part part) const {
+    QFont f = QWidget::font();
+    switch (part) {
+        case Part::number:
+            f.setPointSize(15);
+            f.setBold(_state == theme::CellState::today);
+            break;
+        case Part::lunar:
+            f.setPointSize(8);
+            break;
+        case Part::special:
+            f.setPointSize(10);
+            f.setBold(true);
+            break;
+        case Part::holidays:
+            f.setPointSize(9);
+            f.setBold(true);
+            break;
+        case Part::mark:
+        case Part::events:
+            f.setPointSize(10);
+            break;
+    }
+    return f;
+}
 
-    // Single lines cut to the width: a label must not ask for more than the cell has.
-    special_label = plain_label<LineLabel>(u"special_label"_s, this);
-    special_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    special_label->setFont(point_font(10));
-    special_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    holiday_label = plain_label<LineLabel>(u"holiday_label"_s, this);
-    holiday_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    holiday_label->setFont(point_font(9));
-    holiday_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    event_label = plain_label<LineLabel>(u"event_label"_s, this);
-    event_label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
-    event_label->setFont(point_font(10));
-    event_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
-    layout->setSpacing(2);
-    // Kept at its own width so that today's badge hugs the number.
-    top_row = new QHBoxLayout;
-    top_row->setSpacing(kTopRowSpacing);
-    top_row->addWidget(day_label, 0, Qt::AlignTop | Qt::AlignLeft);
-    top_row->addWidget(lunar_label, 0, Qt::AlignTop | Qt::AlignLeft);
-    top_row->addStretch();
-    top_row->addWidget(text_mark, 0, Qt::AlignTop | Qt::AlignRight);
-    layout->addLayout(top_row);
-    layout->addWidget(special_label);
-    layout->addWidget(holiday_label);
-    layout->addStretch();
-    layout->addWidget(event_label);
+QColor DayCell::colour_of(Part part) const {
+    switch (part) {
+        case Part::number:
+            return _colours.day_number;
+        case Part::lunar:
+            return _colours.lunar;
+        case Part::special:
+            return _colours.special;
+        case Part::holidays:
+            return _colours.holiday;
+        case Part::mark:
+        case Part::events:
+            return _colours.events;
+    }
+    return {};
 }
 
 void DayCell::set_day(const DayFill& fill, bool selected) {
-    _date = fill.date;
+    // An off cell shows its number only.
+    const bool in_month = fill.in_month;
+    Content content{.date = fill.date,
+                    .special = in_month ? fill.special.value_or(QString()) : QString(),
+                    .holidays = in_month ? fill.holidays : QString(),
+                    .lunar = in_month ? fill.lunar : QString(),
+                    .event_titles = in_month ? event_titles(fill.events) : QStringList(),
+                    .event_count = in_month ? static_cast<qsizetype>(fill.events.size()) : 0,
+                    .has_text = fill.has_text && in_month};
     _is_selected = selected;
     _liturgical = fill.liturgical;
-    _is_current_month = fill.in_month;
+    _is_current_month = in_month;
     _is_today = fill.is_today;
-    _special = fill.special.value_or(QString());
-    _holidays = fill.in_month ? fill.holidays : QString();
-    _is_holiday = !_holidays.isEmpty();
-    _event_titles = event_titles(fill.events);
-    _event_count = static_cast<qsizetype>(fill.events.size());
-
-    _lunar = fill.in_month ? fill.lunar : QString();
-
-    set_text(day_label, QString::number(date::day_of(fill.date)));
-    set_text(lunar_label, _lunar_shown ? _lunar : QString());
-    set_text(text_mark, fill.has_text && fill.in_month ? u"✎"_s : QString());
-    // A hidden cell has no width of its own yet: its texts are cut when it
-    // is shown, at the size the layout gives it.
-    _fit_pending = !isVisible();
-    if (!_fit_pending)
-        _fit_texts();
-    restyle();
+    const bool content_changed = content != _content;
+    _content = std::move(content);
+    // A redraw gives most cells the day they already show: only their state may change.
+    const bool badge_changed = _take_state();
+    if (!content_changed && !badge_changed)
+        return;
+    if (badge_changed)
+        _take_fonts();
+    if (content_changed) {
+        QStringList spoken{QString::number(date::day_of(fill.date))};
+        for (const QString& line : {_content.special, _content.holidays, _content.event_titles.join(u'\n')}) {
+            if (!line.isEmpty())
+                spoken << line;
+        }
+        setAccessibleName(spoken.join(u'\n'));
+    }
+    _refit();
 }
 
 void DayCell::resizeEvent(QResizeEvent* event) {
@@ -158,68 +209,148 @@ void DayCell::showEvent(QShowEvent* event) {
         _fit_texts();
 }
 
+// The application's sheet gives the cell its font family when it is polished.
+void DayCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        _take_fonts();
+        _refit();
+    }
+}
+
+QSize DayCell::_wanted_size() const {
+    const auto& [number_size, lunar_size, mark_size] = _row_sizes;
+    const int badge_room = _state == theme::CellState::today ? kBadgeRoom : 0;
+    const int row_width = badge_room + number_size.width() + badge_room + kTopRowSpacing +
+                          lunar_size.width() + kTopRowSpacing + mark_size.width();
+    const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
+    const auto lines = [this](Part part, const QString& text) {
+        return text.isEmpty() ? 0 : lines_height(font_of(part), static_cast<int>(text.count(u'\n')) + 1);
+    };
+    // The titles shown and, for the rest, their count.
+    const qsizetype titles = _content.event_titles.size();
+    const qsizetype event_rows =
+        std::min(_content.event_count, titles + (_content.event_count > titles ? 1 : 0));
+    const int events_height =
+        event_rows == 0 ? 0 : lines_height(font_of(Part::events), static_cast<int>(event_rows));
+    const int height = row_height + lines(Part::special, _content.special) +
+                       lines(Part::holidays, _content.holidays) + events_height + 3 * kRowSpacing;
+    return QSize(row_width, height) + QSize(2 * kCellMargin, 2 * kCellMargin);
+}
+
+void DayCell::_refit() {
+    const QString number = _content.date ? QString::number(date::day_of(*_content.date)) : QString();
+    _row_sizes = {text_size(font_of(Part::number), number),
+                  text_size(font_of(Part::lunar), _lunar_shown ? _content.lunar : QString()),
+                  text_size(font_of(Part::mark), _content.has_text ? u"✎"_s : QString())};
+    if (const QSize wanted = _wanted_size(); wanted != _wanted) {
+        _wanted = wanted;
+        updateGeometry();
+    }
+    // A hidden cell has no width of its own yet: its texts are cut when it
+    // is shown, at the size the layout gives it.
+    _fit_pending = !isVisible();
+    if (!_fit_pending)
+        _fit_texts();
+}
+
 void DayCell::_fit_texts() {
     _fit_pending = false;
-    const int room = std::max(0, width() - 2 * kCellMargin);
-    // A feast's name, then the special Sundays kept on it: each line cut on its own.
-    QStringList names = _special.split(u'\n');
-    for (QString& name : names)
-        name = fit_line(isolated(name), special_label->fontMetrics(), room);
-    set_text(special_label, names.join(u'\n'));
-    QStringList holidays = _holidays.split(u'\n');
-    for (QString& name : holidays)
-        name = fit_line(isolated(name), holiday_label->fontMetrics(), room);
-    set_text(holiday_label, holidays.join(u'\n'));
-    // What the rows above leave of the cell's height, with the layout's
-    // spacing between its four rows.
-    const int room_height = height() - 2 * kCellMargin - top_row->sizeHint().height() -
-                            special_label->sizeHint().height() - holiday_label->sizeHint().height() -
-                            3 * layout()->spacing();
-    QStringList lines = event_lines(_event_titles, _event_count, event_label->font(), room_height);
+    const QRect content = rect().adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
+    const int room = std::max(0, content.width());
+    std::array<Drawn, 6> parts;
+
+    // The top row: the number (beside today's badge), the lunar date after
+    // it, the text mark at the right.
+    const auto& [number_size, lunar_size, mark_size] = _row_sizes;
+    const int badge_room = _state == theme::CellState::today ? kBadgeRoom : 0;
+    const QPoint number_at(content.left() + badge_room, content.top());
+    parts[index(Part::number)] = {_content.date ? QString::number(date::day_of(*_content.date)) : QString(),
+                                  QRect(number_at, number_size)};
+    parts[index(Part::lunar)] = {
+        _lunar_shown ? _content.lunar : QString(),
+        QRect(QPoint(number_at.x() + number_size.width() + badge_room + kTopRowSpacing, content.top()),
+              lunar_size)};
+    parts[index(Part::mark)] = {
+        _content.has_text ? u"✎"_s : QString(),
+        QRect(QPoint(content.right() + 1 - mark_size.width(), content.top()), mark_size)};
+    const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
+
+    // A feast's name, then the special Sundays kept on it, then the public
+    // holidays, down from the top row: each line cut on its own.
+    int top = content.top() + row_height + kRowSpacing;
+    for (const auto& [part, whole] :
+         {std::pair{Part::special, &_content.special}, std::pair{Part::holidays, &_content.holidays}}) {
+        const QFont f = font_of(part);
+        const QString shown = fit_lines(*whole, QFontMetrics(f), room);
+        const int height = shown.isEmpty() ? 0 : lines_height(f, static_cast<int>(shown.count(u'\n')) + 1);
+        parts[index(part)] = {shown, QRect(content.left(), top, room, height)};
+        top += height + kRowSpacing;
+    }
+
+    // The event lines sit at the bottom, as many as the height left fits.
+    const QFont events_font = font_of(Part::events);
+    QStringList lines =
+        event_lines(_content.event_titles, _content.event_count, events_font, content.bottom() + 1 - top);
     for (QString& line : lines)
-        line = fit_line(line, event_label->fontMetrics(), room);
-    set_text(event_label, lines.join(u'\n'));
+        line = fit_line(line, QFontMetrics(events_font), room);
+    const QString events = lines.join(u'\n');
+    const int events_height =
+        events.isEmpty() ? 0 : lines_height(events_font, static_cast<int>(lines.size()));
+    parts[index(Part::events)] = {
+        events,
+        QRect(content.left(), std::max(top, content.bottom() + 1 - events_height), room, events_height)};
+
+    if (parts != _parts) {
+        _parts = std::move(parts);
+        update();
+    }
 }
 
 void DayCell::set_lunar_shown(bool shown) {
+    if (_lunar_shown == shown)
+        return;
     _lunar_shown = shown;
-    set_text(lunar_label, shown ? _lunar : QString());
+    _refit();
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {
-    if (_date && date::year_supported(date::year_of(*_date)))
-        emit clicked(*_date);
+    if (_content.date && date::year_supported(date::year_of(*_content.date)))
+        emit clicked(*_content.date);
     event->accept();
 }
 
-void DayCell::restyle() {
+bool DayCell::_take_state() {
     using theme::CellState;
     CellState state = CellState::plain;
-    if (!_date || !_is_current_month)
+    if (!_content.date || !_is_current_month)
         state = CellState::off;
     else if (_is_today)
         state = CellState::today;
     else if (_is_selected)
         state = CellState::selected;
 
-    const int weekday = _date ? date::sunday_first_index(*_date) : 0;
-    const theme::CellColours colours = theme::cell_colours(_liturgical, state, weekday, _is_holiday);
-    if (state != _state || colours.background != _colours.background || colours.border != _colours.border)
-        update();
+    const int weekday = _content.date ? date::sunday_first_index(*_content.date) : 0;
+    const theme::CellColours colours =
+        theme::cell_colours(_liturgical, state, weekday, !_content.holidays.isEmpty());
+    const bool badge_changed = (state == CellState::today) != (_state == CellState::today);
+    const bool looks_changed = state != _state || colours.background != _colours.background ||
+                               colours.border != _colours.border ||
+                               colours.day_number != _colours.day_number ||
+                               colours.special != _colours.special || colours.events != _colours.events ||
+                               colours.holiday != _colours.holiday || colours.lunar != _colours.lunar;
     _state = state;
     _colours = colours;
-    namespace sheets = theme::sheets;
-    // The box is painted, not styled: a new sheet would repolish every line of
-    // the cell. An off cell's lines are empty, so they keep their colours.
-    if (state != CellState::off)
-        set_style(this, sheets::cell_lines(colours, state));
-    set_style(day_label, sheets::day_number(colours, state));
-    // Room beside the number for today's badge, made by the row rather than
-    // by a sheet's padding, which would make the row taller.
-    const int badge_room = state == CellState::today ? kBadgeRoom : 0;
-    if (top_row->contentsMargins().left() != badge_room) {
-        top_row->setContentsMargins(badge_room, 0, 0, 0);
-        top_row->setSpacing(badge_room + kTopRowSpacing);
+    if (looks_changed)
+        update();
+    return badge_changed;
+}
+
+void DayCell::restyle() {
+    // Today's badge widens the number's place and makes the number bold.
+    if (_take_state()) {
+        _take_fonts();
+        _refit();
     }
 }
 
@@ -234,7 +365,18 @@ void DayCell::paintEvent(QPaintEvent*) {
     if (_state == theme::CellState::today) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(_colours.badge);
-        painter.drawRoundedRect(QRectF(day_label->geometry()).adjusted(-kBadgeRoom, 0, kBadgeRoom, 0), 8, 8);
+        painter.drawRoundedRect(QRectF(rect_of(Part::number)).adjusted(-kBadgeRoom, 0, kBadgeRoom, 0), 8, 8);
+    }
+    for (const Part part :
+         {Part::number, Part::lunar, Part::mark, Part::special, Part::holidays, Part::events}) {
+        const Drawn& drawn = _parts[index(part)];
+        if (drawn.text.isEmpty())
+            continue;
+        painter.setFont(font_of(part));
+        painter.setPen(colour_of(part));
+        const int align =
+            part == Part::events ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop;
+        painter.drawText(drawn.rect, align, drawn.text);
     }
 }
 

@@ -9,21 +9,20 @@
 #include "ui/theme.hpp"
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
-class QHBoxLayout;
-class QLabel;
 class QMouseEvent;
 class QResizeEvent;
 
 namespace harnoly::ui {
-
-class LineLabel;
 
 // What a cell shows, gathered before any widget is touched.
 struct DayFill {
@@ -40,23 +39,43 @@ struct DayFill {
 
 // Its number and small lunar date, a mark when the day has a note or sermon
 // text, its special name, its public holidays and up to two event lines, each
-// cut to the cell's width.
+// cut to the cell's width. The cell paints all of them itself: a month of
+// cells built from labels polished, laid out and restyled six child widgets
+// each, the largest part of drawing the window.
 class DayCell : public QWidget {
     Q_OBJECT
 public:
-    // Empty and unstyled until set_day: styling a cell twice repolishes its labels twice.
+    // The parts a cell draws: the top row, then its lines from the top down.
+    enum class Part { number, lunar, mark, special, holidays, events };
+    // Between the top row and each line below it.
+    static constexpr int kRowSpacing = 2;
+
+    // Empty and unstyled until set_day.
     explicit DayCell(QWidget* parent = nullptr);
 
-    // Fills the labels and restyles.
     void set_day(const DayFill& fill, bool selected);
     // Takes the colours of the current theme.
     void restyle();
     void set_lunar_shown(bool shown);
 
-    std::optional<Date> date() const { return _date; }
+    std::optional<Date> date() const { return _content.date; }
     // How the cell stands and the colours its box and lines are drawn in.
     theme::CellState state() const { return _state; }
     const theme::CellColours& colours() const { return _colours; }
+
+    // A part as it is drawn: its text cut to the cell (empty when the part
+    // shows nothing), where, in which font and colour.
+    QString text_of(Part part) const { return _parts[index(part)].text; }
+    QRect rect_of(Part part) const { return _parts[index(part)].rect; }
+    QFont font_of(Part part) const { return _fonts[index(part)]; }
+    QColor colour_of(Part part) const;
+
+    // The height `lines` lines take in `font`.
+    static int lines_height(const QFont& font, int lines);
+
+    // The room all its lines ask for: the grid gives a busy week's row more
+    // of the height.
+    QSize sizeHint() const override { return _wanted; }
 
 signals:
     void clicked(harnoly::Date d);
@@ -65,37 +84,53 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Cuts the special name and event lines to the cell's width.
+    struct Drawn {
+        QString text;
+        QRect rect;
+        bool operator==(const Drawn&) const = default;
+    };
+    // What the cell shows of its day, whole, before cutting to the cell.
+    struct Content {
+        std::optional<Date> date;
+        QString special;
+        QString holidays;
+        QString lunar;
+        QStringList event_titles;  // the first events' lines
+        qsizetype event_count = 0;
+        bool has_text = false;
+        bool operator==(const Content&) const = default;
+    };
+    static constexpr std::size_t index(Part part) { return static_cast<std::size_t>(part); }
+
+    // Works out the state and colours; true when today's badge came or went.
+    bool _take_state();
+    QFont _part_font(Part part) const;
+    void _take_fonts();
+    // Measures the top row, tells the grid the room the cell now asks for,
+    // and cuts the texts to the cell and places them, now or, while hidden,
+    // once shown.
+    void _refit();
+    QSize _wanted_size() const;
+    // Repaints only when what is drawn changed.
     void _fit_texts();
 
-    std::optional<Date> _date;
+    Content _content;
     QColor _liturgical{Qt::white};
     bool _is_current_month = true;
     bool _is_today = false;
     bool _is_selected = false;
-    bool _is_holiday = false;
     bool _lunar_shown = true;
     bool _fit_pending = false;  // texts set while hidden, not yet cut to the width
     theme::CellState _state = theme::CellState::off;
     theme::CellColours _colours;
-    QString _special;  // whole, before cutting to the width
-    QString _holidays;
-    QString _lunar;
-    QStringList _event_titles;  // the first events' whole lines, before cutting
-    qsizetype _event_count = 0;
-
-    // Labels with nothing to show hold no text rather than being hidden:
-    // showing a widget lays out every ancestor there and then.
-    QLabel* day_label = nullptr;
-    QLabel* lunar_label = nullptr;
-    QLabel* text_mark = nullptr;
-    LineLabel* special_label = nullptr;
-    LineLabel* holiday_label = nullptr;
-    LineLabel* event_label = nullptr;
-    QHBoxLayout* top_row = nullptr;  // the number, the lunar date and the text mark
+    std::array<QSize, 3> _row_sizes;  // the number, the lunar date and the mark, measured at each refit
+    std::array<Drawn, 6> _parts;
+    std::array<QFont, 6> _fonts;
+    QSize _wanted;
 };
 
 }  // namespace harnoly::ui

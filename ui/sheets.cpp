@@ -84,27 +84,6 @@ QString button(Button role) {
     return {};
 }
 
-QString day_number(const CellColours& c, CellState state) {
-    if (state == CellState::off)
-        return u"color: %1;"_s.arg(c.day_number.name());
-    // Today's badge is painted by the cell behind the number, so that the
-    // number's row is as tall as on any other day.
-    return u"color: %1; font-weight: %2; background: transparent;"_s.arg(
-        c.day_number.name(), state == CellState::today ? u"bold"_s : u"normal"_s);
-}
-
-QString cell_lines(const CellColours& c, CellState state) {
-    if (state == CellState::off)
-        return {};  // an off cell shows its number only
-    const auto line = [](const char* name, const QColor& colour, bool bold) {
-        return u" QLabel#%1 { color: %2;%3 }"_s.arg(QString::fromLatin1(name), colour.name(),
-                                                    bold ? u" font-weight: bold;"_s : QString());
-    };
-    return line("special_label", c.special, true) + line("holiday_label", c.holiday, true) +
-           line("event_label", c.events, false) + line("text_mark", c.events, false) +
-           line("lunar_label", c.lunar, false);
-}
-
 QString weekday_heading(int weekday) {
     return u"font-weight: bold; font-size: 10pt; background: transparent; color: %1;"_s.arg(
         weekday_colour(weekday).name());

@@ -38,11 +38,6 @@ enum class Button {
 };
 QString button(Button role);
 
-// The colours of a day cell's lines (special name, holidays, events, lunar
-// date, text mark) in the cell's one sheet: one sheet per cell repolishes far
-// less than one per label. The cell paints its box itself.
-QString cell_lines(const CellColours& colours, CellState state);
-QString day_number(const CellColours& colours, CellState state);
 QString weekday_heading(int weekday);
 QString legend_entry(const QColor& liturgical);
 QString grid();

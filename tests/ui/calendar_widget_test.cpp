@@ -14,7 +14,6 @@
 #include "text/today.hpp"
 #include "ui/contrast.hpp"
 #include "ui/error_report.hpp"
-#include "ui/line_label.hpp"
 #include "ui/sheets.hpp"
 #include "ui/theme.hpp"
 
@@ -43,6 +42,8 @@ using ::testing::Not;
 
 namespace harnoly::ui {
 namespace {
+
+using Part = DayCell::Part;
 
 constexpr Date kToday = date::make(2026, 8, 12);
 
@@ -96,22 +97,13 @@ protected:
         return nullptr;
     }
 
-    static QLabel* label(DayCell* c, const char* name) {
-        return c->findChild<QLabel*>(QString::fromLatin1(name));
-    }
-
-    // A cell's line shows when its label is on the cell and holds text.
-    static bool shows(DayCell* c, const char* name) {
-        const QLabel* line = label(c, name);
-        return line->isVisibleTo(c) && !line->text().isEmpty();
-    }
+    static bool shows(DayCell* c, Part part) { return !c->text_of(part).isEmpty(); }
 
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
 
-    static QString off_number_style() {
-        return u"color: %1;"_s.arg(
-            theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number.name());
+    static QColor off_number_colour() {
+        return theme::cell_colours(Qt::white, theme::CellState::off, 0).day_number;
     }
 
     static bool is_off(DayCell* c) { return c->state() == theme::CellState::off; }
@@ -139,14 +131,13 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         SCOPED_TRACE(i);
         const Date d = date::add_days(c.first_cell, i);
         ASSERT_EQ(cell(i)->date(), d);
-        EXPECT_EQ(label(cell(i), "day_label")->text(), QString::number(date::day_of(d)));
+        EXPECT_EQ(cell(i)->text_of(Part::number), QString::number(date::day_of(d)));
         const bool in_month = i >= c.first_in_month && i <= c.last_in_month;
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
-            for (const char* line :
-                 {"special_label", "holiday_label", "event_label", "lunar_label", "text_mark"})
-                EXPECT_TRUE(label(cell(i), line)->text().isEmpty()) << "an off cell shows its number only";
-            EXPECT_EQ(label(cell(i), "day_label")->styleSheet(), off_number_style());
+            for (const Part line : {Part::special, Part::holidays, Part::events, Part::lunar, Part::mark})
+                EXPECT_FALSE(shows(cell(i), line)) << "an off cell shows its number only";
+            EXPECT_EQ(cell(i)->colour_of(Part::number), off_number_colour());
         }
     }
 }
@@ -233,7 +224,7 @@ TEST_P(RangeEndTest, DrawsTheMonthAndDisablesButtonsThatWouldLeaveTheRange) {
     EXPECT_EQ(button(u"prev_btn"_s)->isEnabled(), c.prev);
     EXPECT_EQ(button(u"next_btn"_s)->isEnabled(), c.next);
     EXPECT_EQ(button(u"next_year_btn"_s)->isEnabled(), c.next_year);
-    EXPECT_EQ(label(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15)), "day_label")->text(),
+    EXPECT_EQ(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15))->text_of(Part::number),
               u"15"_s);
 
     // A disabled button does nothing when pressed.
@@ -455,14 +446,6 @@ TEST_F(CalendarWidgetTest, RedrawsRestyleOnlyWhatChanged) {
 
 // ---- styles ----
 
-// The colour the cell's sheet gives its label `name`; invalid when none.
-QColor line_colour(const QWidget* cell, const char* name) {
-    const QString rule = u"QLabel#"_s + QString::fromLatin1(name) + u" { color: "_s;
-    const QString sheet = cell->styleSheet();
-    const qsizetype at = sheet.indexOf(rule);
-    return at < 0 ? QColor() : QColor(sheet.mid(at + rule.size(), 7));
-}
-
 // The "#rrggbb" after "<property>: " in a style sheet; invalid when there is none.
 QColor colour_in(const QString& sheet, const QString& property) {
     const qsizetype at = sheet.indexOf(property + u": #"_s);
@@ -494,13 +477,13 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     EXPECT_EQ(target->state(), c.state);
     EXPECT_EQ(target->colours().background, want.background);
     EXPECT_EQ(target->colours().border, want.border);
-    if (c.state != theme::CellState::off) {  // an off cell's lines are empty, whatever their colours
-        EXPECT_EQ(target->styleSheet(), theme::sheets::cell_lines(want, c.state));
-    }
-    const QString number = label(target, "day_label")->styleSheet();
-    EXPECT_EQ(colour_in(number, u"color"_s), want.day_number);
+    EXPECT_EQ(target->colour_of(Part::number), want.day_number);
+    EXPECT_EQ(target->colour_of(Part::special), want.special);
+    EXPECT_EQ(target->colour_of(Part::holidays), want.holiday);
+    EXPECT_EQ(target->colour_of(Part::events), want.events);
+    EXPECT_EQ(target->colour_of(Part::lunar), want.lunar);
     EXPECT_EQ(target->colours().badge.isValid(), c.state == theme::CellState::today);
-    EXPECT_EQ(number.contains(u"bold"_s), c.state == theme::CellState::today);
+    EXPECT_EQ(target->font_of(Part::number).bold(), c.state == theme::CellState::today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -527,15 +510,15 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
         for (int i = 0; i < 42; ++i) {
             SCOPED_TRACE(i);
             const QColor cell_bg = cell(i)->colours().background;
-            const QString number = label(cell(i), "day_label")->styleSheet();
             const QColor badge = cell(i)->colours().badge;
-            EXPECT_GE(theme::contrast_ratio(colour_in(number, u"color"_s), badge.isValid() ? badge : cell_bg),
-                      theme::kLargeTextContrast);
+            EXPECT_GE(
+                theme::contrast_ratio(cell(i)->colour_of(Part::number), badge.isValid() ? badge : cell_bg),
+                theme::kLargeTextContrast);
             if (is_off(cell(i)))
                 continue;
-            for (const char* name : {"special_label", "event_label"}) {
-                EXPECT_GE(theme::contrast_ratio(line_colour(cell(i), name), cell_bg), theme::kTextContrast)
-                    << name;
+            for (const Part part : {Part::lunar, Part::mark, Part::special, Part::holidays, Part::events}) {
+                EXPECT_GE(theme::contrast_ratio(cell(i)->colour_of(part), cell_bg), theme::kTextContrast)
+                    << static_cast<int>(part);
             }
         }
         for (QLabel* l : grid().findChildren<QLabel*>()) {
@@ -546,22 +529,22 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
                 << l->objectName().toStdString();
         }
     }
-    EXPECT_EQ(label(cell_for(date::make(2027, 1, 6)), "special_label")->text().isEmpty(), false);
+    EXPECT_EQ(cell_for(date::make(2027, 1, 6))->text_of(Part::special).isEmpty(), false);
 }
 
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
     const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
-    EXPECT_TRUE(sunday->styleSheet().contains(
-        u"QLabel#special_label { color: %1; font-weight: bold; }"_s.arg(light.special.name())));
-    EXPECT_EQ(line_colour(sunday, "event_label"), light.events);
+    EXPECT_EQ(sunday->colour_of(Part::special), light.special);
+    EXPECT_TRUE(sunday->font_of(Part::special).bold());
+    EXPECT_EQ(sunday->colour_of(Part::events), light.events);
 
     switch_theme();
     grid().refresh();
     const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
     EXPECT_NE(dark.special, light.special);
-    EXPECT_EQ(line_colour(sunday, "special_label"), dark.special);
-    EXPECT_EQ(line_colour(sunday, "event_label"), dark.events);
+    EXPECT_EQ(sunday->colour_of(Part::special), dark.special);
+    EXPECT_EQ(sunday->colour_of(Part::events), dark.events);
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
     EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
     // The legend follows the theme: white is a grey on light, near white on dark.
@@ -577,7 +560,7 @@ TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     EXPECT_EQ(today_cell->colours().border, QColor(u"#5b9bd5"_s));
     // The badge is painted beside and behind the number, not inside the label.
     const QImage drawn = today_cell->grab().toImage();
-    const QRect number = label(today_cell, "day_label")->geometry();
+    const QRect number = today_cell->rect_of(Part::number);
     const qreal scale = drawn.devicePixelRatio();
     EXPECT_EQ(drawn.pixelColor(QPointF(number.left() - 2, number.center().y()).toPoint() * scale),
               today_cell->colours().badge);
@@ -590,7 +573,8 @@ TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
     grid().select_date(harnoly::date::make(2026, 8, 5));
     DayCell* today_cell = cell_for(date::make(2026, 7, 30));
     EXPECT_TRUE(is_off(today_cell));
-    EXPECT_EQ(label(today_cell, "day_label")->styleSheet(), off_number_style());
+    EXPECT_EQ(today_cell->colour_of(Part::number), off_number_colour());
+    EXPECT_FALSE(today_cell->font_of(Part::number).bold());
 }
 
 TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
@@ -602,10 +586,10 @@ TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
 
 // ---- texts ----
 
-// `shown` is `whole` when that fits in `room` pixels of `label`'s font, else a
+// `shown` is `whole` when that fits in `room` pixels of `font`, else a
 // start of it and "…" that fits, with no surrogate pair split.
-void expect_cut(const QLabel* label, const QString& shown, const QString& whole, int room) {
-    const QFontMetrics metrics = label->fontMetrics();
+void expect_cut(const QFont& font, const QString& shown, const QString& whole, int room) {
+    const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(whole) <= room) {
         EXPECT_EQ(shown, whole);
         return;
@@ -623,8 +607,6 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
                                      u"1st Sunday after Christmas Day"_s, u"😀"_s.repeated(40)};
     DayCell day;
     day.show();  // a hidden widget hears of its resizes only when shown
-    QLabel* special = day.findChild<QLabel*>(u"special_label"_s);
-    QLabel* events = day.findChild<QLabel*>(u"event_label"_s);
     for (const int width : {70, 140, 400}) {
         day.resize(width, 100);
         for (const QString& name : names) {
@@ -633,8 +615,9 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
             event.title = name.toStdString();
             day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}, {}, {}},
                         false);
-            expect_cut(special, special->text(), name, width - 12);
-            expect_cut(events, events->text(), u"• "_s + name, width - 12);
+            expect_cut(day.font_of(Part::special), day.text_of(Part::special), name, width - 12);
+            expect_cut(day.font_of(Part::events), day.text_of(Part::events), u"• "_s + name, width - 12);
+            EXPECT_LE(day.rect_of(Part::special).right(), width - 1);
         }
     }
     // Wider again, a long name shows whole.
@@ -649,9 +632,9 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
                  {}},
                 false);
     day.resize(60, 100);
-    EXPECT_TRUE(special->text().endsWith(u'…'));
+    EXPECT_TRUE(day.text_of(Part::special).endsWith(u'…'));
     day.resize(600, 100);
-    EXPECT_EQ(special->text(), u"Transfiguration Sunday"_s);
+    EXPECT_EQ(day.text_of(Part::special), u"Transfiguration Sunday"_s);
 }
 
 // A cell too short for all its event lines shows those that fit whole and
@@ -665,14 +648,13 @@ TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) 
     day.show();
     day.set_day({date::make(2026, 4, 5), QColor(0xB8860B), u"부활주일"_s, true, false, false, events, {}, {}},
                 false);
-    auto* lines = day.findChild<LineLabel*>(u"event_label"_s);
-    const QLabel* holiday = day.findChild<QLabel*>(u"holiday_label"_s);
+    const QFont font = day.font_of(Part::events);
     std::set<qsizetype> counts;
     for (int height = 40; height <= 200; height += 2) {
         day.resize(140, height);
-        day.layout()->activate();
-        const QStringList shown = lines->text().split(u'\n');
-        SCOPED_TRACE(std::to_string(height) + ": " + lines->text().toStdString());
+        const QStringList shown = day.text_of(Part::events).split(u'\n');
+        const auto count = static_cast<int>(shown.size());
+        SCOPED_TRACE(std::to_string(height) + ": " + day.text_of(Part::events).toStdString());
         counts.insert(shown.size());
         // Every event is either shown or counted.
         const qsizetype titles = shown.size() - 1;
@@ -681,17 +663,18 @@ TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) 
         } else {
             EXPECT_EQ(shown, (QStringList{u"• 부활절 연합 새벽예배"_s, u"• 칸타타"_s, u"+1"_s}));
         }
-        const int below_holiday = lines->geometry().bottom() - holiday->geometry().bottom();
-        if (shown.size() > 1) {
-            // Nothing clipped: the lines got the height they need.
-            EXPECT_GE(lines->height(),
-                      LineLabel::lines_height(lines->font(), static_cast<int>(shown.size())));
+        // The lines have the height they need, below the names and, but
+        // for the one line that always stays, inside the cell.
+        const QRect lines = day.rect_of(Part::events);
+        const int above = day.rect_of(Part::holidays).bottom() + DayCell::kRowSpacing;
+        EXPECT_EQ(lines.height(), DayCell::lines_height(font, count));
+        EXPECT_GT(lines.top(), above);
+        if (count > 1) {
+            EXPECT_LT(lines.bottom(), height);
         }
-        if (shown.size() < 3) {
+        if (count < 3) {
             // One more line would not have fitted.
-            EXPECT_LT(below_holiday,
-                      LineLabel::lines_height(lines->font(), static_cast<int>(shown.size()) + 1) +
-                          day.layout()->spacing());
+            EXPECT_LT(lines.bottom() - above, DayCell::lines_height(font, count + 1));
         }
     }
     EXPECT_EQ(counts, (std::set<qsizetype>{1, 2, 3}));
@@ -702,7 +685,6 @@ TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) 
 TEST_F(CalendarWidgetTest, ACellFilledWhileHiddenShowsItsDayCutToItsWidthOnceShown) {
     DayCell day;
     day.resize(400, 100);
-    QLabel* special = day.findChild<QLabel*>(u"special_label"_s);
     const auto fill = [&day](const QString& name) {
         day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {}, {}, {}}, false);
     };
@@ -710,13 +692,13 @@ TEST_F(CalendarWidgetTest, ACellFilledWhileHiddenShowsItsDayCutToItsWidthOnceSho
         SCOPED_TRACE(name.toStdString());
         fill(name);
         day.show();
-        EXPECT_EQ(special->text(), name);
+        EXPECT_EQ(day.text_of(Part::special), name);
         day.hide();
     }
     day.resize(60, 100);
     fill(u"Transfiguration Sunday"_s);
     day.show();
-    EXPECT_TRUE(special->text().endsWith(u'…')) << special->text().toStdString();
+    EXPECT_TRUE(day.text_of(Part::special).endsWith(u'…')) << day.text_of(Part::special).toStdString();
 }
 
 TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidden) {
@@ -743,39 +725,37 @@ TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidde
             SCOPED_TRACE(date::date_key(c.day) + (english ? " en" : " ko"));
             DayCell* day = cell_for(c.day);
             const QString& names = english ? c.holidays_en : c.holidays_ko;
-            EXPECT_EQ(label(day, "holiday_label")->text(), names);
-            EXPECT_EQ(shows(day, "holiday_label"), !names.isEmpty());
-            EXPECT_EQ(label(day, "lunar_label")->text(), c.lunar);
-            EXPECT_TRUE(shows(day, "lunar_label"));
+            EXPECT_EQ(day->text_of(Part::holidays), names);
+            EXPECT_EQ(shows(day, Part::holidays), !names.isEmpty());
+            EXPECT_EQ(day->text_of(Part::lunar), c.lunar);
+            EXPECT_TRUE(shows(day, Part::lunar));
         }
     }
     // A holiday's number is red like the Sunday's between them (all green days), a Saturday's is not.
-    const QString sunday = label(cell_for(date::make(2026, 8, 16)), "day_label")->styleSheet();
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 15)), "day_label")->styleSheet(), sunday);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 17)), "day_label")->styleSheet(), sunday);
-    EXPECT_NE(label(cell_for(date::make(2026, 8, 22)), "day_label")->styleSheet(), sunday);
+    const QColor sunday = cell_for(date::make(2026, 8, 16))->colour_of(Part::number);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 15))->colour_of(Part::number), sunday);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 17))->colour_of(Part::number), sunday);
+    EXPECT_NE(cell_for(date::make(2026, 8, 22))->colour_of(Part::number), sunday);
     // A grey day of the neighbouring month shows neither.
     DayCell* july = cell(0);
-    EXPECT_TRUE(label(july, "lunar_label")->text().isEmpty());
-    EXPECT_FALSE(shows(july, "holiday_label"));
+    EXPECT_TRUE(july->text_of(Part::lunar).isEmpty());
+    EXPECT_FALSE(shows(july, Part::holidays));
 
     grid().set_lunar_shown(false);
-    EXPECT_FALSE(shows(cell_for(date::make(2026, 8, 13)), "lunar_label"));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 8, 13)), Part::lunar));
     grid().select_date(date::make(2026, 9, 1));
-    EXPECT_FALSE(shows(cell_for(date::make(2026, 9, 25)), "lunar_label"));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 9, 25)), Part::lunar));
     grid().set_lunar_shown(true);
-    EXPECT_EQ(label(cell_for(date::make(2026, 9, 25)), "lunar_label")->text(), u"8.15"_s);
-    EXPECT_TRUE(shows(cell_for(date::make(2026, 9, 25)), "lunar_label"));
+    EXPECT_EQ(cell_for(date::make(2026, 9, 25))->text_of(Part::lunar), u"8.15"_s);
+    EXPECT_TRUE(shows(cell_for(date::make(2026, 9, 25)), Part::lunar));
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
     grid().resize(1400, 900);
-    QLabel* markup = label(cell_for(date::make(2026, 8, 16)), "special_label");
-    EXPECT_EQ(markup->text(), u"<b>x</b>"_s);
-    EXPECT_EQ(markup->textFormat(), Qt::PlainText);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 16)), "event_label")->textFormat(), Qt::PlainText);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 2)), "special_label")->text(), u"가나다라마바사아자차카"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 5)), "special_label")->text(), QString());
+    // The cell draws its texts as they are: markup is never read.
+    EXPECT_EQ(cell_for(date::make(2026, 8, 16))->text_of(Part::special), u"<b>x</b>"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 2))->text_of(Part::special), u"가나다라마바사아자차카"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 5))->text_of(Part::special), QString());
 }
 
 // A special Sunday on Christ the King shows under the feast's name, each line cut on its own.
@@ -783,12 +763,26 @@ TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
     grid().select_date(harnoly::date::make(2026, 11, 22));
     grid().resize(2400, 1400);
     QApplication::processEvents();
-    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
-              u"왕이신 그리스도 주일\n왕 주일"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Part::special), u"왕이신 그리스도 주일\n왕 주일"_s);
     switch_language();
     grid().relabel();
-    EXPECT_EQ(label(cell_for(date::make(2026, 11, 22)), "special_label")->text(),
+    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Part::special),
               u"Christ the King Sunday\nKing's Day"_s);
+}
+
+// A cell asks for the room its lines take, so a short grid gives a busy
+// week's row more of its height instead of counting that week's events.
+TEST_F(CalendarWidgetTest, ABusyWeekTakesMoreOfAShortGridsHeight) {
+    const Date busy = date::make(2026, 8, 5);
+    for (const char* title : {"새벽예배", "구역 예배", "성가대 연습"})
+        database::add_event(busy, title);
+    grid().resize(1000, 640);
+    grid().refresh();
+    QApplication::processEvents();
+    const DayCell* quiet = cell_for(date::make(2026, 8, 19));
+    EXPECT_GT(cell_for(busy)->height(), quiet->height());
+    EXPECT_GT(cell_for(busy)->sizeHint().height(), quiet->sizeHint().height());
+    EXPECT_EQ(cell_for(busy)->text_of(Part::events), u"• 새벽예배\n• 구역 예배\n+1"_s);
 }
 
 TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
@@ -804,17 +798,18 @@ TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     grid().resize(2800, 1000);
     grid().refresh();
 
-    QLabel* lines = label(cell_for(busy), "event_label");
-    EXPECT_EQ(lines->text(), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
-    EXPECT_EQ(lines->textFormat(), Qt::PlainText);
-    EXPECT_EQ(label(cell_for(crowded), "event_label")->text(), u"• 일정\n• 일정\n+3"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 7)), "event_label")->text(), u"• 짧은 일정"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 8, 8)), "event_label")->text(), QString());
-    EXPECT_EQ(label(cell_for(date::make(2026, 9, 1)), "event_label")->text(), QString());
+    DayCell* lines = cell_for(busy);
+    EXPECT_EQ(lines->text_of(Part::events), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
+    // Whole, for a screen reader.
+    EXPECT_THAT(lines->accessibleName().toStdString(), HasSubstr("<img src=x>"));
+    EXPECT_EQ(cell_for(crowded)->text_of(Part::events), u"• 일정\n• 일정\n+3"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 7))->text_of(Part::events), u"• 짧은 일정"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 8))->text_of(Part::events), QString());
+    EXPECT_EQ(cell_for(date::make(2026, 9, 1))->text_of(Part::events), QString());
 
     // Narrow cells cut each line on its own; the count stays.
     grid().resize(600, 1000);
-    const QStringList cut = lines->text().split(u'\n');
+    const QStringList cut = lines->text_of(Part::events).split(u'\n');
     ASSERT_EQ(cut.size(), 3);
     EXPECT_TRUE(cut[0].endsWith(u'…'));
     EXPECT_EQ(cut[2], u"+1"_s);
@@ -826,7 +821,7 @@ TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
     database::save_note(date::make(2026, 8, 6), "  ");
     database::save_note(date::make(2026, 9, 2), "next month");
     grid().refresh();
-    const auto marked = [&](Date d) { return shows(cell_for(d), "text_mark"); };
+    const auto marked = [&](Date d) { return shows(cell_for(d), Part::mark); };
     EXPECT_TRUE(marked(date::make(2026, 8, 3)));
     EXPECT_TRUE(marked(date::make(2026, 8, 4)));
     EXPECT_FALSE(marked(date::make(2026, 8, 5)));
@@ -837,8 +832,8 @@ TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
 TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialNames) {
     grid().resize(1600, 1000);
     grid().select_date(harnoly::date::make(2026, 2, 10));
-    QLabel* transfiguration = label(cell_for(date::make(2026, 2, 15)), "special_label");
-    EXPECT_EQ(transfiguration->text(), u"주님의 산상 변모 주일"_s);
+    DayCell* transfiguration = cell_for(date::make(2026, 2, 15));
+    EXPECT_EQ(transfiguration->text_of(Part::special), u"주님의 산상 변모 주일"_s);
 
     switch_language();
     grid().relabel();
@@ -848,14 +843,14 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     EXPECT_EQ(grid_label(u"legend_gold"_s)->text(), u"● White/Gold"_s);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"Sun"_s);
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 2));
-    EXPECT_EQ(transfiguration->text(), u"Transfiguration Sunday"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"Ash Wednesday"_s);
+    EXPECT_EQ(transfiguration->text_of(Part::special), u"Transfiguration Sunday"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Part::special), u"Ash Wednesday"_s);
 
     switch_language();
     grid().relabel();
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
-    EXPECT_EQ(label(cell_for(date::make(2026, 2, 18)), "special_label")->text(), u"재의 수요일"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Part::special), u"재의 수요일"_s);
 }
 
 // ---- failures ----

@@ -201,8 +201,7 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isChecked());
     const auto lunar_shown = [this](int day) {
-        const QLabel* lunar = cell_of(day)->findChild<QLabel*>(QStringLiteral("lunar_label"));
-        return lunar->isVisibleTo(window.get()) && !lunar->text().isEmpty();
+        return !cell_of(day)->text_of(DayCell::Part::lunar).isEmpty();
     };
     EXPECT_TRUE(lunar_shown(15));
 
@@ -456,8 +455,7 @@ TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("add_btn")), Qt::LeftButton);
     });
     click("add_event_btn");
-    auto* events = cell_of(15)->findChild<QLabel*>(QStringLiteral("event_label"));
-    EXPECT_EQ(events->text(), QStringLiteral("• 구역 예배"));
+    EXPECT_EQ(cell_of(15)->text_of(DayCell::Part::events), QStringLiteral("• 구역 예배"));
     EXPECT_TRUE(reports.empty());
 }
 
