@@ -22,6 +22,11 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
+using Element = DayCell::Element;
+// Drawn in this order, the lines over the box and today's badge.
+constexpr std::array kElements{Element::number,  Element::lunar,    Element::mark,
+                               Element::special, Element::holidays, Element::events};
+
 constexpr std::size_t kShownEvents = 2;
 constexpr qsizetype kShownTitle = 200;
 constexpr int kCellMargin = 6;
@@ -117,49 +122,48 @@ int DayCell::lines_height(const QFont& font, int lines) {
 // Kept, since a new QFont looks up its glyphs' engine again at each measure
 // and paint.
 void DayCell::_take_fonts() {
-    for (const Part part :
-         {Part::number, Part::lunar, Part::mark, Part::special, Part::holidays, Part::events})
-        _fonts[index(part)] = _part_font(part);
+    for (const Element element : kElements)
+        _fonts[index(element)] = _element_font(element);
 }
 
-QFont DayCell::_part_font(Part part) const {
+QFont DayCell::_element_font(Element element) const {
     QFont f = QWidget::font();
-    switch (part) {
-        case Part::number:
+    switch (element) {
+        case Element::number:
             f.setPointSize(15);
             f.setBold(_state == theme::CellState::today);
             break;
-        case Part::lunar:
+        case Element::lunar:
             f.setPointSize(8);
             break;
-        case Part::special:
+        case Element::special:
             f.setPointSize(10);
             f.setBold(true);
             break;
-        case Part::holidays:
+        case Element::holidays:
             f.setPointSize(9);
             f.setBold(true);
             break;
-        case Part::mark:
-        case Part::events:
+        case Element::mark:
+        case Element::events:
             f.setPointSize(10);
             break;
     }
     return f;
 }
 
-QColor DayCell::colour_of(Part part) const {
-    switch (part) {
-        case Part::number:
+QColor DayCell::colour_of(Element element) const {
+    switch (element) {
+        case Element::number:
             return _colours.day_number;
-        case Part::lunar:
+        case Element::lunar:
             return _colours.lunar;
-        case Part::special:
+        case Element::special:
             return _colours.special;
-        case Part::holidays:
+        case Element::holidays:
             return _colours.holiday;
-        case Part::mark:
-        case Part::events:
+        case Element::mark:
+        case Element::events:
             return _colours.events;
     }
     return {};
@@ -224,25 +228,25 @@ QSize DayCell::_wanted_size() const {
     const int row_width = badge_room + number_size.width() + badge_room + kTopRowSpacing +
                           lunar_size.width() + kTopRowSpacing + mark_size.width();
     const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
-    const auto lines = [this](Part part, const QString& text) {
-        return text.isEmpty() ? 0 : lines_height(font_of(part), static_cast<int>(text.count(u'\n')) + 1);
+    const auto lines = [this](Element element, const QString& text) {
+        return text.isEmpty() ? 0 : lines_height(font_of(element), static_cast<int>(text.count(u'\n')) + 1);
     };
     // The titles shown and, for the rest, their count.
     const qsizetype titles = _content.event_titles.size();
     const qsizetype event_rows =
         std::min(_content.event_count, titles + (_content.event_count > titles ? 1 : 0));
     const int events_height =
-        event_rows == 0 ? 0 : lines_height(font_of(Part::events), static_cast<int>(event_rows));
-    const int height = row_height + lines(Part::special, _content.special) +
-                       lines(Part::holidays, _content.holidays) + events_height + 3 * kRowSpacing;
+        event_rows == 0 ? 0 : lines_height(font_of(Element::events), static_cast<int>(event_rows));
+    const int height = row_height + lines(Element::special, _content.special) +
+                       lines(Element::holidays, _content.holidays) + events_height + 3 * kRowSpacing;
     return QSize(row_width, height) + QSize(2 * kCellMargin, 2 * kCellMargin);
 }
 
 void DayCell::_refit() {
     const QString number = _content.date ? QString::number(date::day_of(*_content.date)) : QString();
-    _row_sizes = {text_size(font_of(Part::number), number),
-                  text_size(font_of(Part::lunar), _lunar_shown ? _content.lunar : QString()),
-                  text_size(font_of(Part::mark), _content.has_text ? u"✎"_s : QString())};
+    _row_sizes = {text_size(font_of(Element::number), number),
+                  text_size(font_of(Element::lunar), _lunar_shown ? _content.lunar : QString()),
+                  text_size(font_of(Element::mark), _content.has_text ? u"✎"_s : QString())};
     if (const QSize wanted = _wanted_size(); wanted != _wanted) {
         _wanted = wanted;
         updateGeometry();
@@ -258,20 +262,21 @@ void DayCell::_fit_texts() {
     _fit_pending = false;
     const QRect content = rect().adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
     const int room = std::max(0, content.width());
-    std::array<Drawn, 6> parts;
+    std::array<Drawn, 6> placed;
 
     // The top row: the number (beside today's badge), the lunar date after
     // it, the text mark at the right.
     const auto& [number_size, lunar_size, mark_size] = _row_sizes;
     const int badge_room = _state == theme::CellState::today ? kBadgeRoom : 0;
     const QPoint number_at(content.left() + badge_room, content.top());
-    parts[index(Part::number)] = {_content.date ? QString::number(date::day_of(*_content.date)) : QString(),
-                                  QRect(number_at, number_size)};
-    parts[index(Part::lunar)] = {
+    placed[index(Element::number)] = {
+        _content.date ? QString::number(date::day_of(*_content.date)) : QString(),
+        QRect(number_at, number_size)};
+    placed[index(Element::lunar)] = {
         _lunar_shown ? _content.lunar : QString(),
         QRect(QPoint(number_at.x() + number_size.width() + badge_room + kTopRowSpacing, content.top()),
               lunar_size)};
-    parts[index(Part::mark)] = {
+    placed[index(Element::mark)] = {
         _content.has_text ? u"✎"_s : QString(),
         QRect(QPoint(content.right() + 1 - mark_size.width(), content.top()), mark_size)};
     const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
@@ -279,17 +284,17 @@ void DayCell::_fit_texts() {
     // A feast's name, then the special Sundays kept on it, then the public
     // holidays, down from the top row: each line cut on its own.
     int top = content.top() + row_height + kRowSpacing;
-    for (const auto& [part, whole] :
-         {std::pair{Part::special, &_content.special}, std::pair{Part::holidays, &_content.holidays}}) {
-        const QFont f = font_of(part);
+    for (const auto& [element, whole] :
+         {std::pair{Element::special, &_content.special}, std::pair{Element::holidays, &_content.holidays}}) {
+        const QFont f = font_of(element);
         const QString shown = fit_lines(*whole, QFontMetrics(f), room);
         const int height = shown.isEmpty() ? 0 : lines_height(f, static_cast<int>(shown.count(u'\n')) + 1);
-        parts[index(part)] = {shown, QRect(content.left(), top, room, height)};
+        placed[index(element)] = {shown, QRect(content.left(), top, room, height)};
         top += height + kRowSpacing;
     }
 
     // The event lines sit at the bottom, as many as the height left fits.
-    const QFont events_font = font_of(Part::events);
+    const QFont events_font = font_of(Element::events);
     QStringList lines =
         event_lines(_content.event_titles, _content.event_count, events_font, content.bottom() + 1 - top);
     for (QString& line : lines)
@@ -297,12 +302,12 @@ void DayCell::_fit_texts() {
     const QString events = lines.join(u'\n');
     const int events_height =
         events.isEmpty() ? 0 : lines_height(events_font, static_cast<int>(lines.size()));
-    parts[index(Part::events)] = {
+    placed[index(Element::events)] = {
         events,
         QRect(content.left(), std::max(top, content.bottom() + 1 - events_height), room, events_height)};
 
-    if (parts != _parts) {
-        _parts = std::move(parts);
+    if (placed != _drawn) {
+        _drawn = std::move(placed);
         update();
     }
 }
@@ -365,17 +370,17 @@ void DayCell::paintEvent(QPaintEvent*) {
     if (_state == theme::CellState::today) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(_colours.badge);
-        painter.drawRoundedRect(QRectF(rect_of(Part::number)).adjusted(-kBadgeRoom, 0, kBadgeRoom, 0), 8, 8);
+        painter.drawRoundedRect(QRectF(rect_of(Element::number)).adjusted(-kBadgeRoom, 0, kBadgeRoom, 0), 8,
+                                8);
     }
-    for (const Part part :
-         {Part::number, Part::lunar, Part::mark, Part::special, Part::holidays, Part::events}) {
-        const Drawn& drawn = _parts[index(part)];
+    for (const Element element : kElements) {
+        const Drawn& drawn = _drawn[index(element)];
         if (drawn.text.isEmpty())
             continue;
-        painter.setFont(font_of(part));
-        painter.setPen(colour_of(part));
+        painter.setFont(font_of(element));
+        painter.setPen(colour_of(element));
         const int align =
-            part == Part::events ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop;
+            element == Element::events ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop;
         painter.drawText(drawn.rect, align, drawn.text);
     }
 }

@@ -41,12 +41,12 @@ struct DayFill {
 // text, its special name, its public holidays and up to two event lines, each
 // cut to the cell's width. The cell paints all of them itself: a month of
 // cells built from labels polished, laid out and restyled six child widgets
-// each, the largest part of drawing the window.
+// each, most of the cost of drawing the window.
 class DayCell : public QWidget {
     Q_OBJECT
 public:
-    // The parts a cell draws: the top row, then its lines from the top down.
-    enum class Part { number, lunar, mark, special, holidays, events };
+    // What a cell draws: the top row, then its lines from the top down.
+    enum class Element { number, lunar, mark, special, holidays, events };
     // Between the top row and each line below it.
     static constexpr int kRowSpacing = 2;
 
@@ -63,12 +63,12 @@ public:
     theme::CellState state() const { return _state; }
     const theme::CellColours& colours() const { return _colours; }
 
-    // A part as it is drawn: its text cut to the cell (empty when the part
+    // An element as it is drawn: its text cut to the cell (empty when it
     // shows nothing), where, in which font and colour.
-    QString text_of(Part part) const { return _parts[index(part)].text; }
-    QRect rect_of(Part part) const { return _parts[index(part)].rect; }
-    QFont font_of(Part part) const { return _fonts[index(part)]; }
-    QColor colour_of(Part part) const;
+    QString text_of(Element element) const { return _drawn[index(element)].text; }
+    QRect rect_of(Element element) const { return _drawn[index(element)].rect; }
+    QFont font_of(Element element) const { return _fonts[index(element)]; }
+    QColor colour_of(Element element) const;
 
     // The height `lines` lines take in `font`.
     static int lines_height(const QFont& font, int lines);
@@ -104,11 +104,11 @@ private:
         bool has_text = false;
         bool operator==(const Content&) const = default;
     };
-    static constexpr std::size_t index(Part part) { return static_cast<std::size_t>(part); }
+    static constexpr std::size_t index(Element element) { return static_cast<std::size_t>(element); }
 
     // Works out the state and colours; true when today's badge came or went.
     bool _take_state();
-    QFont _part_font(Part part) const;
+    QFont _element_font(Element element) const;
     void _take_fonts();
     // Measures the top row, tells the grid the room the cell now asks for,
     // and cuts the texts to the cell and places them, now or, while hidden,
@@ -128,7 +128,7 @@ private:
     theme::CellState _state = theme::CellState::off;
     theme::CellColours _colours;
     std::array<QSize, 3> _row_sizes;  // the number, the lunar date and the mark, measured at each refit
-    std::array<Drawn, 6> _parts;
+    std::array<Drawn, 6> _drawn;
     std::array<QFont, 6> _fonts;
     QSize _wanted;
 };

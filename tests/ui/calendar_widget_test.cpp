@@ -43,7 +43,7 @@ using ::testing::Not;
 namespace harnoly::ui {
 namespace {
 
-using Part = DayCell::Part;
+using Element = DayCell::Element;
 
 constexpr Date kToday = date::make(2026, 8, 12);
 
@@ -97,7 +97,7 @@ protected:
         return nullptr;
     }
 
-    static bool shows(DayCell* c, Part part) { return !c->text_of(part).isEmpty(); }
+    static bool shows(DayCell* c, Element element) { return !c->text_of(element).isEmpty(); }
 
     QPushButton* button(const QString& name) { return grid().findChild<QPushButton*>(name); }
     QLabel* grid_label(const QString& name) { return grid().findChild<QLabel*>(name); }
@@ -131,13 +131,14 @@ TEST_P(MonthLayoutTest, ShowsFortyTwoDaysFromTheSundayOnOrBeforeTheFirst) {
         SCOPED_TRACE(i);
         const Date d = date::add_days(c.first_cell, i);
         ASSERT_EQ(cell(i)->date(), d);
-        EXPECT_EQ(cell(i)->text_of(Part::number), QString::number(date::day_of(d)));
+        EXPECT_EQ(cell(i)->text_of(Element::number), QString::number(date::day_of(d)));
         const bool in_month = i >= c.first_in_month && i <= c.last_in_month;
         EXPECT_EQ(is_off(cell(i)), !in_month);
         if (!in_month) {
-            for (const Part line : {Part::special, Part::holidays, Part::events, Part::lunar, Part::mark})
+            for (const Element line :
+                 {Element::special, Element::holidays, Element::events, Element::lunar, Element::mark})
                 EXPECT_FALSE(shows(cell(i), line)) << "an off cell shows its number only";
-            EXPECT_EQ(cell(i)->colour_of(Part::number), off_number_colour());
+            EXPECT_EQ(cell(i)->colour_of(Element::number), off_number_colour());
         }
     }
 }
@@ -224,7 +225,7 @@ TEST_P(RangeEndTest, DrawsTheMonthAndDisablesButtonsThatWouldLeaveTheRange) {
     EXPECT_EQ(button(u"prev_btn"_s)->isEnabled(), c.prev);
     EXPECT_EQ(button(u"next_btn"_s)->isEnabled(), c.next);
     EXPECT_EQ(button(u"next_year_btn"_s)->isEnabled(), c.next_year);
-    EXPECT_EQ(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15))->text_of(Part::number),
+    EXPECT_EQ(cell_for(date::make(c.year, static_cast<unsigned>(c.month), 15))->text_of(Element::number),
               u"15"_s);
 
     // A disabled button does nothing when pressed.
@@ -477,13 +478,13 @@ TEST_P(CellStyleTest, MatchesTheCellState) {
     EXPECT_EQ(target->state(), c.state);
     EXPECT_EQ(target->colours().background, want.background);
     EXPECT_EQ(target->colours().border, want.border);
-    EXPECT_EQ(target->colour_of(Part::number), want.day_number);
-    EXPECT_EQ(target->colour_of(Part::special), want.special);
-    EXPECT_EQ(target->colour_of(Part::holidays), want.holiday);
-    EXPECT_EQ(target->colour_of(Part::events), want.events);
-    EXPECT_EQ(target->colour_of(Part::lunar), want.lunar);
+    EXPECT_EQ(target->colour_of(Element::number), want.day_number);
+    EXPECT_EQ(target->colour_of(Element::special), want.special);
+    EXPECT_EQ(target->colour_of(Element::holidays), want.holiday);
+    EXPECT_EQ(target->colour_of(Element::events), want.events);
+    EXPECT_EQ(target->colour_of(Element::lunar), want.lunar);
     EXPECT_EQ(target->colours().badge.isValid(), c.state == theme::CellState::today);
-    EXPECT_EQ(target->font_of(Part::number).bold(), c.state == theme::CellState::today);
+    EXPECT_EQ(target->font_of(Element::number).bold(), c.state == theme::CellState::today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -512,13 +513,14 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
             const QColor cell_bg = cell(i)->colours().background;
             const QColor badge = cell(i)->colours().badge;
             EXPECT_GE(
-                theme::contrast_ratio(cell(i)->colour_of(Part::number), badge.isValid() ? badge : cell_bg),
+                theme::contrast_ratio(cell(i)->colour_of(Element::number), badge.isValid() ? badge : cell_bg),
                 theme::kLargeTextContrast);
             if (is_off(cell(i)))
                 continue;
-            for (const Part part : {Part::lunar, Part::mark, Part::special, Part::holidays, Part::events}) {
-                EXPECT_GE(theme::contrast_ratio(cell(i)->colour_of(part), cell_bg), theme::kTextContrast)
-                    << static_cast<int>(part);
+            for (const Element element :
+                 {Element::lunar, Element::mark, Element::special, Element::holidays, Element::events}) {
+                EXPECT_GE(theme::contrast_ratio(cell(i)->colour_of(element), cell_bg), theme::kTextContrast)
+                    << static_cast<int>(element);
             }
         }
         for (QLabel* l : grid().findChildren<QLabel*>()) {
@@ -529,22 +531,22 @@ TEST_F(CalendarWidgetTest, EveryTextOfTheGridIsReadableOnWhatItIsDrawnOn) {
                 << l->objectName().toStdString();
         }
     }
-    EXPECT_EQ(cell_for(date::make(2027, 1, 6))->text_of(Part::special).isEmpty(), false);
+    EXPECT_EQ(cell_for(date::make(2027, 1, 6))->text_of(Element::special).isEmpty(), false);
 }
 
 TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     DayCell* sunday = cell_for(date::make(2026, 8, 2));
     const theme::CellColours light = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
-    EXPECT_EQ(sunday->colour_of(Part::special), light.special);
-    EXPECT_TRUE(sunday->font_of(Part::special).bold());
-    EXPECT_EQ(sunday->colour_of(Part::events), light.events);
+    EXPECT_EQ(sunday->colour_of(Element::special), light.special);
+    EXPECT_TRUE(sunday->font_of(Element::special).bold());
+    EXPECT_EQ(sunday->colour_of(Element::events), light.events);
 
     switch_theme();
     grid().refresh();
     const theme::CellColours dark = theme::cell_colours(QColor(u"#2E7D32"_s), theme::CellState::plain, 0);
     EXPECT_NE(dark.special, light.special);
-    EXPECT_EQ(sunday->colour_of(Part::special), dark.special);
-    EXPECT_EQ(sunday->colour_of(Part::events), dark.events);
+    EXPECT_EQ(sunday->colour_of(Element::special), dark.special);
+    EXPECT_EQ(sunday->colour_of(Element::events), dark.events);
     EXPECT_THAT(grid().styleSheet().toStdString(), HasSubstr("background: #121212"));
     EXPECT_EQ(colour_in(grid_label(u"header_label_0"_s)->styleSheet(), u"color"_s), QColor(u"#FF6B6B"_s));
     // The legend follows the theme: white is a grey on light, near white on dark.
@@ -560,7 +562,7 @@ TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {
     EXPECT_EQ(today_cell->colours().border, QColor(u"#5b9bd5"_s));
     // The badge is painted beside and behind the number, not inside the label.
     const QImage drawn = today_cell->grab().toImage();
-    const QRect number = today_cell->rect_of(Part::number);
+    const QRect number = today_cell->rect_of(Element::number);
     const qreal scale = drawn.devicePixelRatio();
     EXPECT_EQ(drawn.pixelColor(QPointF(number.left() - 2, number.center().y()).toPoint() * scale),
               today_cell->colours().badge);
@@ -573,8 +575,8 @@ TEST_F(CalendarWidgetTest, TodayAmongTheOffCellsHasNoBadge) {
     grid().select_date(harnoly::date::make(2026, 8, 5));
     DayCell* today_cell = cell_for(date::make(2026, 7, 30));
     EXPECT_TRUE(is_off(today_cell));
-    EXPECT_EQ(today_cell->colour_of(Part::number), off_number_colour());
-    EXPECT_FALSE(today_cell->font_of(Part::number).bold());
+    EXPECT_EQ(today_cell->colour_of(Element::number), off_number_colour());
+    EXPECT_FALSE(today_cell->font_of(Element::number).bold());
 }
 
 TEST_F(CalendarWidgetTest, SelectionAmongTheOffCellsIsNotMarked) {
@@ -615,9 +617,10 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
             event.title = name.toStdString();
             day.set_day({date::make(2026, 8, 2), QColor(0x2E7D32), name, true, false, false, {event}, {}, {}},
                         false);
-            expect_cut(day.font_of(Part::special), day.text_of(Part::special), name, width - 12);
-            expect_cut(day.font_of(Part::events), day.text_of(Part::events), u"• "_s + name, width - 12);
-            EXPECT_LE(day.rect_of(Part::special).right(), width - 1);
+            expect_cut(day.font_of(Element::special), day.text_of(Element::special), name, width - 12);
+            expect_cut(day.font_of(Element::events), day.text_of(Element::events), u"• "_s + name,
+                       width - 12);
+            EXPECT_LE(day.rect_of(Element::special).right(), width - 1);
         }
     }
     // Wider again, a long name shows whole.
@@ -632,9 +635,9 @@ TEST_F(CalendarWidgetTest, SpecialNamesAndTitlesAreCutToTheCellsWidthAndGrowBack
                  {}},
                 false);
     day.resize(60, 100);
-    EXPECT_TRUE(day.text_of(Part::special).endsWith(u'…'));
+    EXPECT_TRUE(day.text_of(Element::special).endsWith(u'…'));
     day.resize(600, 100);
-    EXPECT_EQ(day.text_of(Part::special), u"Transfiguration Sunday"_s);
+    EXPECT_EQ(day.text_of(Element::special), u"Transfiguration Sunday"_s);
 }
 
 // A cell too short for all its event lines shows those that fit whole and
@@ -648,13 +651,13 @@ TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) 
     day.show();
     day.set_day({date::make(2026, 4, 5), QColor(0xB8860B), u"부활주일"_s, true, false, false, events, {}, {}},
                 false);
-    const QFont font = day.font_of(Part::events);
+    const QFont font = day.font_of(Element::events);
     std::set<qsizetype> counts;
     for (int height = 40; height <= 200; height += 2) {
         day.resize(140, height);
-        const QStringList shown = day.text_of(Part::events).split(u'\n');
+        const QStringList shown = day.text_of(Element::events).split(u'\n');
         const auto count = static_cast<int>(shown.size());
-        SCOPED_TRACE(std::to_string(height) + ": " + day.text_of(Part::events).toStdString());
+        SCOPED_TRACE(std::to_string(height) + ": " + day.text_of(Element::events).toStdString());
         counts.insert(shown.size());
         // Every event is either shown or counted.
         const qsizetype titles = shown.size() - 1;
@@ -665,8 +668,8 @@ TEST_F(CalendarWidgetTest, EventLinesThatDoNotFitTheCellsHeightGiveWayToACount) 
         }
         // The lines have the height they need, below the names and, but
         // for the one line that always stays, inside the cell.
-        const QRect lines = day.rect_of(Part::events);
-        const int above = day.rect_of(Part::holidays).bottom() + DayCell::kRowSpacing;
+        const QRect lines = day.rect_of(Element::events);
+        const int above = day.rect_of(Element::holidays).bottom() + DayCell::kRowSpacing;
         EXPECT_EQ(lines.height(), DayCell::lines_height(font, count));
         EXPECT_GT(lines.top(), above);
         if (count > 1) {
@@ -692,13 +695,13 @@ TEST_F(CalendarWidgetTest, ACellFilledWhileHiddenShowsItsDayCutToItsWidthOnceSho
         SCOPED_TRACE(name.toStdString());
         fill(name);
         day.show();
-        EXPECT_EQ(day.text_of(Part::special), name);
+        EXPECT_EQ(day.text_of(Element::special), name);
         day.hide();
     }
     day.resize(60, 100);
     fill(u"Transfiguration Sunday"_s);
     day.show();
-    EXPECT_TRUE(day.text_of(Part::special).endsWith(u'…')) << day.text_of(Part::special).toStdString();
+    EXPECT_TRUE(day.text_of(Element::special).endsWith(u'…')) << day.text_of(Element::special).toStdString();
 }
 
 TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidden) {
@@ -725,37 +728,37 @@ TEST_F(CalendarWidgetTest, HolidaysAreRedAndNamedAndLunarDatesAreSmallUntilHidde
             SCOPED_TRACE(date::date_key(c.day) + (english ? " en" : " ko"));
             DayCell* day = cell_for(c.day);
             const QString& names = english ? c.holidays_en : c.holidays_ko;
-            EXPECT_EQ(day->text_of(Part::holidays), names);
-            EXPECT_EQ(shows(day, Part::holidays), !names.isEmpty());
-            EXPECT_EQ(day->text_of(Part::lunar), c.lunar);
-            EXPECT_TRUE(shows(day, Part::lunar));
+            EXPECT_EQ(day->text_of(Element::holidays), names);
+            EXPECT_EQ(shows(day, Element::holidays), !names.isEmpty());
+            EXPECT_EQ(day->text_of(Element::lunar), c.lunar);
+            EXPECT_TRUE(shows(day, Element::lunar));
         }
     }
     // A holiday's number is red like the Sunday's between them (all green days), a Saturday's is not.
-    const QColor sunday = cell_for(date::make(2026, 8, 16))->colour_of(Part::number);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 15))->colour_of(Part::number), sunday);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 17))->colour_of(Part::number), sunday);
-    EXPECT_NE(cell_for(date::make(2026, 8, 22))->colour_of(Part::number), sunday);
+    const QColor sunday = cell_for(date::make(2026, 8, 16))->colour_of(Element::number);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 15))->colour_of(Element::number), sunday);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 17))->colour_of(Element::number), sunday);
+    EXPECT_NE(cell_for(date::make(2026, 8, 22))->colour_of(Element::number), sunday);
     // A grey day of the neighbouring month shows neither.
     DayCell* july = cell(0);
-    EXPECT_TRUE(july->text_of(Part::lunar).isEmpty());
-    EXPECT_FALSE(shows(july, Part::holidays));
+    EXPECT_TRUE(july->text_of(Element::lunar).isEmpty());
+    EXPECT_FALSE(shows(july, Element::holidays));
 
     grid().set_lunar_shown(false);
-    EXPECT_FALSE(shows(cell_for(date::make(2026, 8, 13)), Part::lunar));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 8, 13)), Element::lunar));
     grid().select_date(date::make(2026, 9, 1));
-    EXPECT_FALSE(shows(cell_for(date::make(2026, 9, 25)), Part::lunar));
+    EXPECT_FALSE(shows(cell_for(date::make(2026, 9, 25)), Element::lunar));
     grid().set_lunar_shown(true);
-    EXPECT_EQ(cell_for(date::make(2026, 9, 25))->text_of(Part::lunar), u"8.15"_s);
-    EXPECT_TRUE(shows(cell_for(date::make(2026, 9, 25)), Part::lunar));
+    EXPECT_EQ(cell_for(date::make(2026, 9, 25))->text_of(Element::lunar), u"8.15"_s);
+    EXPECT_TRUE(shows(cell_for(date::make(2026, 9, 25)), Element::lunar));
 }
 
 TEST_F(CalendarWidgetTest, ShowsTheConfigurationsSpecialNamesAsPlainText) {
     grid().resize(1400, 900);
     // The cell draws its texts as they are: markup is never read.
-    EXPECT_EQ(cell_for(date::make(2026, 8, 16))->text_of(Part::special), u"<b>x</b>"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 2))->text_of(Part::special), u"가나다라마바사아자차카"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 5))->text_of(Part::special), QString());
+    EXPECT_EQ(cell_for(date::make(2026, 8, 16))->text_of(Element::special), u"<b>x</b>"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 2))->text_of(Element::special), u"가나다라마바사아자차카"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 5))->text_of(Element::special), QString());
 }
 
 // A special Sunday on Christ the King shows under the feast's name, each line cut on its own.
@@ -763,10 +766,11 @@ TEST_F(CalendarWidgetTest, ASpecialSundayOnAFeastShowsUnderItsName) {
     grid().select_date(harnoly::date::make(2026, 11, 22));
     grid().resize(2400, 1400);
     QApplication::processEvents();
-    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Part::special), u"왕이신 그리스도 주일\n왕 주일"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Element::special),
+              u"왕이신 그리스도 주일\n왕 주일"_s);
     switch_language();
     grid().relabel();
-    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Part::special),
+    EXPECT_EQ(cell_for(date::make(2026, 11, 22))->text_of(Element::special),
               u"Christ the King Sunday\nKing's Day"_s);
 }
 
@@ -782,7 +786,7 @@ TEST_F(CalendarWidgetTest, ABusyWeekTakesMoreOfAShortGridsHeight) {
     const DayCell* quiet = cell_for(date::make(2026, 8, 19));
     EXPECT_GT(cell_for(busy)->height(), quiet->height());
     EXPECT_GT(cell_for(busy)->sizeHint().height(), quiet->sizeHint().height());
-    EXPECT_EQ(cell_for(busy)->text_of(Part::events), u"• 새벽예배\n• 구역 예배\n+1"_s);
+    EXPECT_EQ(cell_for(busy)->text_of(Element::events), u"• 새벽예배\n• 구역 예배\n+1"_s);
 }
 
 TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
@@ -799,17 +803,17 @@ TEST_F(CalendarWidgetTest, EventLinesShowTwoTitlesAndACount) {
     grid().refresh();
 
     DayCell* lines = cell_for(busy);
-    EXPECT_EQ(lines->text_of(Part::events), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
+    EXPECT_EQ(lines->text_of(Element::events), u"• 가나다라마바사아자차카타파하abcdef\n• <img src=x>\n+1"_s);
     // Whole, for a screen reader.
     EXPECT_THAT(lines->accessibleName().toStdString(), HasSubstr("<img src=x>"));
-    EXPECT_EQ(cell_for(crowded)->text_of(Part::events), u"• 일정\n• 일정\n+3"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 7))->text_of(Part::events), u"• 짧은 일정"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 8, 8))->text_of(Part::events), QString());
-    EXPECT_EQ(cell_for(date::make(2026, 9, 1))->text_of(Part::events), QString());
+    EXPECT_EQ(cell_for(crowded)->text_of(Element::events), u"• 일정\n• 일정\n+3"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 7))->text_of(Element::events), u"• 짧은 일정"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 8, 8))->text_of(Element::events), QString());
+    EXPECT_EQ(cell_for(date::make(2026, 9, 1))->text_of(Element::events), QString());
 
     // Narrow cells cut each line on its own; the count stays.
     grid().resize(600, 1000);
-    const QStringList cut = lines->text_of(Part::events).split(u'\n');
+    const QStringList cut = lines->text_of(Element::events).split(u'\n');
     ASSERT_EQ(cut.size(), 3);
     EXPECT_TRUE(cut[0].endsWith(u'…'));
     EXPECT_EQ(cut[2], u"+1"_s);
@@ -821,7 +825,7 @@ TEST_F(CalendarWidgetTest, DaysWithANoteOrSermonTextCarryAMark) {
     database::save_note(date::make(2026, 8, 6), "  ");
     database::save_note(date::make(2026, 9, 2), "next month");
     grid().refresh();
-    const auto marked = [&](Date d) { return shows(cell_for(d), Part::mark); };
+    const auto marked = [&](Date d) { return shows(cell_for(d), Element::mark); };
     EXPECT_TRUE(marked(date::make(2026, 8, 3)));
     EXPECT_TRUE(marked(date::make(2026, 8, 4)));
     EXPECT_FALSE(marked(date::make(2026, 8, 5)));
@@ -833,7 +837,7 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     grid().resize(1600, 1000);
     grid().select_date(harnoly::date::make(2026, 2, 10));
     DayCell* transfiguration = cell_for(date::make(2026, 2, 15));
-    EXPECT_EQ(transfiguration->text_of(Part::special), u"주님의 산상 변모 주일"_s);
+    EXPECT_EQ(transfiguration->text_of(Element::special), u"주님의 산상 변모 주일"_s);
 
     switch_language();
     grid().relabel();
@@ -843,14 +847,14 @@ TEST_F(CalendarWidgetTest, RefreshLangRelabelsButtonLegendHeadingsAndSpecialName
     EXPECT_EQ(grid_label(u"legend_gold"_s)->text(), u"● White/Gold"_s);
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"Sun"_s);
     EXPECT_EQ(grid_label(u"month_label"_s)->text(), lang::fmt_month_label(2026, 2));
-    EXPECT_EQ(transfiguration->text_of(Part::special), u"Transfiguration Sunday"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Part::special), u"Ash Wednesday"_s);
+    EXPECT_EQ(transfiguration->text_of(Element::special), u"Transfiguration Sunday"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Element::special), u"Ash Wednesday"_s);
 
     switch_language();
     grid().relabel();
     EXPECT_EQ(button(u"today_btn"_s)->text(), u"오늘"_s);
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
-    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Part::special), u"재의 수요일"_s);
+    EXPECT_EQ(cell_for(date::make(2026, 2, 18))->text_of(Element::special), u"재의 수요일"_s);
 }
 
 // ---- failures ----

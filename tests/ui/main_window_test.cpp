@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isChecked());
     const auto lunar_shown = [this](int day) {
-        return !cell_of(day)->text_of(DayCell::Part::lunar).isEmpty();
+        return !cell_of(day)->text_of(DayCell::Element::lunar).isEmpty();
     };
     EXPECT_TRUE(lunar_shown(15));
 
@@ -455,7 +455,7 @@ TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("add_btn")), Qt::LeftButton);
     });
     click("add_event_btn");
-    EXPECT_EQ(cell_of(15)->text_of(DayCell::Part::events), QStringLiteral("• 구역 예배"));
+    EXPECT_EQ(cell_of(15)->text_of(DayCell::Element::events), QStringLiteral("• 구역 예배"));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -198,7 +198,7 @@ TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere)
     EXPECT_EQ(note()->toPlainText(), QStringLiteral("백업 전 메모"));
     EXPECT_EQ(database::load_note(kToday), "백업 전 메모");
     EXPECT_TRUE(database::get_events(kToday).empty());
-    EXPECT_TRUE(cell_of(15)->text_of(DayCell::Part::events).isEmpty());
+    EXPECT_TRUE(cell_of(15)->text_of(DayCell::Element::events).isEmpty());
     ASSERT_EQ(results->count(), 1);
     EXPECT_THAT(results->item(0)->text().toStdString(), HasSubstr("백업 전"));
 

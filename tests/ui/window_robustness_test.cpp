@@ -83,7 +83,7 @@ TEST_F(WindowTest, UserTextWithDirectionControlsIsShownIsolated) {
     database::save_note(kToday, "주일 \u202Eevil 메모");
     window->reload_records();
 
-    const QString cell_text = cell_of(15)->text_of(DayCell::Part::events);
+    const QString cell_text = cell_of(15)->text_of(DayCell::Element::events);
     EXPECT_THAT(cell_text.toStdString(), HasSubstr(isolated_title.toStdString()));
     const QString row = window->findChild<QListWidget*>(u"event_list"_s)->item(0)->text();
     EXPECT_THAT(row.toStdString(),
