@@ -83,6 +83,11 @@ QString fit_lines(const QString& lines, const QFontMetrics& metrics, int room) {
     return cut.join(u'\n');
 }
 
+// The height the lines of `text` take in `font`; nothing for no text.
+int text_height(const QFont& font, const QString& text) {
+    return text.isEmpty() ? 0 : DayCell::lines_height(font, static_cast<int>(text.count(u'\n')) + 1);
+}
+
 // The size a single-line text takes; nothing for no text.
 QSize text_size(const QFont& font, const QString& text) {
     if (text.isEmpty())
@@ -189,8 +194,6 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
     const bool badge_changed = _take_state();
     if (!content_changed && !badge_changed)
         return;
-    if (badge_changed)
-        _take_fonts();
     if (content_changed) {
         QStringList spoken{QString::number(date::day_of(fill.date))};
         for (const QString& line : {_content.special, _content.holidays, _content.event_titles.join(u'\n')}) {
@@ -224,29 +227,34 @@ void DayCell::changeEvent(QEvent* event) {
 
 QSize DayCell::_wanted_size() const {
     const auto& [number_size, lunar_size, mark_size] = _row_sizes;
-    const int badge_room = _state == theme::CellState::today ? kBadgeRoom : 0;
-    const int row_width = badge_room + number_size.width() + badge_room + kTopRowSpacing +
-                          lunar_size.width() + kTopRowSpacing + mark_size.width();
-    const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
-    const auto lines = [this](Element element, const QString& text) {
-        return text.isEmpty() ? 0 : lines_height(font_of(element), static_cast<int>(text.count(u'\n')) + 1);
-    };
+    const int row_width = 2 * _badge_room() + number_size.width() + kTopRowSpacing + lunar_size.width() +
+                          kTopRowSpacing + mark_size.width();
     // The titles shown and, for the rest, their count.
     const qsizetype titles = _content.event_titles.size();
     const qsizetype event_rows =
         std::min(_content.event_count, titles + (_content.event_count > titles ? 1 : 0));
     const int events_height =
         event_rows == 0 ? 0 : lines_height(font_of(Element::events), static_cast<int>(event_rows));
-    const int height = row_height + lines(Element::special, _content.special) +
-                       lines(Element::holidays, _content.holidays) + events_height + 3 * kRowSpacing;
+    const int height = _row_height() + text_height(font_of(Element::special), _content.special) +
+                       text_height(font_of(Element::holidays), _content.holidays) + events_height +
+                       3 * kRowSpacing;
     return QSize(row_width, height) + QSize(2 * kCellMargin, 2 * kCellMargin);
 }
 
+// Room beside the number for today's badge.
+int DayCell::_badge_room() const { return _state == theme::CellState::today ? kBadgeRoom : 0; }
+
+int DayCell::_row_height() const {
+    const auto& [number_size, lunar_size, mark_size] = _row_sizes;
+    return std::max({number_size.height(), lunar_size.height(), mark_size.height()});
+}
+
 void DayCell::_refit() {
-    const QString number = _content.date ? QString::number(date::day_of(*_content.date)) : QString();
-    _row_sizes = {text_size(font_of(Element::number), number),
-                  text_size(font_of(Element::lunar), _lunar_shown ? _content.lunar : QString()),
-                  text_size(font_of(Element::mark), _content.has_text ? u"✎"_s : QString())};
+    _row_texts = {_content.date ? QString::number(date::day_of(*_content.date)) : QString(),
+                  _lunar_shown ? _content.lunar : QString(), _content.has_text ? u"✎"_s : QString()};
+    const std::array row{Element::number, Element::lunar, Element::mark};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        _row_sizes[i] = text_size(font_of(row[i]), _row_texts[i]);
     if (const QSize wanted = _wanted_size(); wanted != _wanted) {
         _wanted = wanted;
         updateGeometry();
@@ -267,28 +275,24 @@ void DayCell::_fit_texts() {
     // The top row: the number (beside today's badge), the lunar date after
     // it, the text mark at the right.
     const auto& [number_size, lunar_size, mark_size] = _row_sizes;
-    const int badge_room = _state == theme::CellState::today ? kBadgeRoom : 0;
-    const QPoint number_at(content.left() + badge_room, content.top());
-    placed[index(Element::number)] = {
-        _content.date ? QString::number(date::day_of(*_content.date)) : QString(),
-        QRect(number_at, number_size)};
+    const auto& [number, lunar, mark] = _row_texts;
+    const QPoint number_at(content.left() + _badge_room(), content.top());
+    placed[index(Element::number)] = {number, QRect(number_at, number_size)};
     placed[index(Element::lunar)] = {
-        _lunar_shown ? _content.lunar : QString(),
-        QRect(QPoint(number_at.x() + number_size.width() + badge_room + kTopRowSpacing, content.top()),
+        lunar,
+        QRect(QPoint(number_at.x() + number_size.width() + _badge_room() + kTopRowSpacing, content.top()),
               lunar_size)};
     placed[index(Element::mark)] = {
-        _content.has_text ? u"✎"_s : QString(),
-        QRect(QPoint(content.right() + 1 - mark_size.width(), content.top()), mark_size)};
-    const int row_height = std::max({number_size.height(), lunar_size.height(), mark_size.height()});
+        mark, QRect(QPoint(content.right() + 1 - mark_size.width(), content.top()), mark_size)};
 
     // A feast's name, then the special Sundays kept on it, then the public
     // holidays, down from the top row: each line cut on its own.
-    int top = content.top() + row_height + kRowSpacing;
+    int top = content.top() + _row_height() + kRowSpacing;
     for (const auto& [element, whole] :
          {std::pair{Element::special, &_content.special}, std::pair{Element::holidays, &_content.holidays}}) {
         const QFont f = font_of(element);
         const QString shown = fit_lines(*whole, QFontMetrics(f), room);
-        const int height = shown.isEmpty() ? 0 : lines_height(f, static_cast<int>(shown.count(u'\n')) + 1);
+        const int height = text_height(f, shown);
         placed[index(element)] = {shown, QRect(content.left(), top, room, height)};
         top += height + kRowSpacing;
     }
@@ -300,8 +304,7 @@ void DayCell::_fit_texts() {
     for (QString& line : lines)
         line = fit_line(line, QFontMetrics(events_font), room);
     const QString events = lines.join(u'\n');
-    const int events_height =
-        events.isEmpty() ? 0 : lines_height(events_font, static_cast<int>(lines.size()));
+    const int events_height = text_height(events_font, events);
     placed[index(Element::events)] = {
         events,
         QRect(content.left(), std::max(top, content.bottom() + 1 - events_height), room, events_height)};
@@ -339,13 +342,11 @@ bool DayCell::_take_state() {
     const theme::CellColours colours =
         theme::cell_colours(_liturgical, state, weekday, !_content.holidays.isEmpty());
     const bool badge_changed = (state == CellState::today) != (_state == CellState::today);
-    const bool looks_changed = state != _state || colours.background != _colours.background ||
-                               colours.border != _colours.border ||
-                               colours.day_number != _colours.day_number ||
-                               colours.special != _colours.special || colours.events != _colours.events ||
-                               colours.holiday != _colours.holiday || colours.lunar != _colours.lunar;
+    const bool looks_changed = state != _state || colours != _colours;
     _state = state;
     _colours = colours;
+    if (badge_changed)
+        _take_fonts();
     if (looks_changed)
         update();
     return badge_changed;
@@ -353,10 +354,8 @@ bool DayCell::_take_state() {
 
 void DayCell::restyle() {
     // Today's badge widens the number's place and makes the number bold.
-    if (_take_state()) {
-        _take_fonts();
+    if (_take_state())
         _refit();
-    }
 }
 
 void DayCell::paintEvent(QPaintEvent*) {

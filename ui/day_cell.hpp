@@ -106,7 +106,8 @@ private:
     };
     static constexpr std::size_t index(Element element) { return static_cast<std::size_t>(element); }
 
-    // Works out the state and colours; true when today's badge came or went.
+    // Works out the state and colours, and the fonts when today's badge came
+    // or went (it makes the number bold); true then.
     bool _take_state();
     QFont _element_font(Element element) const;
     void _take_fonts();
@@ -114,6 +115,8 @@ private:
     // and cuts the texts to the cell and places them, now or, while hidden,
     // once shown.
     void _refit();
+    int _badge_room() const;
+    int _row_height() const;
     QSize _wanted_size() const;
     // Repaints only when what is drawn changed.
     void _fit_texts();
@@ -127,7 +130,9 @@ private:
     bool _fit_pending = false;  // texts set while hidden, not yet cut to the width
     theme::CellState _state = theme::CellState::off;
     theme::CellColours _colours;
-    std::array<QSize, 3> _row_sizes;  // the number, the lunar date and the mark, measured at each refit
+    // The number, the lunar date and the mark as shown, with their sizes; measured at each refit.
+    std::array<QString, 3> _row_texts;
+    std::array<QSize, 3> _row_sizes;
     std::array<Drawn, 6> _drawn;
     std::array<QFont, 6> _fonts;
     QSize _wanted;

@@ -125,6 +125,7 @@ struct CellColours {
     QColor events;
     QColor holiday;  // a public holiday's name
     QColor lunar;    // the small lunar date
+    bool operator==(const CellColours&) const = default;
 };
 // `weekday` counts from Sunday = 0; a public holiday's number is red like a Sunday's.
 CellColours cell_colours(const QColor& liturgical, CellState state, int weekday, bool holiday = false);
