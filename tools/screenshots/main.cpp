@@ -44,7 +44,11 @@ void add_sample_records() {
 }
 
 bool save(QWidget& window, const QString& dir, const char* name) {
-    QApplication::processEvents();
+    // A switch's relayout posts more layout requests while the first are
+    // handled (word-wrapped labels ask for their height again): one pass can
+    // leave the panel half laid out.
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
     const QString file = QDir(dir).filePath(QString::fromLatin1(name));
     if (!window.grab().save(file)) {
         std::cerr << "cannot write " << file.toStdString() << '\n';
