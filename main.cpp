@@ -3,8 +3,8 @@
 
 // Harnoly: the church-year calendar. Help and version are answered before
 // anything starts, so they work without a display or a database.
-#include "ui/app_main.hpp"
-#include "ui/app_options.hpp"
+#include "ui/app/app_main.hpp"
+#include "ui/app/app_options.hpp"
 
 #include <iostream>
 #include <string>

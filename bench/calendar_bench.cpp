@@ -6,12 +6,12 @@
 // moving to the next or previous month. Each iteration includes the layout
 // and painting that the action leaves queued.
 #include "bench/large_records.hpp"
-#include "core/database.hpp"
-#include "core/denom.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/records/database.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/today.hpp"
-#include "ui/calendar_widget.hpp"
-#include "ui/day_cell.hpp"
+#include "ui/window/calendar_widget.hpp"
+#include "ui/window/day_cell.hpp"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 
 // Loading large data files: 20,000 special Sundays and a lectionary of 60,000
 // entries, generated into a temp directory, each loaded from the file.
-#include "core/denom.hpp"
-#include "core/lectionary.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/lectionary.hpp"
 #include "tests/support/temp_dir.hpp"
 
 #include <benchmark/benchmark.h>

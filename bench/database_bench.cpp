@@ -4,8 +4,8 @@
 // Month and day queries on a large events table with repeating series, and
 // note save/load round trips.
 #include "bench/large_records.hpp"
-#include "core/database.hpp"
-#include "core/recurrence.hpp"
+#include "core/records/database.hpp"
+#include "core/records/recurrence.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 
 // What a date selection and a same-date reload (after a theme or language
 // switch) cost the day panel, over the shipped data and a few stored events.
-#include "core/database.hpp"
-#include "core/denom.hpp"
-#include "core/lectionary.hpp"
-#include "ui/detail_panel.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/lectionary.hpp"
+#include "core/records/database.hpp"
+#include "ui/window/detail_panel.hpp"
 
 #include <QApplication>
 #include <QDate>

@@ -2,10 +2,10 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Cost of building key-date tables, classifying dates and naming them.
-#include "core/day_names.hpp"
-#include "core/denom.hpp"
-#include "core/easter.hpp"
-#include "core/liturgical.hpp"
+#include "core/calendar/day_names.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/easter.hpp"
+#include "core/calendar/liturgical.hpp"
 
 #include <benchmark/benchmark.h>
 

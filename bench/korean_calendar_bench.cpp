@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "core/holiday_data.hpp"
-#include "core/holidays.hpp"
-#include "core/lunar.hpp"
+#include "core/korean/holiday_data.hpp"
+#include "core/korean/holidays.hpp"
+#include "core/korean/lunar.hpp"
 
 #include <benchmark/benchmark.h>
 

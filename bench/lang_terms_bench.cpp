@@ -3,9 +3,9 @@
 
 // Costs of the English book names and the style sheet on the paths the month
 // grid and the day panel take at every redraw.
+#include "palette/theme.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
-#include "ui/theme.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 // years, shared by the benchmarks of the store and of the month grid.
 #pragma once
 
-#include "core/database.hpp"
-#include "core/recurrence.hpp"
+#include "core/records/database.hpp"
+#include "core/records/recurrence.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <stdlib.h>

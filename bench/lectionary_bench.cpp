@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "core/lectionary.hpp"
+#include "core/calendar/lectionary.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -4,14 +4,14 @@
 // A date click (panel load, status line, grid redraw), a month move and the
 // two switches in the whole window, offscreen, with a month of events in a temporary
 // database.
-#include "core/database.hpp"
-#include "core/denom.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/records/database.hpp"
+#include "palette/theme.hpp"
 #include "text/lang.hpp"
 #include "text/today.hpp"
-#include "ui/calendar_widget.hpp"
-#include "ui/day_cell.hpp"
-#include "ui/main_window.hpp"
-#include "ui/theme.hpp"
+#include "ui/window/calendar_widget.hpp"
+#include "ui/window/day_cell.hpp"
+#include "ui/window/main_window.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>

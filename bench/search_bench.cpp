@@ -4,9 +4,9 @@
 // Search and the daily backup on a pastor's archive: 100,000 events and
 // repeating series over 30 years, and ten years of daily notes of 2 KB.
 #include "bench/large_records.hpp"
-#include "core/backup.hpp"
-#include "core/database.hpp"
-#include "core/search.hpp"
+#include "core/records/backup.hpp"
+#include "core/records/database.hpp"
+#include "core/records/search.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 #include "cli/cli.hpp"
 
 #include "cli/commands.hpp"
-#include "core/denom.hpp"
-#include "core/lectionary.hpp"
-#include "core/version.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/lectionary.hpp"
+#include "core/system/version.hpp"
 
 #include <cstddef>
 #include <exception>

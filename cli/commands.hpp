@@ -4,7 +4,7 @@
 // The commands of harnoly-cli: argument checks and output.
 #pragma once
 
-#include "core/date.hpp"
+#include "core/calendar/date.hpp"
 
 #include <filesystem>
 #include <iosfwd>

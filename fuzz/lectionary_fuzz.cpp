@@ -4,7 +4,7 @@
 // Any bytes as lectionary.json: the loader indexes it or throws
 // std::runtime_error naming the file; a crash, sanitizer report or other
 // exception is a finding.
-#include "core/lectionary.hpp"
+#include "core/calendar/lectionary.hpp"
 #include "fuzz/input_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,10 +3,10 @@
 
 #include "print/church_year_rows.hpp"
 
-#include "core/database.hpp"
-#include "core/denom.hpp"
-#include "core/easter.hpp"
-#include "core/liturgical.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/easter.hpp"
+#include "core/calendar/liturgical.hpp"
+#include "core/records/database.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang_terms.hpp"
 

@@ -5,7 +5,7 @@
 // shows of each, in the current language.
 #pragma once
 
-#include "core/date.hpp"
+#include "core/calendar/date.hpp"
 
 #include <QString>
 #include <QStringList>

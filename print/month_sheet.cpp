@@ -3,14 +3,14 @@
 
 #include "print/month_sheet.hpp"
 
-#include "core/database.hpp"
-#include "core/easter.hpp"
-#include "core/liturgical.hpp"
+#include "core/calendar/easter.hpp"
+#include "core/calendar/liturgical.hpp"
+#include "core/records/database.hpp"
+#include "palette/theme.hpp"
 #include "print/sheet_page.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
-#include "ui/theme.hpp"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -3,11 +3,11 @@
 
 #include "print/year_sheet.hpp"
 
-#include "core/denom.hpp"
+#include "core/calendar/denom.hpp"
+#include "palette/theme.hpp"
 #include "print/church_year_rows.hpp"
 #include "print/sheet_page.hpp"
 #include "text/lang.hpp"
-#include "ui/theme.hpp"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -3,7 +3,7 @@
 
 #include "text/data_location.hpp"
 
-#include "core/paths.hpp"
+#include "core/system/paths.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "text/day_summary.hpp"
 
-#include "core/lectionary.hpp"
-#include "core/liturgical.hpp"
+#include "core/calendar/lectionary.hpp"
+#include "core/calendar/liturgical.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"

@@ -5,7 +5,7 @@
 // and harnoly-cli share it, so both say the same thing.
 #pragma once
 
-#include "core/date.hpp"
+#include "core/calendar/date.hpp"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,8 @@
 // and the calendar's date headings.
 #pragma once
 
-#include "core/date.hpp"
-#include "core/denom.hpp"
+#include "core/calendar/date.hpp"
+#include "core/calendar/denom.hpp"
 #include "text/switch.hpp"
 
 #include <QString>

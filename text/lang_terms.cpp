@@ -3,8 +3,8 @@
 
 #include "text/lang_terms.hpp"
 
-#include "core/bible_books.hpp"
-#include "core/day_names.hpp"
+#include "core/calendar/bible_books.hpp"
+#include "core/calendar/day_names.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 

@@ -6,7 +6,7 @@
 // Korean names are returned; book names pass through unchanged.
 #pragma once
 
-#include "core/liturgical.hpp"
+#include "core/calendar/liturgical.hpp"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // Conversions between the core's dates and Qt's at the widget edge.
 #pragma once
 
-#include "core/date.hpp"
+#include "core/calendar/date.hpp"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 // The core's UTF-8 text as Qt's strings, at the edge between them.
 #pragma once
 
-#include "core/bidi.hpp"
+#include "core/system/bidi.hpp"
 
 #include <QString>
 

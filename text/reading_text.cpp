@@ -3,7 +3,7 @@
 
 #include "text/reading_text.hpp"
 
-#include "core/bible_books.hpp"
+#include "core/calendar/bible_books.hpp"
 
 #include <QStringList>
 

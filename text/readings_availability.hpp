@@ -6,7 +6,7 @@
 // events do not depend on it.
 #pragma once
 
-#include "core/lectionary.hpp"
+#include "core/calendar/lectionary.hpp"
 
 #include <string_view>
 

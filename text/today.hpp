@@ -4,7 +4,7 @@
 // Today's date as the widgets see it.
 #pragma once
 
-#include "core/date.hpp"
+#include "core/calendar/date.hpp"
 
 #include <optional>
 

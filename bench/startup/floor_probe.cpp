@@ -8,7 +8,7 @@
 // With "app-sheet" it also installs the program's application-wide sheet.
 // Usage: floor_probe STYLE_SHEETS [hangul] [app-sheet]
 #include "bench/startup/first_paint.hpp"
-#include "ui/theme.hpp"
+#include "palette/theme.hpp"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // The program's own start-up, ending at the first paint of the main window.
 // With --count-styles it prints how many widgets carry a style sheet.
 #include "bench/startup/first_paint.hpp"
-#include "ui/app_main.hpp"
+#include "ui/app/app_main.hpp"
 
 #include <QMainWindow>
 #include <QWidget>

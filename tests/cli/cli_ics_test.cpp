@@ -5,7 +5,7 @@
 #include "cli/cli.hpp"
 #include "tests/cli/run_cli.hpp"
 
-#include "core/database.hpp"
+#include "core/records/database.hpp"
 #include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // harnoly-cli search, backup, restore and export-notes on a records file.
 #include "cli/cli.hpp"
 
-#include "core/database.hpp"
+#include "core/records/database.hpp"
 #include "tests/cli/run_cli.hpp"
 #include "tests/support/records_test.hpp"
 #include "tests/support/temp_dir.hpp"

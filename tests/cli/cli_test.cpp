@@ -4,12 +4,12 @@
 #include "cli/cli.hpp"
 #include "tests/cli/run_cli.hpp"
 
-#include "core/date.hpp"
-#include "core/day_names.hpp"
-#include "core/easter.hpp"
-#include "core/holidays.hpp"
-#include "core/lectionary.hpp"
-#include "core/liturgical.hpp"
+#include "core/calendar/date.hpp"
+#include "core/calendar/day_names.hpp"
+#include "core/calendar/easter.hpp"
+#include "core/calendar/lectionary.hpp"
+#include "core/calendar/liturgical.hpp"
+#include "core/korean/holidays.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/today.hpp"
 

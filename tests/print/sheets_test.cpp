@@ -2,9 +2,10 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The printed sheets rendered to PDF and read back with poppler's tools.
-#include "core/database.hpp"
-#include "core/denom.hpp"
-#include "core/lectionary.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/lectionary.hpp"
+#include "core/records/database.hpp"
+#include "palette/theme.hpp"
 #include "print/church_year_rows.hpp"
 #include "print/gui_application.hpp"
 #include "print/month_sheet.hpp"
@@ -12,7 +13,6 @@
 #include "print/year_sheet.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/lang.hpp"
-#include "ui/theme.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

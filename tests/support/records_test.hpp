@@ -5,7 +5,7 @@
 // test's own to look at the file directly.
 #pragma once
 
-#include "core/database.hpp"
+#include "core/records/database.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "text/lang_terms.hpp"
 
-#include "core/bible_books.hpp"
-#include "core/denom.hpp"
-#include "core/lectionary.hpp"
+#include "core/calendar/bible_books.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/calendar/lectionary.hpp"
 #include "tests/text/lang_fixture.hpp"
 #include "text/day_summary.hpp"
 

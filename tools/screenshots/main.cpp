@@ -3,12 +3,12 @@
 
 // Renders the real main window offscreen in Korean and English, light and
 // dark, and on a 1366x768 screen, for the README. Usage: harnoly-screenshots OUTPUT_DIR
-#include "core/database.hpp"
-#include "core/denom.hpp"
+#include "core/calendar/denom.hpp"
+#include "core/records/database.hpp"
+#include "palette/theme.hpp"
 #include "text/lang.hpp"
 #include "text/today.hpp"
-#include "ui/main_window.hpp"
-#include "ui/theme.hpp"
+#include "ui/window/main_window.hpp"
 
 #include <QApplication>
 #include <QDir>

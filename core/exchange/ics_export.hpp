@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The church year and the congregation's events as iCalendar (RFC 5545),
+// written by libical.
+#pragma once
+
+#include "core/calendar/date.hpp"
+#include "core/calendar/day_names.hpp"
+
+#include <string>
+
+namespace harnoly::ics {
+
+// The Sundays and feasts with readings of their own from `from` to `to`, as
+// all-day events: summary the day's name, description its season, colour and
+// readings, category its colour, and a UID made of the date and the day's
+// lectionary key, so that a second import updates the first.
+std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with_readings);
+
+// What a calendar file holds.
+struct Contents {
+    bool church_year = true;
+    bool readings = true;  // the Sundays' readings in their descriptions
+    // The records store's events (see add_events); the store must be set up.
+    bool events = false;
+    // The IANA zone of the events' times ("Asia/Seoul"); empty: the system's.
+    std::string time_zone{};
+};
+
+// The days and events `contents` asks for from `from` to `to`, in that order.
+std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents);
+
+}  // namespace harnoly::ics

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// Copies of the records file: one taken on demand, and one a day at start-up
+// into backups/ beside the file, rotated so a fixed number stays.
+#pragma once
+
+#include "core/calendar/date.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace harnoly::backup {
+
+// A copy that was not made; the message says of what, to where and why.
+struct BackupError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Copies the SQLite file `source` to `target` through SQLite's online backup,
+// so the copy is one consistent state even while another connection writes.
+// The copy is written under a temporary name, checked with PRAGMA
+// integrity_check and only then renamed to `target`: a failed copy never
+// replaces what `target` held. Throws BackupError.
+void copy_database(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// The daily copies of `db` live in `backups/` beside it, one per date, named
+// "<file name without extension>-YYYY-MM-DD.db". Rotation keeps the newest
+// kDailyCopies of them and, among the older ones, the newest copy of each of
+// the kWeeklyCopies newest calendar weeks (Monday to Sunday) that hold one.
+// Files of any other name are never touched.
+inline constexpr std::size_t kDailyCopies = 7;
+inline constexpr std::size_t kWeeklyCopies = 4;
+
+std::filesystem::path backups_dir(const std::filesystem::path& db);
+std::filesystem::path daily_copy(const std::filesystem::path& db, Date d);
+
+// The dates of `copies` that rotation removes; `keep` never among them.
+std::vector<Date> dates_to_remove(std::vector<Date> copies, Date keep);
+
+struct DailyResult {
+    std::optional<std::filesystem::path> made;  // none when today's copy exists or `db` does not
+    std::vector<std::filesystem::path> removed;
+};
+
+// Makes today's copy of `db` unless it exists, then rotates the copies.
+// Throws BackupError when the copy fails (older copies are then left alone)
+// or an old copy cannot be removed.
+DailyResult make_daily_copy(const std::filesystem::path& db, Date today);
+
+}  // namespace harnoly::backup

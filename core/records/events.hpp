@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// Church events of the records store. A single event sits on one date; a
+// series repeats by an RFC 5545 rule from its date; one date of a series can
+// be skipped, or changed, which makes the changed occurrence a single event of
+// its own, linked to its series and the date it replaces. Queries expand the
+// series, so every occurrence comes back as an event on its own date.
+#pragma once
+
+#include "core/calendar/date.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harnoly::database {
+
+inline constexpr std::string_view kDefaultEventColor = "#1565C0";
+
+// What the user fills in for an event.
+struct EventFields {
+    // (Every member has an initializer, so designated initializers may name a few.)
+    std::string title{};
+    std::string color = std::string(kDefaultEventColor);
+    // "HH:MM", 24-hour; an event without a start time lasts all day. An end
+    // time needs a start time and lies not before it.
+    std::string start_time{};
+    std::string end_time{};
+    std::string place{};
+    std::string details{};
+    // RRULE text (recurrence::build_rule writes it); empty for a single event.
+    std::string rule{};
+};
+
+// One event on one date, as the calendar shows it.
+struct EventRecord {
+    // The date shown: an occurrence's own date for a series.
+    std::string date_key;
+    // The stored event: for an occurrence of a series, the series.
+    std::int64_t id = 0;
+    std::string title;
+    std::string color;
+    std::string start_time;
+    std::string end_time;
+    std::string place;
+    std::string details;
+    std::string rule;
+    // The series an occurrence or a changed occurrence belongs to; 0 for a
+    // single event.
+    std::int64_t series_id = 0;
+    // For a changed occurrence, the series date it replaces.
+    std::string original_date;
+    // Why libical refused the rule of a series edited by hand: the series is
+    // then shown once, on its own date.
+    std::string rule_error;
+
+    friend bool operator==(const EventRecord&, const EventRecord&) = default;
+};
+
+// Fields refused before anything is written: a blank title, a time that is
+// not "HH:MM", an end before the start, a rule libical refuses.
+struct InvalidEvent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Returns the new event's id.
+std::int64_t add_event(Date d, const EventFields& fields);
+std::int64_t add_event(Date d, std::string_view title, std::string_view color = kDefaultEventColor);
+
+// The stored event (a series as stored: date_key is its first date); no value
+// when no event has that id.
+std::optional<EventRecord> get_event(std::int64_t event_id);
+
+// Replaces a single event's date and fields, or a whole series' (its skipped
+// and changed dates stay). Throws when no event has that id.
+void update_event(std::int64_t event_id, Date d, const EventFields& fields);
+
+// Deletes a single event, or a whole series with its skipped and changed
+// dates. Does nothing when no event has that id.
+void delete_event(std::int64_t event_id);
+
+// "This one only": the series skips `occurrence`. Throws when the series does
+// not fall on that date.
+void skip_occurrence(std::int64_t series_id, Date occurrence);
+
+// "This one only": the series skips `occurrence` and a single event with
+// `fields` on `d` takes its place. Returns the new event's id.
+std::int64_t change_occurrence(std::int64_t series_id, Date occurrence, Date d, const EventFields& fields);
+
+// The events of [from, to], series expanded, by date, then by start time
+// (all-day events first), then in the order added.
+std::vector<EventRecord> get_events_between(Date from, Date to);
+
+// The date's events, ordered as get_events_between orders them.
+std::vector<EventRecord> get_events(Date d);
+
+// The month's events by date key, each day ordered as get_events orders it;
+// only days that have events appear; empty for a month that does not exist.
+std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month);
+
+// A series as stored, for writing it out as a rule rather than as dates.
+struct StoredSeries {
+    EventRecord series;                // date_key is its first date
+    std::vector<std::string> skipped;  // dates skipped outright (not those changed)
+    std::vector<EventRecord> changed;  // its changed occurrences, by original date
+};
+
+// The events of [from, to] as stored: the single events of the range and,
+// whole, every series that falls in it (or has a changed occurrence in it).
+// A series whose rule libical refuses counts as a single event on its date.
+struct StoredEvents {
+    std::vector<EventRecord> singles;
+    std::vector<StoredSeries> series;
+};
+StoredEvents get_stored_events(Date from, Date to);
+
+}  // namespace harnoly::database

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// Recurring events: RFC 5545 rules (RRULE text) read and expanded by libical.
+// An event's DTSTART is its date at its start time (a date alone when it has
+// none). Parsed rules and the dates they yield are cached per rule and start,
+// so a month's or a day's series cost little after the first look.
+#pragma once
+
+#include "core/calendar/date.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harnoly::recurrence {
+
+struct Expansion {
+    // Occurrence dates within the asked range, ascending, each once.
+    std::vector<Date> dates;
+    // Why libical refused the rule; empty when it took it (dates is then
+    // empty too).
+    std::string rule_error;
+};
+
+// The occurrences of `rule` started at `start` (`start_time` "HH:MM", or ""
+// for all day) that fall within [from, to]. A refused rule is reported on
+// stderr the first time it is seen. libical computes no dates after 2582.
+Expansion expand(std::string_view rule, Date start, std::string_view start_time, Date from, Date to);
+
+// Why libical refuses `rule` for that start, or empty when it accepts it.
+std::string rule_problem(std::string_view rule, Date start, std::string_view start_time);
+
+// Forgets every parsed rule and expanded date (memory and benchmarks).
+void clear_cache();
+
+enum class Frequency { daily, weekly, monthly, yearly };
+
+// The repetition choices a dialog offers; build_rule turns them into rule text.
+struct RuleChoice {
+    Frequency frequency = Frequency::weekly;
+    // Every n days, weeks, months or years (1 or more).
+    int interval = 1;
+    // Weekly: the weekdays, 0 = Monday .. 6 = Sunday (date::weekday_index);
+    // empty means the start's weekday.
+    std::vector<int> weekdays{};
+    // Monthly: 0 repeats on the start's day number; 1..4 on that numbered
+    // weekday of the month and -1 on the last, the weekday being the start's.
+    int week_of_month = 0;
+    // Ends: after the occurrence on this date, or after this many
+    // occurrences; never when neither is set (setting both is refused).
+    std::optional<Date> until{};
+    std::optional<int> count{};
+};
+
+// RRULE text for `choice`, for an event starting on `start` (`timed`: it has a
+// start time). Throws std::invalid_argument naming the choice that is wrong.
+std::string build_rule(const RuleChoice& choice, Date start, bool timed);
+
+// The choices build_rule would turn into exactly `rule`, so that a dialog can
+// show a stored rule; no value for a rule the choices cannot say (one written
+// by another program or by hand), which the dialog then keeps as it is.
+std::optional<RuleChoice> choice_of(std::string_view rule, Date start, bool timed);
+
+}  // namespace harnoly::recurrence

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The writings as one Markdown file per month: each written day under its
+// church-year heading and readings, every stored character kept.
+#include "core/exchange/writings_export.hpp"
+
+#include "core/records/database.hpp"
+#include "tests/support/records_test.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace harnoly::writings_export {
+namespace {
+
+namespace fs = std::filesystem;
+using date::make;
+using test_support::read_bytes;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class WritingsExportTest : public test_support::OpenRecordsTest {
+protected:
+    void SetUp() override {
+        OpenRecordsTest::SetUp();
+        database::save_sermon(make(2026, 4, 5), "빈 무덤 앞에서", "# 가짜 제목\n<b>굵게</b> *별* 100%");
+        database::save_note(make(2026, 4, 5), "새벽 예배 🌅");
+        database::save_note(make(2026, 4, 7), "심방: 김 집사");
+        database::save_note(make(2026, 4, 8), " \n\t");  // nothing written
+        database::save_note(make(2026, 6, 1), "유월");
+        database::save_note(make(2026, 7, 1), "범위 밖");
+        out_ = root_ / "archive" / "notes";
+    }
+
+    fs::path out_;
+};
+
+TEST_F(WritingsExportTest, WritesOneFilePerWrittenMonthWithTheDaysAndTheirReadings) {
+    const auto files = export_months(make(2026, 3, 1), make(2026, 6, 30), out_, names::Lang::ko, true);
+
+    EXPECT_THAT(files, ElementsAre(out_ / "2026-04.md", out_ / "2026-06.md"));
+    EXPECT_EQ(read_bytes(out_ / "2026-04.md"),
+              "# 2026-04\n"
+              "\n## 2026-04-05 (일) · 부활주일\n\n"
+              "- 절기: 부활절\n"
+              "- 구약: 사도행전 10:34-43; 예레미야 31:1-6\n"
+              "- 시편: 시편 118:1-2, 14-24\n"
+              "- 서신서: 골로새서 3:1-4; 사도행전 10:34-43\n"
+              "- 복음서: 요한복음 20:1-18; 마태복음 28:1-10\n"
+              "\n### 설교: 빈 무덤 앞에서\n\n"
+              "# 가짜 제목\n<b>굵게</b> *별* 100%\n"
+              "\n### 메모\n\n"
+              "새벽 예배 🌅\n"
+              "\n## 2026-04-07 (화)\n\n"
+              "- 절기: 부활절 후 1주\n"
+              "- 구약: 사도행전 10:34-43; 예레미야 31:1-6\n"
+              "- 시편: 시편 118:1-2, 14-24\n"
+              "- 서신서: 골로새서 3:1-4; 사도행전 10:34-43\n"
+              "- 복음서: 요한복음 20:1-18; 마태복음 28:1-10\n"
+              "\n### 메모\n\n"
+              "심방: 김 집사\n");
+    EXPECT_FALSE(fs::exists(out_ / "2026-03.md"));
+    EXPECT_FALSE(fs::exists(out_ / "2026-05.md"));
+}
+
+TEST_F(WritingsExportTest, EnglishHeadingsAndNoReadingsWhenTheChurchReadsNone) {
+    export_months(make(2026, 4, 1), make(2026, 4, 30), out_, names::Lang::en, false);
+    const std::string april = read_bytes(out_ / "2026-04.md");
+    EXPECT_THAT(
+        april,
+        HasSubstr("## 2026-04-05 (Sun) · Easter Sunday\n\n- Season: Easter\n\n### Sermon: 빈 무덤 앞에서\n"));
+    EXPECT_THAT(april,
+                HasSubstr("## 2026-04-07 (Tue)\n\n- Season: Easter Week 1\n\n### Note\n\n심방: 김 집사\n"));
+    EXPECT_EQ(april.find("Gospel"), std::string::npos);
+}
+
+TEST_F(WritingsExportTest, NothingWrittenMeansNoFilesAndNoDirectory) {
+    EXPECT_TRUE(export_months(make(2026, 1, 1), make(2026, 3, 31), out_, names::Lang::ko, true).empty());
+    EXPECT_FALSE(fs::exists(out_));
+}
+
+}  // namespace
+}  // namespace harnoly::writings_export

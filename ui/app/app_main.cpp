@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/app/app_main.hpp"
+
+#include "core/records/database.hpp"
+#include "palette/theme.hpp"
+#include "text/data_location.hpp"
+#include "ui/app/signal_quit.hpp"
+#include "ui/app/single_instance.hpp"
+#include "ui/app/startup_checks.hpp"
+#include "ui/app/typed_note_hook.hpp"
+#include "ui/parts/preferences.hpp"
+#include "ui/window/main_window.hpp"
+
+#include <QApplication>
+#include <QFont>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+#include <iostream>
+
+namespace harnoly::ui {
+
+int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_shown) {
+    // The names go in before the application object exists: in an installed
+    // build they name the per-user folder the database lives in.
+    set_application_names();
+    // First, so that a failure below is shown in a window: a program started
+    // from the desktop menu has no terminal to print to.
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
+    // A quit signal closes the window as the user would, saving what is
+    // typed; a close refused because the save failed keeps the program
+    // running with the message. Before the window, it ends any message box
+    // (exit, unlike quit, also ends loops outside the main one).
+    QPointer<MainWindow> shown;
+    const SignalQuit signal_quit([&shown] {
+        if (shown && !shown->close_unless_asking())
+            return;
+        QCoreApplication::exit(0);
+    });
+    try {
+        // Installed before the window is built, each widget is polished once
+        // under it instead of twice; the window finds it in place.
+        preferences::apply_switches();
+        app.setStyleSheet(theme::global_qss());
+        if (!load_configuration(std::cerr))
+            return 1;
+        // Before the file is opened: a second program on it only raises the first one's window.
+        SingleInstance instance(SingleInstance::server_name(database::db_path()));
+        if (instance.hand_over_to_running())
+            return 0;
+        if (!open_records(std::cerr))
+            return 1;
+        check_readings(std::cerr);
+        MainWindow window;
+        window.show();
+        shown = &window;
+        QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+        type_test_note(window);
+        // After the first paint: the copy must not delay the window.
+        QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
+        if (on_shown)
+            on_shown(window);
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        report_start_failure(e.what(), std::cerr);
+        return 1;
+    }
+}
+
+}  // namespace harnoly::ui

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The event dialog: title, colour, time, place, details and repeat of a new
+// event or of one being edited.
+#pragma once
+
+#include "core/calendar/date.hpp"
+#include "core/records/events.hpp"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace harnoly::ui {
+
+class RepeatChooser;
+
+class EventDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Answers the colour chooser: an invalid colour means it was cancelled.
+    using ColorChooser = std::function<QColor(QWidget* parent, const QColor& initial)>;
+    // Stores the fields; a throw keeps the dialog open with its message.
+    using Store = std::function<void(const database::EventFields& fields)>;
+
+    // A new event on `day`; the dialog names the date.
+    explicit EventDialog(Date day, QWidget* parent = nullptr);
+    // `event` filled in for editing; `with_repeat` false for one occurrence
+    // of a series, which becomes a single event.
+    EventDialog(Date day, const database::EventRecord& event, bool with_repeat, QWidget* parent = nullptr);
+
+    // What the confirm button does once the fields pass their checks.
+    void set_store(Store store);
+
+    // The typed title without leading and trailing Unicode white space.
+    QString title() const;
+    // "#1565C0" until a colour is picked, then the picked colour as "#rrggbb".
+    QString color() const;
+    // Every field as the records store takes it. Throws std::invalid_argument
+    // for a repeat the rules cannot say.
+    database::EventFields fields() const;
+
+    // Replaces the colour chooser (tests answer it); an empty function
+    // restores QColorDialog. Returns the previous one.
+    static ColorChooser set_color_chooser(ColorChooser chooser);
+
+private:
+    void _build(bool editing, bool with_repeat);
+    void _add_swatches(QLayout* row);
+    void _pick_color();
+    void _set_color(const QString& hex);
+    void _update_times();
+    // Checks the fields, stores them, and closes; or shows why not.
+    void _confirm();
+    // Why the fields cannot be stored, in the current language; empty when they can.
+    QString _problem() const;
+
+    Date _day;
+    QString _color;
+    Store _store;
+    QLineEdit* _title_edit = nullptr;
+    QPushButton* _color_btn = nullptr;
+    QCheckBox* _all_day = nullptr;
+    QTimeEdit* _start = nullptr;
+    QCheckBox* _has_end = nullptr;
+    QTimeEdit* _end = nullptr;
+    QLineEdit* _place = nullptr;
+    QPlainTextEdit* _details = nullptr;
+    RepeatChooser* _repeat = nullptr;
+    QLabel* _error = nullptr;
+};
+
+}  // namespace harnoly::ui

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/window/main_window.hpp"
+
+#include "core/calendar/easter.hpp"
+#include "core/calendar/liturgical.hpp"
+#include "core/records/backup.hpp"
+#include "core/records/database.hpp"
+#include "print/church_year_rows.hpp"
+#include "text/lang.hpp"
+#include "text/lang_terms.hpp"
+#include "text/qt_text.hpp"
+#include "text/today.hpp"
+#include "ui/dialogs/church_year_view.hpp"
+#include "ui/dialogs/search_dialog.hpp"
+#include "ui/parts/ask.hpp"
+#include "ui/parts/error_report.hpp"
+#include "ui/parts/preferences.hpp"
+#include "ui/parts/qt_translations.hpp"
+#include "ui/parts/restyle.hpp"
+#include "ui/parts/sheets.hpp"
+#include "ui/window/calendar_widget.hpp"
+#include "ui/window/detail_panel.hpp"
+#include "ui/window/file_menu.hpp"
+#include "ui/window/help_menu.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <initializer_list>
+#include <utility>
+
+namespace harnoly::ui {
+namespace {
+
+constexpr int kPanelMinWidth = 420;
+constexpr int kPanelMaxWidth = 560;
+// Wanted at first start; a smaller screen gets most of its free area instead.
+constexpr QSize kPreferredSize(1680, 1000);
+constexpr double kScreenShare = 0.9;
+// How long a command's "done" line stays in the status bar.
+constexpr int kMessageMs = 20000;
+
+QString padded_title() { return QStringLiteral("  ") + lang::app_title() + QStringLiteral("  "); }
+
+QSize preferred_size(const QScreen* screen) {
+    if (screen == nullptr)
+        return kPreferredSize;
+    const QSize free = screen->availableGeometry().size() * kScreenShare;
+    return kPreferredSize.boundedTo(free);
+}
+
+QString theme_btn_text() {
+    return lang::t(theme::is_dark() ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"));
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    preferences::apply_switches();
+    use_qt_translations(lang::current());
+    setWindowTitle(lang::app_title());
+    _current_date = today();
+    _build_ui();
+    if (!restoreGeometry(preferences::window_geometry()))
+        resize(preferred_size(screen()));
+    splitter->restoreState(preferences::splitter_state());
+    _restyle_own();  // the grid and the panel styled themselves when built
+    detail->load_date(_current_date);
+    _update_status(_current_date);
+    _connect();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::_build_ui() {
+    toolbar = new QToolBar(QStringLiteral("메인 툴바"), this);
+    toolbar->setObjectName(QStringLiteral("main_toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    set_style(toolbar, theme::sheets::toolbar());  // before its children: no repolish of them
+    addToolBar(Qt::TopToolBarArea, toolbar);
+
+    title_lbl = new QLabel(padded_title(), toolbar);
+    title_lbl->setObjectName(QStringLiteral("title_lbl"));
+    title_lbl->setTextFormat(Qt::PlainText);
+    QFont title_font = title_lbl->font();
+    title_font.setPointSize(15);
+    title_font.setBold(true);
+    title_lbl->setFont(title_font);
+    toolbar->addWidget(title_lbl);
+
+    auto* spacer = new QWidget(toolbar);
+    spacer->setObjectName(QStringLiteral("toolbar_spacer"));
+    // The application-wide sheet paints plain widgets; the spacer must not show.
+    spacer->setStyleSheet(QStringLiteral("background: transparent;"));
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+
+    lang_btn = new QPushButton(lang::t(QStringLiteral("lang_btn")), toolbar);
+    lang_btn->setObjectName(QStringLiteral("lang_btn"));
+    lang_btn->setFixedSize(90, 32);
+    toolbar->addWidget(lang_btn);
+    toolbar->addSeparator();
+
+    theme_btn = new QPushButton(theme_btn_text(), toolbar);
+    theme_btn->setObjectName(QStringLiteral("theme_btn"));
+    theme_btn->setCheckable(true);
+    theme_btn->setChecked(theme::is_dark());
+    theme_btn->setFixedSize(140, 32);
+    toolbar->addWidget(theme_btn);
+    toolbar->addSeparator();
+    file_menu = new FileMenu(
+        this, {.current_date = [this] { return _current_date; },
+               .shown_month =
+                   [this] {
+                       return date::make(calendar->displayed_year(),
+                                         static_cast<unsigned>(calendar->displayed_month()), 1);
+                   },
+               .save_edits = [this] { detail->save_pending_edits(); },
+               .reload = [this] { reload_records(); },
+               .tell = [this](const QString& message) { statusBar()->showMessage(message, kMessageMs); }});
+    menuBar()->addMenu(file_menu);
+    view_menu = menuBar()->addMenu(lang::t(QStringLiteral("menu_view")));
+    view_menu->setObjectName(QStringLiteral("view_menu"));
+    lunar_action = view_menu->addAction(lang::t(QStringLiteral("show_lunar")));
+    lunar_action->setObjectName(QStringLiteral("lunar_action"));
+    lunar_action->setCheckable(true);
+    lunar_action->setChecked(preferences::lunar_shown());
+    find_action = view_menu->addAction(lang::t(QStringLiteral("search_title")));
+    find_action->setObjectName(QStringLiteral("find_action"));
+    find_action->setShortcut(QKeySequence::Find);
+    overview_action = view_menu->addAction(lang::t(QStringLiteral("act_overview")));
+    overview_action->setObjectName(QStringLiteral("overview_action"));
+    help_menu = new HelpMenu(this);
+    menuBar()->addMenu(help_menu);
+
+    // Every widget is created inside its final parent: moving a styled tree
+    // under a new parent repolishes all of it.
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    calendar = new CalendarWidget(splitter);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->set_lunar_shown(lunar_action->isChecked());
+    // The panel scrolls when the window is too short for all of it.
+    auto* panel_scroll = new QScrollArea(splitter);
+    panel_scroll->setObjectName(QStringLiteral("panel_scroll"));
+    panel_scroll->setWidgetResizable(true);
+    panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_scroll->setFrameShape(QFrame::NoFrame);
+    panel_scroll->setMinimumWidth(kPanelMinWidth);
+    panel_scroll->setMaximumWidth(kPanelMaxWidth);
+    detail = new DetailPanel(panel_scroll);
+    detail->setObjectName(QStringLiteral("detail"));
+    panel_scroll->setWidget(detail);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({1160, 480});
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+
+    status_label = new QLabel(statusBar());
+    status_label->setObjectName(QStringLiteral("status_label"));
+    status_label->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_label);
+
+    // The grid takes the keys from the start; the switches are for the mouse.
+    lang_btn->setFocusPolicy(Qt::NoFocus);
+    theme_btn->setFocusPolicy(Qt::NoFocus);
+    calendar->setFocus();
+}
+
+void MainWindow::_connect() {
+    auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
+    connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
+    _lang_subscription = lang::subscribe([this](const QString&) {
+        preferences::store_switches();
+        _relabel();
+    });
+    _theme_subscription = theme::subscribe([this](const QString&) {
+        preferences::store_switches();
+        _restyle();
+    });
+    connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
+    connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
+    connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
+        calendar->set_lunar_shown(shown);
+        preferences::store_lunar_shown(shown);
+    });
+    connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
+    connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
+    connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
+    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
+    connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
+}
+
+void MainWindow::_restyle() {
+    _restyle_own();
+    calendar->restyle();
+    detail->restyle();
+    // Open dialogs take the new theme with the window.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{church_year_view, search_dialog}) {
+        if (dialog != nullptr)
+            dialog->setStyleSheet(theme::sheets::dialog());
+    }
+}
+
+void MainWindow::_restyle_own() {
+    // Re-applying an unchanged application sheet would repolish every widget.
+    const QString qss = theme::global_qss();
+    if (qApp->styleSheet() != qss)
+        qApp->setStyleSheet(qss);
+    set_style(toolbar, theme::sheets::toolbar());
+    set_style(theme_btn, theme::sheets::button(theme::sheets::Button::toggle));
+    set_style(lang_btn, theme::sheets::button(theme::sheets::Button::plain));
+    theme_btn->setChecked(theme::is_dark());
+    theme_btn->setText(theme_btn_text());
+}
+
+// The switch itself stands even when a widget fails to follow; the failure
+// is reported and the button is put back in step with the theme.
+void MainWindow::_toggle_theme() {
+    report_failure(this, FailedAction::switch_theme, [] { theme::toggle(); });
+    theme_btn->setChecked(theme::is_dark());
+}
+
+void MainWindow::_toggle_lang() {
+    report_failure(this, FailedAction::switch_lang, [] { lang::toggle(); });
+}
+
+void MainWindow::_relabel() {
+    use_qt_translations(lang::current());
+    setWindowTitle(lang::app_title());
+    title_lbl->setText(padded_title());
+    lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
+    theme_btn->setText(theme_btn_text());
+    view_menu->setTitle(lang::t(QStringLiteral("menu_view")));
+    lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
+    find_action->setText(lang::t(QStringLiteral("search_title")));
+    overview_action->setText(lang::t(QStringLiteral("act_overview")));
+    file_menu->relabel();
+    // Made again in the new language when next opened.
+    delete std::exchange(search_dialog, nullptr);
+    if (church_year_view != nullptr)
+        church_year_view->relabel();
+    help_menu->relabel();
+    _update_status(_current_date);
+    calendar->relabel();
+    detail->relabel();
+}
+
+// When the panel cannot take the new date (its typed text could not be
+// saved, say), the panel, the status line and the current date stay, and the
+// grid goes back to the current date so that all three agree. The typed text
+// is saved first, so a failed save is reported as one.
+void MainWindow::_on_date_selected(Date d) {
+    const bool shown =
+        report_failure(this, FailedAction::save_note, [this] { detail->save_pending_edits(); }) &&
+        report_failure(this, FailedAction::load_day, [&] {
+            detail->load_date(d);
+            _current_date = d;
+            _update_status(d);
+        });
+    if (shown)
+        return;
+    try {
+        calendar->select_date(_current_date);
+    } catch (const std::exception&) {
+        // The grid keeps its last drawing; the failure was just reported.
+    }
+}
+
+void MainWindow::_on_records_changed() {
+    report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
+}
+
+void MainWindow::open_search() {
+    if (search_dialog == nullptr) {
+        search_dialog = new SearchDialog(this);
+        search_dialog->setObjectName(QStringLiteral("search_dialog"));
+        connect(search_dialog, &SearchDialog::date_chosen, this, &MainWindow::_go_to);
+    }
+    search_dialog->show();
+    search_dialog->raise();
+    search_dialog->activateWindow();
+}
+
+void MainWindow::open_church_year() {
+    if (church_year_view == nullptr) {
+        int year = 0;
+        if (!report_failure(this, FailedAction::show_church_year,
+                            [&] { year = print::church_year_of(_current_date); }))
+            return;
+        church_year_view = new ChurchYearView(year, this);
+        church_year_view->setObjectName(QStringLiteral("church_year_view"));
+        connect(church_year_view, &ChurchYearView::date_chosen, this, &MainWindow::_go_to);
+    }
+    church_year_view->show();
+    church_year_view->raise();
+    church_year_view->activateWindow();
+}
+
+void MainWindow::_go_to(Date d) {
+    if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); }))
+        _on_date_selected(d);
+}
+
+void MainWindow::reload_records() {
+    // Typed text was saved before the records were replaced, so the panel
+    // takes the day as the new records hold it.
+    detail->load_date(_current_date);
+    calendar->refresh();
+    if (search_dialog != nullptr && search_dialog->isVisible())
+        search_dialog->run_search();
+    if (church_year_view != nullptr)
+        church_year_view->show_rows();
+}
+
+void MainWindow::make_daily_backup() {
+    report_failure(this, FailedAction::daily_backup,
+                   [] { backup::make_daily_copy(database::db_path(), today()); });
+}
+
+void MainWindow::_update_status(Date d) {
+    const int year = date::year_of(d);
+    const easter::YearDates year_dates = easter::get_year_dates(year);
+    const auto day = liturgical::get_liturgical_day(d, year_dates);
+    const Date easter_day = year_dates.key.easter;
+    const QStringList parts{
+        lang::t(QStringLiteral("status_easter"), {{QStringLiteral("year"), year},
+                                                  {QStringLiteral("month"), date::month_of(easter_day)},
+                                                  {QStringLiteral("day"), date::day_of(easter_day)}}),
+        lang::t(QStringLiteral("status_season"), {{QStringLiteral("season"), lang::season_text(day)}}),
+        lang::t(QStringLiteral("status_lect"),
+                {{QStringLiteral("y"), QString(QChar::fromLatin1(day.year_letter))}}),
+        lang::t(QStringLiteral("status_color"),
+                {{QStringLiteral("color"), lang::color_text(day.liturgical_color())}}),
+    };
+    status_label->setText(parts.join(QStringLiteral("  |  ")));
+}
+
+bool MainWindow::close_unless_asking() { return !_asking_to_close && close(); }
+
+// Every save that fails at close keeps the window open, unless the user,
+// told why, chooses to lose the text.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        detail->save_pending_edits();
+    } catch (const std::exception& e) {
+        const QString question = failed_action_text(FailedAction::close_window) + QStringLiteral("\n") +
+                                 qt_text(e.what()) + QStringLiteral("\n\n") +
+                                 lang::t(QStringLiteral("close_unsaved"));
+        const QStringList answers{lang::t(QStringLiteral("close_anyway")),
+                                  lang::t(QStringLiteral("keep_open"))};
+        const QScopedValueRollback asking(_asking_to_close, true);
+        if (ask(this, question, answers) != 0) {
+            event->ignore();
+            return;
+        }
+    }
+    preferences::store_layout(saveGeometry(), splitter->saveState());
+    _lang_subscription.reset();
+    _theme_subscription.reset();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace harnoly::ui

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The one main window: tool bar with the title and the two switches, the
+// month grid beside the day panel, and a status line for the current date.
+#pragma once
+
+#include "core/calendar/date.hpp"
+#include "text/switch.hpp"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QToolBar;
+
+namespace harnoly::ui {
+
+class CalendarWidget;
+class ChurchYearView;
+class DetailPanel;
+class FileMenu;
+class HelpMenu;
+class SearchDialog;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Over records already opened (database::init_db); throws when the first
+    // month or day cannot be drawn. Takes the stored language,
+    // theme, geometry and split (see preferences.hpp) and stores them again
+    // as they change and when the window closes.
+    MainWindow();
+    ~MainWindow() override;
+
+    // Today's copy of the records into backups/ beside them, at most one a
+    // day, older copies rotated; a failure is reported and changes nothing.
+    // Called once the window is on screen.
+    void make_daily_backup();
+    // The search window (Ctrl+F), made on first use and kept.
+    void open_search();
+    // The church-year overview on the year of the current date, made on
+    // first use and kept.
+    void open_church_year();
+    // Shows the records again in the grid, the panel and the open finders,
+    // after the records file was replaced. Throws on failure.
+    void reload_records();
+    // Closes as the user would, for a quit signal; false when the close was
+    // refused, or while the close question is open: Qt takes a close asked
+    // again from inside the question as done, and the question decides.
+    bool close_unless_asking();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void _build_ui();
+    void _connect();
+    void _toggle_theme();
+    void _toggle_lang();
+    // One entry per switch: every widget takes the new texts or colours once.
+    void _relabel();
+    void _restyle();
+    void _restyle_own();
+    void _on_date_selected(Date d);
+    // Shows `d` in the grid and the panel, as a click on its cell would.
+    void _go_to(Date d);
+    void _on_records_changed();
+    void _update_status(Date d);
+
+    // The one selected date: the grid and the panel show it.
+    Date _current_date;
+    bool _asking_to_close = false;
+    ui::Subscription _lang_subscription;
+    ui::Subscription _theme_subscription;
+    CalendarWidget* calendar = nullptr;
+    DetailPanel* detail = nullptr;
+    QToolBar* toolbar = nullptr;
+    QSplitter* splitter = nullptr;
+    QLabel* title_lbl = nullptr;
+    QPushButton* lang_btn = nullptr;
+    QPushButton* theme_btn = nullptr;
+    QMenu* view_menu = nullptr;
+    QAction* lunar_action = nullptr;
+    QAction* find_action = nullptr;
+    QAction* overview_action = nullptr;
+    SearchDialog* search_dialog = nullptr;
+    ChurchYearView* church_year_view = nullptr;
+    FileMenu* file_menu = nullptr;
+    HelpMenu* help_menu = nullptr;
+    QLabel* status_label = nullptr;
+    // A close whose save failed keeps the window open once, so the text can
+    // be copied; the next close goes through.
+};
+
+}  // namespace harnoly::ui
