@@ -1,48 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The program's folders from the bottom up. A file may include its own
-// folder's headers and those of folders below it, never one above: data flows
-// one way, and a lower library links without the higher ones.
+// No include climbs from a lower folder of the program to a higher one (the
+// order is in program_files.hpp).
+#include "tests/layers/program_files.hpp"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
 #include <fstream>
-#include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The one place the order is written.
-constexpr std::array<std::string_view, 15> kFolders{
-    "core/json",  "core/system", "core/calendar", "core/korean", "core/records",
-    "core/exchange", "text",     "palette",       "print",       "cli",
-    "ui/parts",   "ui/dialogs",  "ui/window",     "ui/app",      "main.cpp",
-};
-
-// The place in kFolders of the folder that holds `path` (relative to the
-// source root); none for a path outside the program's code.
-std::optional<std::size_t> rank_of(std::string_view path) {
-    for (std::size_t i = 0; i < kFolders.size(); ++i) {
-        const std::string_view folder = kFolders[i];
-        if (path == folder || (path.starts_with(folder) && path.size() > folder.size() &&
-                               path[folder.size()] == '/'))
-            return i;
-    }
-    return std::nullopt;
-}
-
-struct Climb {
-    std::string file;
-    int line;
-    std::string included;
-};
+using harnoly::test::kFolders;
+using harnoly::test::rank_of;
 
 // Why the include of `included` by `file` breaks the order, or empty.
 std::string fault(std::string_view file, std::string_view included) {
@@ -55,18 +28,38 @@ std::string fault(std::string_view file, std::string_view included) {
     return {};
 }
 
-std::vector<std::string> faults_in(const fs::path& root, const fs::path& file) {
-    static const std::regex include_line(R"(^\s*#\s*include\s*"([^"]+)\")");
-    const std::string relative = file.lexically_relative(root).generic_string();
-    std::ifstream in(file);
+// The name in `#include "name"`, or empty for any other line.
+std::string included_name(std::string_view line) {
+    const auto skip_blanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skip_blanks();
+    if (!line.starts_with('#'))
+        return {};
+    line.remove_prefix(1);
+    skip_blanks();
+    if (!line.starts_with("include"))
+        return {};
+    line.remove_prefix(7);
+    skip_blanks();
+    if (!line.starts_with('"'))
+        return {};
+    line.remove_prefix(1);
+    const auto end = line.find('"');
+    return end == std::string_view::npos ? std::string() : std::string(line.substr(0, end));
+}
+
+std::vector<std::string> faults_in(const harnoly::test::ProgramFile& file) {
+    std::ifstream in(file.path);
     std::vector<std::string> found;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch m;
-        if (!std::regex_search(text, m, include_line))
+        const std::string included = included_name(text);
+        if (included.empty())
             continue;
-        if (const std::string why = fault(relative, m[1].str()); !why.empty())
-            found.push_back(relative + ":" + std::to_string(line) + ": \"" + m[1].str() + "\" " + why);
+        if (const std::string why = fault(file.relative, included); !why.empty())
+            found.push_back(file.relative + ":" + std::to_string(line) + ": \"" + included + "\" " + why);
     }
     return found;
 }
@@ -100,23 +93,12 @@ TEST(IncludeLayers, TheRuleTellsAClimbFromAStepDownOrAcross) {
 }
 
 TEST(IncludeLayers, NoFileOfTheProgramIncludesAFolderAboveItsOwn) {
-    const fs::path root = HARNOLY_SOURCE_DIR;
-    std::vector<std::string> found;
-    std::size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path& path = entry.path();
-        const std::string ext = path.extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp"))
-            continue;
-        if (!rank_of(path.lexically_relative(root).generic_string()))
-            continue;  // tests, benchmarks, tools and build trees
-        ++files;
-        for (std::string& f : faults_in(root, path))
-            found.push_back(std::move(f));
-    }
-    EXPECT_GT(files, 100u) << "the walk found too few of the program's files under " << root;
-    for (const std::string& f : found)
-        ADD_FAILURE() << f;
+    const auto files = harnoly::test::program_files();
+    ASSERT_GT(files.size(), 100u) << "the walk found too few of the program's files under "
+                                  << HARNOLY_SOURCE_DIR;
+    for (const auto& file : files)
+        for (const std::string& f : faults_in(file))
+            ADD_FAILURE() << f;
 }
 
 }  // namespace
