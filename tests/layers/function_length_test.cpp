@@ -11,9 +11,9 @@
 
 #include <cctype>
 #include <fstream>
-#include <string_view>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,7 +40,8 @@ int definition_indent(std::string_view line) {
         return -1;
     std::string_view word = line.substr(indent);
     word = word.substr(0, word.find_first_of(" (<"));
-    for (std::string_view control : {"if", "for", "while", "switch", "else", "namespace", "struct", "class", "enum"})
+    for (std::string_view control :
+         {"if", "for", "while", "switch", "else", "namespace", "struct", "class", "enum"})
         if (word == control)
             return -1;
     std::string_view rest = line.substr(0, line.find_last_not_of(' ') + 1);

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's place field.
-#include "ui/dialogs/event_place_section.hpp"
+#include "ui/dialogs/event/event_place_section.hpp"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

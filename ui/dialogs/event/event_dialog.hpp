@@ -7,7 +7,7 @@
 
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
-#include "ui/dialogs/event_colour_section.hpp"
+#include "ui/dialogs/event/event_colour_section.hpp"
 
 #include <QColor>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's colour swatches and its colour chooser button.
-#include "ui/dialogs/event_colour_section.hpp"
+#include "ui/dialogs/event/event_colour_section.hpp"
 
 #include "core/calendar/liturgical.hpp"
 #include "text/lang.hpp"

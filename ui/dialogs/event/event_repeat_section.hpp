@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
-#include "ui/dialogs/event_dialog_section.hpp"
+#include "ui/dialogs/event/event_dialog_section.hpp"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's all-day box and its start and end times.
-#include "ui/dialogs/event_time_section.hpp"
+#include "ui/dialogs/event/event_time_section.hpp"
 
 #include "text/lang.hpp"
 

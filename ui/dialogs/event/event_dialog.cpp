@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/dialogs/event_dialog.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
 
 #include "core/records/database.hpp"
 #include "core/records/event_checks.hpp"
@@ -9,11 +9,11 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
-#include "ui/dialogs/event_details_section.hpp"
-#include "ui/dialogs/event_place_section.hpp"
-#include "ui/dialogs/event_repeat_section.hpp"
-#include "ui/dialogs/event_time_section.hpp"
-#include "ui/dialogs/event_title_section.hpp"
+#include "ui/dialogs/event/event_details_section.hpp"
+#include "ui/dialogs/event/event_place_section.hpp"
+#include "ui/dialogs/event/event_repeat_section.hpp"
+#include "ui/dialogs/event/event_time_section.hpp"
+#include "ui/dialogs/event/event_title_section.hpp"
 #include "ui/parts/sheets.hpp"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's title field.
-#include "ui/dialogs/event_title_section.hpp"
+#include "ui/dialogs/event/event_title_section.hpp"
 
 #include "text/lang.hpp"
 #include "ui/parts/sheets.hpp"

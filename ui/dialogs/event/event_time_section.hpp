@@ -5,7 +5,7 @@
 // when one is given.
 #pragma once
 
-#include "ui/dialogs/event_dialog_section.hpp"
+#include "ui/dialogs/event/event_dialog_section.hpp"
 
 class QCheckBox;
 class QTimeEdit;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/dialogs/repeat_chooser.hpp"
+#include "ui/dialogs/event/repeat_chooser.hpp"
 
 #include "core/calendar/day_names.hpp"
 #include "core/records/recurrence.hpp"

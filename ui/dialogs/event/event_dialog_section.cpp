@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's label and the stack its sections are built on.
-#include "ui/dialogs/event_dialog_section.hpp"
+#include "ui/dialogs/event/event_dialog_section.hpp"
 
 #include "text/lang.hpp"
 #include "ui/parts/sheets.hpp"

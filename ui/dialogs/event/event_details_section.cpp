@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's details box.
-#include "ui/dialogs/event_details_section.hpp"
+#include "ui/dialogs/event/event_details_section.hpp"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

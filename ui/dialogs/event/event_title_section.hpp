@@ -4,7 +4,7 @@
 // The event dialog's title field under its caption.
 #pragma once
 
-#include "ui/dialogs/event_dialog_section.hpp"
+#include "ui/dialogs/event/event_dialog_section.hpp"
 
 class QLineEdit;
 

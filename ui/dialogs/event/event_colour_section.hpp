@@ -5,7 +5,7 @@
 // colour chooser, which wears the colour of the moment.
 #pragma once
 
-#include "ui/dialogs/event_dialog_section.hpp"
+#include "ui/dialogs/event/event_dialog_section.hpp"
 
 #include <QColor>
 

@@ -2,9 +2,9 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog's repeat section.
-#include "ui/dialogs/event_repeat_section.hpp"
+#include "ui/dialogs/event/event_repeat_section.hpp"
 
-#include "ui/dialogs/repeat_chooser.hpp"
+#include "ui/dialogs/event/repeat_chooser.hpp"
 
 #include <QVBoxLayout>
 
