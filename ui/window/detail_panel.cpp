@@ -14,7 +14,7 @@
 #include "text/reading_text.hpp"
 #include "text/readings_availability.hpp"
 #include "ui/dialogs/conflict_dialog.hpp"
-#include "ui/dialogs/event_dialog.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/labels.hpp"
