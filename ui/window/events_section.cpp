@@ -7,7 +7,7 @@
 #include "text/code_points.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
-#include "ui/dialogs/event_dialog.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/restyle.hpp"

@@ -88,6 +88,18 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::_build_ui() {
+    _build_toolbar();
+    _build_menus();
+    _build_central();
+    _build_status_bar();
+    // The grid takes the keys from the start; the switches are for the mouse.
+    lang_btn->setFocusPolicy(Qt::NoFocus);
+    theme_btn->setFocusPolicy(Qt::NoFocus);
+    calendar->setFocus();
+}
+
+// The title at the left, the language and theme switches at the right.
+void MainWindow::_build_toolbar() {
     toolbar = new QToolBar(QStringLiteral("메인 툴바"), this);
     toolbar->setObjectName(QStringLiteral("main_toolbar"));
     toolbar->setMovable(false);
@@ -124,6 +136,10 @@ void MainWindow::_build_ui() {
     theme_btn->setFixedSize(140, 32);
     toolbar->addWidget(theme_btn);
     toolbar->addSeparator();
+}
+
+// File, View and Help.
+void MainWindow::_build_menus() {
     file_menu = new FileMenu(
         this, {.current_date = [this] { return _current_date; },
                .shown_month =
@@ -148,7 +164,10 @@ void MainWindow::_build_ui() {
     overview_action->setObjectName(QStringLiteral("overview_action"));
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
+}
 
+// The month grid beside the day panel, split so the user can move the border.
+void MainWindow::_build_central() {
     // Every widget is created inside its final parent: moving a styled tree
     // under a new parent repolishes all of it.
     auto* central = new QWidget(this);
@@ -176,16 +195,13 @@ void MainWindow::_build_ui() {
     splitter->setSizes({1160, 480});
     layout->addWidget(splitter);
     setCentralWidget(central);
+}
 
+void MainWindow::_build_status_bar() {
     status_label = new QLabel(statusBar());
     status_label->setObjectName(QStringLiteral("status_label"));
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
-
-    // The grid takes the keys from the start; the switches are for the mouse.
-    lang_btn->setFocusPolicy(Qt::NoFocus);
-    theme_btn->setFocusPolicy(Qt::NoFocus);
-    calendar->setFocus();
 }
 
 void MainWindow::_connect() {

@@ -58,6 +58,10 @@ protected:
 
 private:
     void _build_ui();
+    void _build_toolbar();
+    void _build_menus();
+    void _build_central();
+    void _build_status_bar();
     void _connect();
     void _toggle_theme();
     void _toggle_lang();

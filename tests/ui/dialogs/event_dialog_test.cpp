@@ -2,7 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The event dialog: its fields, their checks, and how it is answered.
-#include "ui/dialogs/event_dialog.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
 #include "core/calendar/liturgical.hpp"
 #include "palette/theme.hpp"
 #include "text/lang.hpp"

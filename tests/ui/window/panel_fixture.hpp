@@ -14,7 +14,7 @@
 #include "tests/support/user_input.hpp"
 #include "text/lang.hpp"
 #include "text/today.hpp"
-#include "ui/dialogs/event_dialog.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/window/detail_panel.hpp"

@@ -7,6 +7,7 @@
 
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
+#include "ui/dialogs/event/event_colour_section.hpp"
 
 #include <QColor>
 #include <QDialog>
@@ -15,23 +16,22 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
+class QBoxLayout;
 class QLabel;
-class QLayout;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTimeEdit;
 
 namespace harnoly::ui {
 
-class RepeatChooser;
+class EventDetailsSection;
+class EventPlaceSection;
+class EventRepeatSection;
+class EventTimeSection;
+class EventTitleSection;
 
 class EventDialog : public QDialog {
     Q_OBJECT
 public:
     // Answers the colour chooser: an invalid colour means it was cancelled.
-    using ColorChooser = std::function<QColor(QWidget* parent, const QColor& initial)>;
+    using ColorChooser = EventColourSection::Chooser;
     // Stores the fields; a throw keeps the dialog open with its message.
     using Store = std::function<void(const database::EventFields& fields)>;
 
@@ -57,28 +57,21 @@ public:
     static ColorChooser set_color_chooser(ColorChooser chooser);
 
 private:
-    void _build(bool editing, bool with_repeat);
-    void _add_swatches(QLayout* row);
-    void _pick_color();
-    void _set_color(const QString& hex);
-    void _update_times();
+    void _build(bool editing, bool with_repeat, const QString& colour);
+    void _add_buttons(QBoxLayout* layout, bool editing);
     // Checks the fields, stores them, and closes; or shows why not.
     void _confirm();
     // Why the fields cannot be stored, in the current language; empty when they can.
     QString _problem() const;
 
     Date _day;
-    QString _color;
     Store _store;
-    QLineEdit* _title_edit = nullptr;
-    QPushButton* _color_btn = nullptr;
-    QCheckBox* _all_day = nullptr;
-    QTimeEdit* _start = nullptr;
-    QCheckBox* _has_end = nullptr;
-    QTimeEdit* _end = nullptr;
-    QLineEdit* _place = nullptr;
-    QPlainTextEdit* _details = nullptr;
-    RepeatChooser* _repeat = nullptr;
+    EventTitleSection* _title = nullptr;
+    EventColourSection* _colour = nullptr;
+    EventTimeSection* _time = nullptr;
+    EventPlaceSection* _place = nullptr;
+    EventDetailsSection* _details = nullptr;
+    EventRepeatSection* _repeat = nullptr;
     QLabel* _error = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +36,11 @@ public:
 
 private:
     void _build();
+    // The rows, top to bottom.
+    void _add_kinds(QBoxLayout* layout);
+    void _add_interval(QBoxLayout* layout);
+    void _add_weekdays(QBoxLayout* layout);
+    void _add_end(QBoxLayout* layout);
     void _update_visibility();
 
     Date _start;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/dialogs/repeat_chooser.hpp"
+#include "ui/dialogs/event/repeat_chooser.hpp"
 
 #include "core/calendar/day_names.hpp"
 #include "core/records/recurrence.hpp"
@@ -49,7 +49,13 @@ void RepeatChooser::_build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    _add_kinds(layout);
+    _add_interval(layout);
+    _add_weekdays(layout);
+    _add_end(layout);
+}
 
+void RepeatChooser::_add_kinds(QBoxLayout* layout) {
     kind = new QComboBox(this);
     kind->setObjectName(u"repeat_kind"_s);
     const int nth = week_of_month(_start);
@@ -69,7 +75,9 @@ void RepeatChooser::_build() {
     if (nth > 4)
         qobject_cast<QStandardItemModel*>(kind->model())->item(monthly_nth)->setEnabled(false);
     layout->addWidget(kind);
+}
 
+void RepeatChooser::_add_interval(QBoxLayout* layout) {
     auto* interval_row = new QHBoxLayout;
     interval_label = new QLabel(lang::t(u"repeat_every"_s), this);
     interval_label->setTextFormat(Qt::PlainText);
@@ -80,7 +88,10 @@ void RepeatChooser::_build() {
     interval_row->addWidget(interval);
     interval_row->addStretch();
     layout->addLayout(interval_row);
+}
 
+// Monday first, as the rules count; the event's own weekday ticked.
+void RepeatChooser::_add_weekdays(QBoxLayout* layout) {
     weekday_row = new QWidget(this);
     auto* weekdays_layout = new QHBoxLayout(weekday_row);
     weekdays_layout->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +104,9 @@ void RepeatChooser::_build() {
     }
     weekday_boxes[static_cast<std::size_t>(date::weekday_index(_start))]->setChecked(true);
     layout->addWidget(weekday_row);
+}
 
+void RepeatChooser::_add_end(QBoxLayout* layout) {
     auto* end_row = new QHBoxLayout;
     end_kind = new QComboBox(this);
     end_kind->setObjectName(u"repeat_end"_s);

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The program's folders from the bottom up, and its source files. A file may
+// include its own folder's headers and those of folders below it, never one
+// above: data flows one way, and a lower library links without the higher
+// ones. This list is the one place the order is written.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harnoly::test {
+
+inline constexpr std::array<std::string_view, 15> kFolders{
+    "core/json",     "core/system", "core/calendar", "core/korean", "core/records",
+    "core/exchange", "text",        "palette",       "print",       "cli",
+    "ui/parts",      "ui/dialogs",  "ui/window",     "ui/app",      "main.cpp",
+};
+
+// The place in kFolders of the folder that holds `path` (relative to the
+// source root); none for a path outside the program's code.
+inline std::optional<std::size_t> rank_of(std::string_view path) {
+    for (std::size_t i = 0; i < kFolders.size(); ++i) {
+        const std::string_view folder = kFolders[i];
+        if (path == folder ||
+            (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/'))
+            return i;
+    }
+    return std::nullopt;
+}
+
+struct ProgramFile {
+    std::filesystem::path path;
+    std::string relative;  // to the source root, with '/'
+};
+
+// Every .cpp and .hpp of the program under the source root: tests,
+// benchmarks, tools and build trees are not the program.
+inline std::vector<ProgramFile> program_files() {
+    namespace fs = std::filesystem;
+    const fs::path root = HARNOLY_SOURCE_DIR;
+    std::vector<ProgramFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp"))
+            continue;
+        std::string relative = entry.path().lexically_relative(root).generic_string();
+        if (rank_of(relative))
+            files.push_back({entry.path(), std::move(relative)});
+    }
+    return files;
+}
+
+}  // namespace harnoly::test

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/dialogs/event/event_dialog.hpp"
+
+#include "core/records/database.hpp"
+#include "core/records/event_checks.hpp"
+#include "text/code_points.hpp"
+#include "text/failed_action.hpp"
+#include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "ui/dialogs/event/event_details_section.hpp"
+#include "ui/dialogs/event/event_place_section.hpp"
+#include "ui/dialogs/event/event_repeat_section.hpp"
+#include "ui/dialogs/event/event_time_section.hpp"
+#include "ui/dialogs/event/event_title_section.hpp"
+#include "ui/parts/sheets.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+constexpr int kMaxTitle = 200;  // code points
+
+}  // namespace
+
+EventDialog::EventDialog(Date day, QWidget* parent) : QDialog(parent), _day(day) {
+    _build(false, true, qt_text(database::kDefaultEventColor));
+}
+
+EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with_repeat, QWidget* parent)
+    : QDialog(parent), _day(day) {
+    _build(true, with_repeat, qt_text(event.color));
+    _title->set_title(qt_text(event.title));
+    _time->show_times(qt_text(event.start_time), qt_text(event.end_time));
+    _place->set_place(qt_text(event.place));
+    _details->set_details(qt_text(event.details));
+    if (_repeat != nullptr)
+        _repeat->set_rule(event.rule, !event.start_time.empty());
+}
+
+void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) {
+    setWindowTitle(lang::t(editing ? u"dlg_edit_title"_s : u"dlg_title"_s));
+    setMinimumWidth(380);
+    setStyleSheet(theme::sheets::dialog());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(kEventDialogSpacing);
+    const QString day_key = editing ? u"dlg_edits_on"_s : u"dlg_adds_to"_s;
+    auto* day_label = event_dialog_label(lang::t(day_key, {{u"date"_s, lang::fmt_date(_day)}}), this);
+    day_label->setObjectName(u"day_lbl"_s);
+    layout->addWidget(day_label);
+
+    _title = new EventTitleSection(this);
+    layout->addWidget(_title);
+    _colour = new EventColourSection(colour, this);
+    layout->addWidget(_colour);
+    _time = new EventTimeSection(this);
+    layout->addWidget(_time);
+    _place = new EventPlaceSection(this);
+    layout->addWidget(_place);
+    _details = new EventDetailsSection(this);
+    layout->addWidget(_details);
+    if (with_repeat) {
+        _repeat = new EventRepeatSection(_day, this);
+        layout->addWidget(_repeat);
+    }
+
+    _error = event_dialog_label(QString(), this);
+    _error->setObjectName(u"error_lbl"_s);
+    _error->setWordWrap(true);
+    _error->setStyleSheet(theme::sheets::text(theme::sheets::Text::holiday));
+    _error->hide();
+    layout->addWidget(_error);
+    _add_buttons(layout, editing);
+}
+
+// Confirm, the default for Enter, and Cancel at the right.
+void EventDialog::_add_buttons(QBoxLayout* layout, bool editing) {
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    auto* add_btn = new QPushButton(lang::t(editing ? u"dlg_save"_s : u"dlg_add"_s), this);
+    add_btn->setObjectName(u"add_btn"_s);
+    add_btn->setFixedHeight(34);
+    add_btn->setDefault(true);
+    add_btn->setStyleSheet(theme::sheets::button(theme::sheets::Button::accent));
+    auto* cancel_btn = new QPushButton(lang::t(u"dlg_cancel"_s), this);
+    cancel_btn->setObjectName(u"cancel_btn"_s);
+    cancel_btn->setFixedHeight(34);
+    cancel_btn->setAutoDefault(false);
+    cancel_btn->setStyleSheet(theme::sheets::text(theme::sheets::Text::dialog_label));
+    button_row->addWidget(add_btn);
+    button_row->addWidget(cancel_btn);
+    layout->addLayout(button_row);
+
+    connect(add_btn, &QPushButton::clicked, this, &EventDialog::_confirm);
+    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void EventDialog::set_store(Store store) { _store = std::move(store); }
+
+database::EventFields EventDialog::fields() const {
+    database::EventFields f;
+    f.title = title().toStdString();
+    f.color = color().toStdString();
+    f.start_time = _time->start_time().toStdString();
+    f.end_time = _time->end_time().toStdString();
+    f.place = _place->place().toStdString();
+    f.details = _details->details().toStdString();
+    if (_repeat != nullptr)
+        f.rule = _repeat->rule(_time->timed());
+    return f;
+}
+
+QString EventDialog::_problem() const {
+    if (title().isEmpty())
+        return lang::t(u"err_blank_title"_s);
+    if (code_point_count(title()) > kMaxTitle)
+        return lang::t(u"err_long_title"_s, {{u"max"_s, kMaxTitle}});
+    if (_time->ends_before_start())
+        return lang::t(u"err_end_before_start"_s);
+    try {
+        database::check_fields(fields(), _day, "event");
+    } catch (const std::exception& e) {
+        return lang::t(u"err_repeat"_s, {{u"why"_s, QString::fromUtf8(e.what())}});
+    }
+    return {};
+}
+
+void EventDialog::_confirm() {
+    QString problem = _problem();
+    if (problem.isEmpty() && _store) {
+        try {
+            _store(fields());
+        } catch (const std::exception& e) {
+            problem = failed_action_text(FailedAction::add_event) + u"\n"_s + QString::fromUtf8(e.what());
+        }
+    }
+    if (!problem.isEmpty()) {
+        _error->setText(problem);
+        _error->show();
+        return;
+    }
+    accept();
+}
+
+QString EventDialog::title() const { return _title->title(); }
+
+QString EventDialog::color() const { return _colour->color(); }
+
+EventDialog::ColorChooser EventDialog::set_color_chooser(ColorChooser chooser) {
+    return EventColourSection::set_chooser(std::move(chooser));
+}
+
+}  // namespace harnoly::ui

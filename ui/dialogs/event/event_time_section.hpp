@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The event dialog's time: all day, or from a start time, until an end time
+// when one is given.
+#pragma once
+
+#include "ui/dialogs/event/event_dialog_section.hpp"
+
+class QCheckBox;
+class QTimeEdit;
+
+namespace harnoly::ui {
+
+class EventTimeSection : public EventDialogSection {
+    Q_OBJECT
+public:
+    explicit EventTimeSection(QWidget* parent);
+
+    // Shows stored times, "HH:mm"; an empty start is all day, an empty end none.
+    void show_times(const QString& start, const QString& end);
+
+    bool timed() const;
+    // "HH:mm", or empty when all day.
+    QString start_time() const;
+    // "HH:mm", or empty when all day or without an end.
+    QString end_time() const;
+    bool ends_before_start() const;
+
+private:
+    void _update_enabled();
+
+    QCheckBox* _all_day = nullptr;
+    QTimeEdit* _start = nullptr;
+    QCheckBox* _has_end = nullptr;
+    QTimeEdit* _end = nullptr;
+};
+
+}  // namespace harnoly::ui
