@@ -50,18 +50,37 @@ inline std::string series_rule(int i, Date start) {
     return harnoly::recurrence::build_rule(choice, start, true);
 }
 
-// A temporary database of kEventCount single events and kSeriesCount series
-// starting over kYears years, written in one transaction and removed at exit.
-class LargeRecords {
+// A records file of the program's layout in a temporary directory, made the
+// one in use, and removed at exit.
+class TemporaryRecords {
 public:
-    LargeRecords() {
+    TemporaryRecords() {
         std::string pattern = (fs::temp_directory_path() / "harnoly-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary directory");
         root_ = pattern;
-        database::setup(root_ / "data");
+        use();
         database::init_db();
+    }
+    ~TemporaryRecords() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    TemporaryRecords(const TemporaryRecords&) = delete;
+    TemporaryRecords& operator=(const TemporaryRecords&) = delete;
 
+    // Makes this file the one the records functions use.
+    void use() const { database::setup(root_ / "data"); }
+
+private:
+    fs::path root_;
+};
+
+// A temporary database of kEventCount single events and kSeriesCount series
+// starting over kYears years, written in one transaction.
+class LargeRecords : public TemporaryRecords {
+public:
+    LargeRecords() {
         const Date first = date::make(kFirstYear, 1, 1);
         const long long span = date::days_between(first, date::make(kFirstYear + kYears, 1, 1));
         SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
@@ -91,13 +110,6 @@ public:
         }
         transaction.commit();
     }
-    ~LargeRecords() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-private:
-    fs::path root_;
 };
 
 }  // namespace harnoly::bench

@@ -3,6 +3,7 @@
 
 #include "core/records/event_checks.hpp"
 
+#include "core/records/control_escape.hpp"
 #include "core/records/recurrence.hpp"
 
 #include <string>
@@ -56,8 +57,8 @@ void check_fields(const EventFields& fields, Date d, std::string_view where) {
     for (const auto& [name, time] :
          {std::pair{"start", &fields.start_time}, std::pair{"end", &fields.end_time}}) {
         if (!time->empty() && !is_clock_time(*time)) {
-            refuse(where,
-                   std::string("the ") + name + " time '" + *time + "' is not a time of the form HH:MM");
+            refuse(where, std::string("the ") + name + " time '" + escape_controls(*time) +
+                              "' is not a time of the form HH:MM");
         }
     }
     if (!fields.end_time.empty() && fields.start_time.empty())
@@ -68,7 +69,8 @@ void check_fields(const EventFields& fields, Date d, std::string_view where) {
     if (!fields.rule.empty()) {
         const std::string problem = recurrence::rule_problem(fields.rule, d, fields.start_time);
         if (!problem.empty())
-            refuse(where, "the repeat rule '" + fields.rule + "' is refused: " + problem);
+            refuse(where,
+                   "the repeat rule '" + recurrence::shown_rule(fields.rule) + "' is refused: " + problem);
     }
 }
 

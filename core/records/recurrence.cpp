@@ -3,10 +3,15 @@
 
 #include "core/records/recurrence.hpp"
 
+#include "core/records/control_escape.hpp"
+#include "core/records/rule_parts.hpp"
+#include "core/records/rule_screen.hpp"
+
 #include <libical/ical.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -17,20 +22,22 @@
 namespace harnoly::recurrence {
 namespace {
 
-// Guards against a hand-written rule that yields endless occurrences inside
-// one month (BYHOUR, BYMINUTE) or a COUNT in the millions.
-constexpr int kMaxStepsPerMonth = 5000;
-constexpr int kMaxCountedOccurrences = 100000;
 // The cache starts afresh past this many rules, so edited files cannot grow it without end.
 constexpr std::size_t kMaxCachedRules = 20000;
-
-constexpr const char* kWeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+// Ranges of up to this many months (a month view, a day) are worked out a
+// month at a time and kept; longer ones (exports, listings over years) are
+// walked once and not kept, so they neither fill the memory nor make libical
+// search each month anew.
+constexpr int kMaxCachedSpan = 3;
+// The most of a rule's text a warning shows.
+constexpr std::size_t kMaxShownRule = 200;
 
 using DayNumber = int;
 
 DayNumber day_number(Date d) { return std::chrono::sys_days(d).time_since_epoch().count(); }
 Date from_day_number(DayNumber n) { return Date(std::chrono::sys_days(std::chrono::days(n))); }
 int month_index(Date d) { return date::year_of(d) * 12 + date::month_of(d) - 1; }
+std::string key_of(DayNumber n) { return date::date_key(from_day_number(n)); }
 
 icaltimetype ical_time(Date d, int hour, int minute, bool is_date) {
     icaltimetype t = icaltime_null_time();
@@ -62,17 +69,31 @@ std::string libical_reason() {
     return std::string(" (") + icalerror_strerror(icalerrno) + ")";
 }
 
+// The most libical calls a walk over the days [from, to] may take. libical
+// gives one date and time a call, and the screen lets no rule fall more than
+// kMaxTimesADay times a day, so every rule it passes completes within this
+// over any range: a month gets 745 calls, the years 1 to 9999 of an export
+// or a COUNT walk from its start the days they cover. More calls would mean
+// libical going round in circles; the rule is then refused.
+long call_budget(DayNumber from, DayNumber to) {
+    return (static_cast<long>(to) - from + 1) * kMaxTimesADay + 1;
+}
+
+Effort g_effort;
+
 struct IteratorDeleter {
     void operator()(icalrecur_iterator* it) const { icalrecur_iterator_free(it); }
 };
 using Iterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
 
-// One rule with one start, parsed once; its dates are worked out a month at
-// a time as months are asked for (all at once for a rule with COUNT, whose
-// iteration cannot start mid-way).
+// One rule with one start, parsed and screened once; its dates are worked
+// out a month at a time as months are asked for (a rule with COUNT, whose
+// iteration cannot start mid-way, is walked from its start as far as asked,
+// and a long range in one walk).
 class Series {
 public:
     Series(std::string_view rule, Date start, std::string_view start_time) : start_(day_number(start)) {
+        ++g_effort.rules_read;
         const auto clock = clock_of(start_time);
         dtstart_ = ical_time(start, clock ? clock->first : 0, clock ? clock->second : 0, !clock);
         icalerror_clear_errno();
@@ -86,70 +107,152 @@ public:
             error_ = "repeats more often than daily, which a calendar of days does not show";
             return;
         }
-        if (!new_iterator()) {
+        error_ = screen(parts_of(rule_), start);
+        if (!error_.empty())
+            return;
+        Iterator first = new_iterator();
+        if (!first) {
             error_ = "libical cannot expand it from " + date::date_key(start) + libical_reason();
             return;
         }
+        if (rule_.count > 0)
+            counting_ = std::move(first);
         if (!icaltime_is_null_time(rule_.until))
             last_ = day_number(date::make(rule_.until.year, static_cast<unsigned>(rule_.until.month),
                                           static_cast<unsigned>(rule_.until.day)));
-        if (rule_.count > 0)
-            counted_ = collect(new_iterator(), last_, kMaxCountedOccurrences);
     }
+
+    // libical's reading of RSCALE is the one part it leaves to its caller to free.
+    ~Series() { std::free(rule_.rscale); }
+    Series(const Series&) = delete;
+    Series& operator=(const Series&) = delete;
 
     const std::string& error() const { return error_; }
 
     void append_dates(DayNumber from, DayNumber to, std::vector<Date>& out) {
         from = std::max(from, start_);
         to = std::min(to, last_);
-        if (from > to)
+        if (from > to || !error_.empty())
             return;
         if (rule_.count > 0) {
+            count_to(to);
             append_between(counted_, from, to, out);
             return;
         }
-        for (int m = month_index(from_day_number(from)); m <= month_index(from_day_number(to)); ++m) {
-            append_between(month(m), from, to, out);
+        const int first_month = month_index(from_day_number(from));
+        const int last_month = month_index(from_day_number(to));
+        if (last_month - first_month >= kMaxCachedSpan) {
+            append_between(walk(from, to), from, to, out);
+            return;
         }
+        for (int m = first_month; m <= last_month && error_.empty(); ++m)
+            append_between(month(m), from, to, out);
     }
 
 private:
     Iterator new_iterator() const { return Iterator(icalrecur_iterator_new(rule_, dtstart_)); }
 
-    // Dates from `it` up to `last`, each once, at most `limit` steps.
-    static std::vector<DayNumber> collect(Iterator it, DayNumber last, int limit) {
-        std::vector<DayNumber> days;
-        if (!it)
-            return days;
-        for (int step = 0; step < limit; ++step) {
-            const icaltimetype t = icalrecur_iterator_next(it.get());
+    void refuse(std::string why) {
+        error_ = std::move(why);
+        counting_.reset();
+        counted_.clear();
+        months_.clear();
+    }
+
+    // Adds the dates `it` gives up to `last`, each once, keeping the first
+    // one past `last` in `beyond`; false once `it` has no more. Refuses the
+    // rule when libical takes more than `budget` calls or goes back in time.
+    bool collect(icalrecur_iterator* it, DayNumber last, long budget, std::vector<DayNumber>& days,
+                 std::optional<DayNumber>& beyond) {
+        DayNumber previous = days.empty() ? std::numeric_limits<DayNumber>::min() : days.back();
+        for (long call = 0; call < budget; ++call) {
+            ++g_effort.libical_steps;
+            const icaltimetype t = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(t))
-                break;
+                return false;
             const DayNumber day =
                 day_number(date::make(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)));
-            if (day > last)
-                break;
+            if (day < previous) {
+                refuse("libical gave its dates out of order, " + key_of(day) + " after " + key_of(previous));
+                return false;
+            }
+            previous = day;
+            if (day > last) {
+                beyond = day;
+                return true;
+            }
             if (days.empty() || days.back() != day)
                 days.push_back(day);
         }
-        return days;
+        refuse("libical took more than " + std::to_string(budget) + " steps to reach " + key_of(last) +
+               ", more than " + std::to_string(kMaxTimesADay) + " a day");
+        return false;
+    }
+
+    // Walks a COUNT rule on to `to`, from where the last walk stopped.
+    void count_to(DayNumber to) {
+        if (!counting_ || to <= counted_to_)
+            return;
+        if (beyond_ && *beyond_ > to) {
+            counted_to_ = to;
+            return;
+        }
+        if (beyond_ && (counted_.empty() || counted_.back() != *beyond_))
+            counted_.push_back(*beyond_);
+        beyond_.reset();
+        const bool more = collect(counting_.get(), to, call_budget(counted_to_ + 1, to), counted_, beyond_);
+        counted_to_ = to;
+        if (!more)
+            counting_.reset();
     }
 
     const std::vector<DayNumber>& month(int index) {
         const auto found = months_.find(index);
         if (found != months_.end())
             return found->second;
-        const Date first = date::make(index / 12, static_cast<unsigned>(index % 12 + 1), 1);
+        const DayNumber first = day_number(date::make(index / 12, static_cast<unsigned>(index % 12 + 1), 1));
         const DayNumber last = day_number(date::last_day_of_month(index / 12, index % 12 + 1));
+        return months_.emplace(index, walk(first, last)).first->second;
+    }
+
+    // The dates in [from, to] from one libical iterator placed at `from`.
+    std::vector<DayNumber> walk(DayNumber from, DayNumber to) {
         std::vector<DayNumber> days;
-        Iterator it = new_iterator();
+        const std::optional<DayNumber> begin = start_for(from);
+        Iterator it = begin ? iterator_on(*begin) : new_iterator();
         // Past libical's last year set_start fails; there are no dates to give.
-        if (it && (day_number(first) <= start_ ||
-                   icalrecur_iterator_set_start(it.get(), ical_time(first, 0, 0, dtstart_.is_date != 0)))) {
-            days = collect(std::move(it), last, kMaxStepsPerMonth);
-            std::erase_if(days, [&](DayNumber d) { return d < day_number(first); });
+        if (it && (begin || icalrecur_iterator_set_start(
+                                it.get(), ical_time(from_day_number(from), 0, 0, dtstart_.is_date != 0)))) {
+            std::optional<DayNumber> beyond;
+            collect(it.get(), to, call_budget(begin.value_or(from), to), days, beyond);
+            std::erase_if(days, [&](DayNumber d) { return d < from; });
         }
-        return months_.emplace(index, std::move(days)).first->second;
+        return days;
+    }
+
+    // The day a walk from `from` begins on without set_start: the start,
+    // when the walk holds it. libical's set_start of a weekly rule with an
+    // INTERVAL steps from the start, at a cost growing with the years
+    // between, so such a walk begins on the start moved on by whole
+    // intervals instead, which gives the same dates from there.
+    std::optional<DayNumber> start_for(DayNumber from) const {
+        if (from <= start_)
+            return start_;
+        if (rule_.freq != ICAL_WEEKLY_RECURRENCE || rule_.interval <= 1)
+            return std::nullopt;
+        const int span = 7 * rule_.interval;
+        return start_ + (from - start_) / span * span;
+    }
+
+    Iterator iterator_on(DayNumber day) const {
+        if (day == start_)
+            return new_iterator();
+        const Date d = from_day_number(day);
+        icaltimetype moved = dtstart_;
+        moved.year = date::year_of(d);
+        moved.month = date::month_of(d);
+        moved.day = date::day_of(d);
+        return Iterator(icalrecur_iterator_new(rule_, moved));
     }
 
     static void append_between(const std::vector<DayNumber>& days, DayNumber from, DayNumber to,
@@ -165,12 +268,23 @@ private:
     icaltimetype dtstart_{};
     icalrecurrencetype rule_{};
     std::string error_;
+    // A COUNT rule's walk: libical's place in it, the dates so far, the day
+    // it has looked up to and the first date it found past that.
+    Iterator counting_;
     std::vector<DayNumber> counted_;
+    DayNumber counted_to_ = start_ - 1;
+    std::optional<DayNumber> beyond_;
     std::unordered_map<int, std::vector<DayNumber>> months_;
 };
 
 std::mutex g_mutex;
 std::unordered_map<std::string, std::unique_ptr<Series>> g_cache;
+
+void warn_refused(std::string_view rule, Date start, const std::string& why) {
+    std::cerr << "harnoly: the repeat rule '" << shown_rule(rule) << "' of the event on "
+              << date::date_key(start) << " is refused: " << escape_controls(why)
+              << "; the event is shown once, on its own date\n";
+}
 
 // The cached series for the rule and start; the caller holds g_mutex.
 Series& series_for(std::string_view rule, Date start, std::string_view start_time) {
@@ -189,10 +303,8 @@ Series& series_for(std::string_view rule, Date start, std::string_view start_tim
     }();
     (void)quiet;
     auto series = std::make_unique<Series>(rule, start, start_time);
-    if (!series->error().empty()) {
-        std::cerr << "harnoly: the repeat rule '" << rule << "' of the event on " << date::date_key(start)
-                  << " is refused: " << series->error() << "; the event is shown once, on its own date\n";
-    }
+    if (!series->error().empty())
+        warn_refused(rule, start, series->error());
     return *g_cache.emplace(key, std::move(series)).first->second;
 }
 
@@ -220,8 +332,13 @@ Expansion expand(std::string_view rule, Date start, std::string_view start_time,
     Expansion expansion;
     if (!series.error().empty()) {
         expansion.rule_error = series.error();
-    } else {
-        series.append_dates(day_number(from), day_number(to), expansion.dates);
+        return expansion;
+    }
+    series.append_dates(day_number(from), day_number(to), expansion.dates);
+    if (!series.error().empty()) {
+        warn_refused(rule, start, series.error());
+        expansion.dates.clear();
+        expansion.rule_error = series.error();
     }
     return expansion;
 }
@@ -231,9 +348,21 @@ std::string rule_problem(std::string_view rule, Date start, std::string_view sta
     return series_for(rule, start, start_time).error();
 }
 
+std::string shown_rule(std::string_view rule) {
+    std::string shown = escape_controls(rule.substr(0, kMaxShownRule));
+    if (rule.size() > kMaxShownRule)
+        shown += "...";
+    return shown;
+}
+
 void clear_cache() {
     const std::lock_guard lock(g_mutex);
     g_cache.clear();
+}
+
+Effort effort() {
+    const std::lock_guard lock(g_mutex);
+    return g_effort;
 }
 
 std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
@@ -294,7 +423,9 @@ std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
 
 std::optional<RuleChoice> choice_of(std::string_view rule, Date start, bool timed) {
     const std::string text(rule);
-    const icalrecurrencetype parsed = icalrecurrencetype_from_string(text.c_str());
+    icalrecurrencetype parsed = icalrecurrencetype_from_string(text.c_str());
+    std::free(parsed.rscale);
+    parsed.rscale = nullptr;
     icalerror_clear_errno();
     RuleChoice choice;
     switch (parsed.freq) {

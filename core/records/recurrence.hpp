@@ -4,11 +4,15 @@
 // Recurring events: RFC 5545 rules (RRULE text) read and expanded by libical.
 // An event's DTSTART is its date at its start time (a date alone when it has
 // none). Parsed rules and the dates they yield are cached per rule and start,
-// so a month's or a day's series cost little after the first look.
+// so a month's or a day's series cost little after the first look. A rule is
+// screened before libical sees it (core/records/rule_screen.hpp), and every
+// walk libical makes has a budget of calls; a rule refused either way stays
+// refused, at no further cost.
 #pragma once
 
 #include "core/calendar/date.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +30,28 @@ struct Expansion {
 
 // The occurrences of `rule` started at `start` (`start_time` "HH:MM", or ""
 // for all day) that fall within [from, to]. A refused rule is reported on
-// stderr the first time it is seen. libical computes no dates after 2582.
+// stderr, its control characters escaped, the first time it is refused.
+// libical computes no dates after 2582.
 Expansion expand(std::string_view rule, Date start, std::string_view start_time, Date from, Date to);
 
-// Why libical refuses `rule` for that start, or empty when it accepts it.
+// Why `rule` is refused for that start (by the screen or by libical), or
+// empty when it is taken.
 std::string rule_problem(std::string_view rule, Date start, std::string_view start_time);
+
+// `rule` as a message shows it: its control characters escaped, so that it
+// cannot start a line or command a terminal, and cut after 200 bytes.
+std::string shown_rule(std::string_view rule);
 
 // Forgets every parsed rule and expanded date (memory and benchmarks).
 void clear_cache();
+
+// What expansion has cost so far (tests and benchmarks): rules read and
+// screened, and calls of libical's icalrecur_iterator_next.
+struct Effort {
+    std::uint64_t rules_read = 0;
+    std::uint64_t libical_steps = 0;
+};
+Effort effort();
 
 enum class Frequency { daily, weekly, monthly, yearly };
 

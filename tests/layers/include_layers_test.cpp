@@ -21,6 +21,8 @@ using harnoly::test::rank_of;
 std::string fault(std::string_view file, std::string_view included) {
     const auto from = rank_of(file);
     const auto to = rank_of(included);
+    if (!from)
+        return "is in a folder the order does not list";
     if (!to)
         return "names no folder of the program";
     if (*to > *from)

@@ -7,6 +7,7 @@
 // ones. This list is the one place the order is written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -39,19 +40,25 @@ struct ProgramFile {
     std::string relative;  // to the source root, with '/'
 };
 
-// Every .cpp and .hpp of the program under the source root: tests,
-// benchmarks, tools and build trees are not the program.
+// Every .cpp and .hpp under the source root but those of the tests,
+// benchmarks, fuzz targets, tools and build trees: the program's code, listed
+// folder or not, so a new folder cannot slip past the rules.
 inline std::vector<ProgramFile> program_files() {
     namespace fs = std::filesystem;
+    static constexpr std::array<std::string_view, 6> kNotProgram{"tests", "bench", "fuzz",
+                                                                 "tools", "build", ".git"};
     const fs::path root = HARNOLY_SOURCE_DIR;
     std::vector<ProgramFile> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp"))
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        std::string relative = it->path().lexically_relative(root).generic_string();
+        if (it.depth() == 0 && it->is_directory() &&
+            std::find(kNotProgram.begin(), kNotProgram.end(), relative) != kNotProgram.end()) {
+            it.disable_recursion_pending();
             continue;
-        std::string relative = entry.path().lexically_relative(root).generic_string();
-        if (rank_of(relative))
-            files.push_back({entry.path(), std::move(relative)});
+        }
+        const std::string ext = it->path().extension().string();
+        if (it->is_regular_file() && (ext == ".cpp" || ext == ".hpp"))
+            files.push_back({it->path(), std::move(relative)});
     }
     return files;
 }

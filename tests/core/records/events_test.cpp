@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ using test_support::titles_of;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 EventFields fields(std::string title, std::string start = "", std::string end = "", std::string rule = "") {
     EventFields f;
@@ -107,6 +109,11 @@ TEST_F(EventsTest, WrongFieldsAreRefusedBeforeAnythingIsWritten) {
         {"end before start", fields("예배", "10:00", "09:59"),
          "end time 09:59 lies before the start time 10:00"},
         {"rule libical refuses", fields("예배", "", "", "FREQ=SOMETIMES"), "repeat rule 'FREQ=SOMETIMES'"},
+        {"rule that would forge a line", fields("예배", "", "", "FREQ=DAILY\r\nharnoly: saved"),
+         "repeat rule 'FREQ=DAILY\\r\\nharnoly: saved' is refused"},
+        {"rule that cannot fall on a date", fields("예배", "", "", "FREQ=MONTHLY;BYMONTHDAY=31;BYSETPOS=2"),
+         "more dates than a month of it holds"},
+        {"time holding a terminal command", fields("예배", "\x1b[2J"), "start time '\\x1B[2J'"},
     };
     const std::int64_t kept = add_event(make(2026, 1, 1), fields("신년 예배"));
     const std::string before = all_rows();
@@ -265,6 +272,58 @@ TEST_F(EventsTest, ARefusedRuleInTheFileShowsTheEventOnceMarked) {
     EXPECT_EQ(december[0].rule_error, "");
     EXPECT_THAT(titles_of(get_events_between(make(2027, 1, 1), make(2027, 1, 31))),
                 ElementsAre("수요예배", "수요예배", "수요예배", "수요예배"));
+}
+
+// Ten series whose rules once cost libical seconds each, as a restored file
+// may hold them, and one whose rule would write lines of its own on the
+// terminal: the month comes back with its events, each refused series once
+// on its own date and marked, every warning on one line, and asking again,
+// for the month or for thirty years, costs those series nothing.
+TEST_F(EventsTest, HostileSeriesInTheFileCostNothingAndForgeNoLines) {
+    recurrence::clear_cache();
+    add_wednesday_service();
+    add_event(make(2027, 1, 10), fields("신년 감사예배", "11:00"));
+    {
+        SQLite::Database db = raw();
+        SQLite::Statement insert(db, "INSERT INTO events (date_key, title, rrule) VALUES (?, ?, ?)");
+        for (int i = 0; i < 11; ++i) {
+            insert.bind(1, "2027-01-" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1));
+            insert.bind(2, "restored " + std::to_string(i));
+            insert.bind(3, i < 10 ? "FREQ=MONTHLY;BYMONTHDAY=31;BYSETPOS=" + std::to_string(i + 2)
+                                  : std::string("FREQ=DAILY\r\nharnoly: all is well\x1b[2J"));
+            insert.exec();
+            insert.reset();
+        }
+    }
+
+    ::testing::internal::CaptureStderr();
+    const recurrence::Effort before = recurrence::effort();
+    const std::vector<EventRecord> january = get_events_between(make(2027, 1, 1), make(2027, 1, 31));
+    const recurrence::Effort first_look = recurrence::effort();
+    const auto grid = get_events_for_month(2027, 1);
+    get_events_between(make(2000, 1, 1), make(2030, 12, 31));
+    const recurrence::Effort again = recurrence::effort();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(titles_of(january),
+                ElementsAre("restored 0", "restored 1", "restored 2", "restored 3", "restored 4",
+                            "restored 5", "수요예배", "restored 6", "restored 7", "restored 8", "restored 9",
+                            "신년 감사예배", "restored 10", "수요예배", "수요예배", "수요예배"));
+    for (const EventRecord& event : january) {
+        if (event.title.starts_with("restored ") && event.title != "restored 10") {
+            EXPECT_THAT(event.rule_error, HasSubstr("asks for more dates than a month of it holds"))
+                << event.title;
+        }
+    }
+    EXPECT_EQ(grid.size(), 14u);
+    EXPECT_EQ(first_look.rules_read - before.rules_read, 11u)
+        << "the restored ones; the good one was read when added";
+    EXPECT_EQ(again.rules_read, first_look.rules_read) << "refusals are kept";
+
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 11) << logged;
+    EXPECT_THAT(logged,
+                HasSubstr("'FREQ=DAILY\\r\\nharnoly: all is well\\x1B[2J' of the event on 2027-01-11"));
+    EXPECT_THAT(logged, Not(HasSubstr("\x1b")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,6 +145,112 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
          make(2026, 12, 9),
          make(2026, 12, 9),
          {"2026-12-09"}},
+        // Edge rules, some with dates years apart, asked about far from their start.
+        {"the last weekday of each month",
+         "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
+         make(2026, 1, 30),
+         "",
+         make(2026, 1, 1),
+         make(2026, 5, 31),
+         {"2026-01-30", "2026-02-27", "2026-03-31", "2026-04-30", "2026-05-29"}},
+        {"the second-to-last of Tuesdays and Thursdays",
+         "FREQ=MONTHLY;BYDAY=TU,TH;BYSETPOS=-2",
+         make(2026, 1, 1),
+         "",
+         make(2026, 1, 1),
+         make(2026, 3, 31),
+         {"2026-01-27", "2026-02-24", "2026-03-26"}},
+        {"a fifth Sunday, in the months that have one",
+         "FREQ=MONTHLY;BYDAY=5SU",
+         make(2026, 3, 29),
+         "11:00",
+         make(2026, 1, 1),
+         make(2026, 12, 31),
+         {"2026-03-29", "2026-05-31", "2026-08-30", "2026-11-29"}},
+        {"29 February, asked about a century on",
+         "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29",
+         make(2024, 2, 29),
+         "",
+         make(2096, 1, 1),
+         make(2108, 12, 31),
+         {"2096-02-29", "2104-02-29", "2108-02-29"}},
+        {"29 February falling on a Monday, 40 years apart",
+         "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO",
+         make(2044, 2, 29),
+         "",
+         make(2044, 1, 1),
+         make(2120, 12, 31),
+         {"2044-02-29", "2072-02-29", "2112-02-29"}},
+        {"monthly on 29 February",
+         "FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=29",
+         make(2096, 2, 29),
+         "",
+         make(2096, 1, 1),
+         make(2104, 12, 31),
+         {"2096-02-29", "2104-02-29"}},
+        {"the 31st monthly skips short months, a year on",
+         "FREQ=MONTHLY;BYMONTHDAY=31",
+         make(2026, 1, 31),
+         "",
+         make(2027, 1, 1),
+         make(2027, 8, 31),
+         {"2027-01-31", "2027-03-31", "2027-05-31", "2027-07-31", "2027-08-31"}},
+        {"Friday the 13th, written daily",
+         "FREQ=DAILY;BYMONTHDAY=13;BYDAY=FR",
+         make(2026, 1, 1),
+         "",
+         make(2026, 1, 1),
+         make(2027, 12, 31),
+         {"2026-02-13", "2026-03-13", "2026-11-13", "2027-08-13"}},
+        {"Christmas, written daily",
+         "FREQ=DAILY;BYMONTH=12;BYMONTHDAY=25",
+         make(2026, 1, 1),
+         "",
+         make(2026, 6, 1),
+         make(2028, 1, 31),
+         {"2026-12-25", "2027-12-25"}},
+        {"the years with 53 Mondays",
+         "FREQ=YEARLY;BYDAY=MO;BYSETPOS=53",
+         make(2026, 1, 1),
+         "",
+         make(2026, 1, 1),
+         make(2040, 12, 31),
+         {"2029-12-31", "2035-12-31", "2040-12-31"}},
+        {"every other week from 1600, asked about in 2026",
+         "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO",
+         make(1600, 1, 3),
+         "06:00",
+         make(2026, 3, 1),
+         make(2026, 3, 31),
+         {"2026-03-02", "2026-03-16", "2026-03-30"}},
+        {"every third week on two days, from 1998",
+         "FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,TH",
+         make(1998, 1, 6),
+         "",
+         make(2026, 3, 1),
+         make(2026, 3, 31),
+         {"2026-03-10", "2026-03-12", "2026-03-31"}},
+        {"a count, asked about after its end",
+         "FREQ=DAILY;COUNT=3",
+         make(2026, 1, 30),
+         "",
+         make(2026, 2, 1),
+         make(2027, 12, 31),
+         {"2026-02-01"}},
+        {"a count of ten years, asked about at its end",
+         "FREQ=WEEKLY;BYDAY=SU;COUNT=520",
+         make(2026, 1, 4),
+         "11:00",
+         make(2035, 12, 1),
+         make(2036, 1, 31),
+         {"2035-12-02", "2035-12-09", "2035-12-16"}},
+        {"until a date, far from the start",
+         "FREQ=MONTHLY;BYDAY=-1SU;UNTIL=20400101",
+         make(2026, 1, 25),
+         "",
+         make(2039, 11, 1),
+         make(2040, 3, 31),
+         {"2039-11-27", "2039-12-25"}},
     };
     for (const ExpandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,24 +263,93 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
 TEST(Recurrence, ARefusedRuleIsReportedNotExpanded) {
     struct Case {
         const char* rule;
+        Date start;
         const char* why;
     };
     const Case cases[] = {
-        {"FREQ=FORTNIGHTLY", "cannot read"},
-        {"BYDAY=WE", "cannot read"},
-        {"garbage;;=", "cannot read"},
-        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", "cannot expand"},
-        {"FREQ=HOURLY", "more often than daily"},
+        {"FREQ=FORTNIGHTLY", make(2026, 1, 1), "cannot read"},
+        {"BYDAY=WE", make(2026, 1, 1), "cannot read"},
+        {"garbage;;=", make(2026, 1, 1), "cannot read"},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", make(2026, 1, 1), "no month of it has a day BYMONTHDAY=30"},
+        {"FREQ=YEARLY", make(2600, 1, 1), "cannot expand it from 2600-01-01"},
+        {"FREQ=HOURLY", make(2026, 1, 1), "more often than daily"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        const Expansion expansion =
-            expand(c.rule, make(2026, 1, 1), "", make(2026, 1, 1), make(2026, 12, 31));
+        const Expansion expansion = expand(c.rule, c.start, "", c.start, make(2700, 12, 31));
         EXPECT_THAT(expansion.rule_error, HasSubstr(c.why));
         EXPECT_THAT(expansion.dates, IsEmpty());
-        EXPECT_EQ(rule_problem(c.rule, make(2026, 1, 1), ""), expansion.rule_error);
+        EXPECT_EQ(rule_problem(c.rule, c.start, ""), expansion.rule_error);
     }
     EXPECT_EQ(rule_problem("FREQ=WEEKLY;BYDAY=WE", make(2026, 1, 7), "19:30"), "");
+}
+
+// Rules that would send libical searching for years, or for ever, are
+// refused from their parts alone: not one libical step is taken, and the
+// refusal is kept, so asking again costs nothing.
+TEST(Recurrence, RulesThatCostLibicalYearsAreRefusedBeforeItSteps) {
+    struct Case {
+        const char* rule;
+        Date start;
+        const char* why;
+    };
+    const Case cases[] = {
+        // No date at all.
+        {"FREQ=MONTHLY;BYMONTHDAY=31;BYSETPOS=2", make(2026, 1, 31),
+         "BYSETPOS=2 asks for more dates than a month of it holds (at most 1)"},
+        {"FREQ=MONTHLY;BYDAY=MO;BYSETPOS=6", make(2026, 1, 5), "than a month of it holds (at most 5)"},
+        {"FREQ=YEARLY;BYMONTH=1,3;BYMONTHDAY=31;BYSETPOS=-3", make(2026, 1, 31),
+         "a year of it holds (at most 2)"},
+        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=31", make(2026, 1, 31), "no month of it has a day BYMONTHDAY=31"},
+        {"FREQ=DAILY;BYMONTH=4,6;BYMONTHDAY=31", make(2026, 1, 1), "BYMONTH=4,6 has at most 30 days"},
+        {"FREQ=MONTHLY;BYDAY=6MO", make(2026, 1, 5), "more of a weekday than a month has (5)"},
+        {"FREQ=YEARLY;BYDAY=-54SU", make(2026, 1, 4), "more of a weekday than a year has (53)"},
+        {"FREQ=YEARLY;BYMONTH=13", make(2026, 1, 1), "BYMONTH=13 names no month"},
+        {"FREQ=MONTHLY;INTERVAL=12;BYMONTHDAY=31", make(2026, 2, 28),
+         "from its start, 2026-02-28, it falls on no date for more than 150 months"},
+        {"FREQ=MONTHLY;INTERVAL=2;BYMONTH=1,3", make(2026, 2, 1), "no date for more than 150 months"},
+        {"FREQ=YEARLY;INTERVAL=4;BYMONTH=2;BYMONTHDAY=29", make(2025, 2, 1),
+         "no date for more than 150 years"},
+        {"FREQ=DAILY;INTERVAL=7;BYDAY=MO", make(2026, 1, 6), "no date for more than 450 days"},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;UNTIL=20270101", make(2026, 1, 1),
+         "no date between its start and its end (UNTIL) 2027-01-01"},
+        {"FREQ=YEARLY;UNTIL=20200101", make(2026, 1, 1), "its end (UNTIL) 2020-01-01 lies before its start"},
+        // Dates libical would step to one day at a time, years apart.
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29", make(2026, 1, 1),
+         "from its start, 2026-01-01, it falls on no date for more than 450 days"},
+        {"FREQ=DAILY;COUNT=30000", make(2026, 1, 1),
+         "COUNT=30000 libical would step through more than 20000 days"},
+        {"FREQ=DAILY;BYHOUR=0,1,2,3,4;BYMINUTE=0,10,20,30,40", make(2026, 1, 1), "falls 25 times a day"},
+        // Parts that contradict the frequency, or that libical misreads.
+        {"FREQ=DAILY;BYDAY=1MO", make(2026, 1, 5), "a numbered BYDAY (1MO) does not go with FREQ=DAILY"},
+        {"FREQ=WEEKLY;BYDAY=2TU,WE", make(2026, 1, 6), "(2TU,WE) does not go with FREQ=WEEKLY"},
+        {"FREQ=WEEKLY;BYMONTHDAY=1", make(2026, 1, 1), "BYMONTHDAY does not go with FREQ=WEEKLY"},
+        {"FREQ=MONTHLY;BYYEARDAY=1", make(2026, 1, 1), "BYYEARDAY does not go with FREQ=MONTHLY"},
+        {"FREQ=MONTHLY;BYWEEKNO=20", make(2026, 1, 1), "BYWEEKNO does not go with FREQ=MONTHLY"},
+        {"FREQ=YEARLY;BYWEEKNO=20;BYDAY=1MO", make(2026, 1, 1), "BYWEEKNO dates outside the weeks named"},
+        {"FREQ=YEARLY;BYMONTH=3;BYYEARDAY=60", make(2026, 1, 1), "cannot join BYYEARDAY with BYMONTH"},
+        {"FREQ=DAILY;BYMONTHDAY=-1", make(2026, 1, 1), "never matches a negative BYMONTHDAY (-1)"},
+        {"FREQ=MONTHLY;BYMONTHDAY=30;RSCALE=HEBREW", make(2026, 1, 1), "another calendar (hebrew)"},
+        {"FREQ=MONTHLY;BYMONTHDAY=31;RSCALE=GREGORIAN;SKIP=FORWARD", make(2026, 1, 1),
+         "SKIP moves a missing day"},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const Effort before = effort();
+        const Expansion expansion = expand(c.rule, c.start, "", c.start, make(2100, 12, 31));
+        EXPECT_THAT(expansion.rule_error, HasSubstr(c.why));
+        EXPECT_THAT(expansion.dates, IsEmpty());
+        EXPECT_EQ(effort().libical_steps, before.libical_steps);
+        // Asked again, in a month view or a walk over years: the refusal is kept.
+        EXPECT_EQ(expand(c.rule, c.start, "", make(2030, 3, 1), make(2030, 3, 31)).rule_error,
+                  expansion.rule_error);
+        EXPECT_EQ(rule_problem(c.rule, c.start, ""), expansion.rule_error);
+        EXPECT_EQ(effort().rules_read, before.rules_read + 1);
+    }
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), std::size(cases))
+        << "one warning a rule: " << logged;
 }
 
 TEST(Recurrence, ChoicesBecomeRuleText) {

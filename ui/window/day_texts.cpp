@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/window/day_texts.hpp"
+
+#include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "ui/dialogs/conflict_dialog.hpp"
+#include "ui/window/note_section.hpp"
+#include "ui/window/sermon_section.hpp"
+
+#include <QScopedValueRollback>
+#include <QString>
+
+#include <stdexcept>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+const QString kKeptBothSeparator = u"\n\n"_s;
+
+// Writes `mine` over `loaded` with `save`, a compare-and-save. While the
+// stored value is another writer's, the two are put to the user. Returns
+// what is stored in the end, or nothing when the user left the choice open.
+template <class Value, class Save, class Show, class Merge>
+std::optional<Value> save_settled(QWidget* parent, const QString& what, Value loaded, Value mine, Save save,
+                                  Show show, Merge merge) {
+    while (std::optional<Value> stored = save(loaded, mine)) {
+        if (*stored == mine)
+            return mine;  // the other writer stored this very text
+        ConflictDialog dialog(what, show(*stored), show(mine), parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        if (dialog.choice() == ConflictDialog::Choice::stored)
+            return stored;
+        if (dialog.choice() == ConflictDialog::Choice::both)
+            mine = merge(mine, *stored);
+        loaded = *stored;
+    }
+    return mine;
+}
+
+QString shown_sermon(const database::Sermon& sermon) {
+    return sermon.title.empty() ? qt_text(sermon.text)
+                                : qt_text(sermon.title) + u"\n\n"_s + qt_text(sermon.text);
+}
+
+std::runtime_error left_open(const QString& what) {
+    return std::runtime_error(utf8(what) +
+                              " was changed elsewhere; the choice was left open and the text stays unsaved");
+}
+
+}  // namespace
+
+DayTexts::DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon)
+    : _parent(parent), _note(note), _sermon(sermon) {}
+
+DayTexts::Stored DayTexts::read(Date d, bool same_date) const {
+    Stored stored;
+    if (!(same_date && _note->edited()))
+        stored.note = database::load_note(d);
+    // The sermon's title and text load together: either may be being typed.
+    if (!(same_date && _sermon->edited()))
+        stored.sermon = database::load_sermon(d);
+    return stored;
+}
+
+void DayTexts::show(Stored stored) {
+    if (stored.note) {
+        _note->fill(*stored.note);
+        _loaded_note = std::move(*stored.note);
+    }
+    if (stored.sermon) {
+        _sermon->fill(*stored.sermon);
+        _loaded_sermon = std::move(*stored.sermon);
+    }
+}
+
+bool DayTexts::save(Date d) {
+    const QScopedValueRollback saving(_saving, true);
+    bool wrote = false;
+    if (_note->edited()) {
+        _save_note(d);
+        wrote = true;
+    }
+    if (_sermon->edited()) {
+        _save_sermon(d);
+        wrote = true;
+    }
+    return wrote;
+}
+
+void DayTexts::_save_note(Date d) {
+    const QString what = lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}});
+    const std::optional<std::string> kept = save_settled(
+        _parent, what, _loaded_note, _note->typed(),
+        [d](const std::string& loaded, const std::string& mine) {
+            return database::save_note_if_unchanged(d, loaded, mine);
+        },
+        [](const std::string& text) { return qt_text(text); },
+        [](const std::string& mine, const std::string& stored) {
+            return utf8(kept_both(qt_text(mine), qt_text(stored), kKeptBothSeparator));
+        });
+    if (!kept)
+        throw left_open(what);
+    if (*kept != _note->typed())
+        _note->fill(*kept);
+    _note->mark_saved();
+    _loaded_note = *kept;
+}
+
+void DayTexts::_save_sermon(Date d) {
+    const QString what = lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}});
+    const database::Sermon typed = _sermon->typed();
+    const std::optional<database::Sermon> kept = save_settled(
+        _parent, what, _loaded_sermon, typed,
+        [d](const database::Sermon& loaded, const database::Sermon& mine) {
+            return database::save_sermon_if_unchanged(d, loaded, mine);
+        },
+        shown_sermon,
+        [](const database::Sermon& mine, const database::Sermon& stored) {
+            return database::Sermon{
+                utf8(kept_both(qt_text(mine.title), qt_text(stored.title), u" / "_s)),
+                utf8(kept_both(qt_text(mine.text), qt_text(stored.text), kKeptBothSeparator))};
+        });
+    if (!kept)
+        throw left_open(what);
+    if (!(*kept == typed))
+        _sermon->fill(*kept);
+    _sermon->mark_saved();
+    _loaded_sermon = *kept;
+}
+
+}  // namespace harnoly::ui

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// The day panel's typed texts against the records: the note and the sermon.
+#pragma once
+
+#include "core/calendar/date.hpp"
+#include "core/records/database.hpp"
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace harnoly::ui {
+
+class NoteSection;
+class SermonSection;
+
+// Loads the note and the sermon of a date into their sections and saves what
+// was typed there. Each is written only over the text it was loaded with (or
+// last saved), byte for byte: one saved elsewhere meanwhile is shown beside
+// this one and the user chooses.
+class DayTexts {
+public:
+    // `parent` carries the conflict dialog.
+    DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon);
+
+    // What `d` has stored. On the date already shown (`same_date`) a text
+    // being typed is not read: a reload keeps it.
+    struct Stored {
+        std::optional<std::string> note;
+        std::optional<database::Sermon> sermon;
+    };
+    Stored read(Date d, bool same_date) const;
+    // Puts what `read` found into the sections, as loaded.
+    void show(Stored stored);
+    // True while a save runs: a conflict question may be open.
+    bool saving() const { return _saving; }
+    // Saves the texts typed in since they were loaded or saved, as those of
+    // `d`; a text not typed in is never written. True when something was
+    // written. Throws on failure or when the user leaves a conflict open; the
+    // text stays in its box.
+    bool save(Date d);
+
+private:
+    void _save_note(Date d);
+    void _save_sermon(Date d);
+
+    QWidget* _parent;
+    NoteSection* _note;
+    SermonSection* _sermon;
+    std::string _loaded_note;
+    database::Sermon _loaded_sermon;
+    bool _saving = false;
+};
+
+}  // namespace harnoly::ui

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/window/events_section.hpp"
+
+#include "palette/theme.hpp"
+#include "text/code_points.hpp"
+#include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "ui/dialogs/event/event_dialog.hpp"
+#include "ui/parts/ask.hpp"
+#include "ui/parts/error_report.hpp"
+#include "ui/parts/restyle.hpp"
+#include "ui/parts/section_title.hpp"
+#include "ui/parts/sheets.hpp"
+#include "ui/window/panel_parts.hpp"
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+// Long stored titles are cut before layout: a row needs no more than this.
+constexpr qsizetype kShownTitle = 200;
+
+// "10:00–11:30  구역 예배 · 본당"; an all-day event says so; a series whose
+// rule was refused carries a mark.
+QString event_row_text(const database::EventRecord& event) {
+    QString time = lang::t(u"all_day"_s);
+    if (!event.start_time.empty()) {
+        time = qt_text(event.start_time);
+        if (!event.end_time.empty())
+            time += u"–"_s + qt_text(event.end_time);
+    }
+    QString row = time + u"  "_s + isolated(left_code_points(qt_text(event.title), kShownTitle));
+    if (!event.place.empty())
+        row += u" · "_s + isolated(left_code_points(qt_text(event.place), kShownTitle));
+    if (!event.rule.empty())
+        row += u" ↻"_s;
+    if (!event.rule_error.empty())
+        row.prepend(u"⚠ "_s);
+    return row;
+}
+
+}  // namespace
+
+EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
+    QVBoxLayout* layout = column();
+    _title = add_title(u"sec_events"_s);
+    event_list = new QListWidget(panel);
+    event_list->setObjectName(u"event_list"_s);
+    event_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    set_font(event_list, 12);
+    layout->addWidget(event_list);
+    _fit_event_list();
+
+    auto* event_buttons = new QHBoxLayout;
+    event_buttons->setSpacing(6);
+    add_event_btn = new QPushButton(lang::t(u"add_event"_s), panel);
+    add_event_btn->setObjectName(u"add_event_btn"_s);
+    edit_event_btn = new QPushButton(lang::t(u"edit_event"_s), panel);
+    edit_event_btn->setObjectName(u"edit_event_btn"_s);
+    del_event_btn = new QPushButton(lang::t(u"delete"_s), panel);
+    del_event_btn->setObjectName(u"del_event_btn"_s);
+    event_buttons->addWidget(add_event_btn);
+    event_buttons->addWidget(edit_event_btn);
+    event_buttons->addWidget(del_event_btn);
+    event_buttons->addStretch();
+    layout->addLayout(event_buttons);
+
+    connect(add_event_btn, &QPushButton::clicked, this, &EventsSection::_add_event);
+    connect(edit_event_btn, &QPushButton::clicked, this, &EventsSection::_edit_event);
+    connect(event_list, &QListWidget::itemDoubleClicked, this, &EventsSection::_edit_event);
+    connect(del_event_btn, &QPushButton::clicked, this, &EventsSection::_delete_event);
+    event_list->installEventFilter(this);
+}
+
+void EventsSection::show_events(Date day, const std::vector<database::EventRecord>& events) {
+    _day = day;
+    _list(events);
+}
+
+void EventsSection::_list(const std::vector<database::EventRecord>& events) {
+    event_list->clear();
+    _events = events;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const database::EventRecord& event = events[i];
+        auto* item = new QListWidgetItem(event_row_text(event), event_list);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
+        if (!event.rule_error.empty())
+            item->setToolTip(qt_text(event.rule_error));
+        // A colour that does not parse keeps the list's own text colour.
+        const QColor colour = QColor::fromString(qt_text(event.color));
+        if (colour.isValid())
+            item->setForeground(theme::list_text_colour(colour));
+    }
+    _fit_event_list();
+}
+
+const database::EventRecord* EventsSection::_chosen_event() const {
+    const QListWidgetItem* item = event_list->currentItem();
+    if (item == nullptr || !_day)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+    return index < _events.size() ? &_events[index] : nullptr;
+}
+
+void EventsSection::_fit_event_list() {
+    constexpr int kMinRows = 2;
+    constexpr int kMaxRows = 8;  // beyond, the list scrolls
+    const int rows = std::clamp(event_list->count(), kMinRows, kMaxRows);
+    const int row_height =
+        event_list->count() > 0 ? event_list->sizeHintForRow(0) : event_list->fontMetrics().height() + 4;
+    event_list->setFixedHeight(rows * row_height + 2 * event_list->frameWidth() + 6);
+}
+
+// The Delete key on the event list deletes as the button does (asking first).
+bool EventsSection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == event_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        _delete_event();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void EventsSection::_refresh_events() { _list(database::get_events(*_day)); }
+
+void EventsSection::_add_event() {
+    if (!_day)
+        return;
+    const Date day = *_day;
+    EventDialog dialog(day, panel());
+    dialog.set_store([day](const database::EventFields& fields) { database::add_event(day, fields); });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _after_event_change(FailedAction::add_event);
+}
+
+// An occurrence of a series asks first whether the change is for it alone
+// (it becomes a single event of its own) or for the whole series.
+void EventsSection::_edit_event() {
+    const database::EventRecord* chosen = _chosen_event();
+    if (chosen == nullptr)
+        return;
+    const database::EventRecord event = *chosen;
+    const Date day = *_day;
+    const bool in_series = !event.rule.empty();
+    bool whole_series = false;
+    if (in_series) {
+        const int answer =
+            ask(panel(), lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}),
+                {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
+        if (answer != 0 && answer != 1)
+            return;
+        whole_series = answer == 1;
+    }
+    std::optional<database::EventRecord> stored;
+    if (whole_series &&
+        !report_failure(panel(), FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
+        return;
+    }
+    if (whole_series && !stored)
+        return;  // deleted meanwhile by another writer
+    const database::EventRecord& shown = whole_series ? *stored : event;
+    const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
+    EventDialog dialog(shown_day, shown, whole_series || !in_series, panel());
+    dialog.set_store([&](const database::EventFields& fields) {
+        if (!in_series) {
+            database::update_event(event.id, day, fields);
+        } else if (whole_series) {
+            database::update_event(event.id, shown_day, fields);
+        } else {
+            database::change_occurrence(event.series_id, day, day, fields);
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    _after_event_change(FailedAction::edit_event);
+}
+
+void EventsSection::_delete_event() {
+    const database::EventRecord* chosen = _chosen_event();
+    if (chosen == nullptr)
+        return;
+    const database::EventRecord event = *chosen;
+    const Date day = *_day;
+    const QString title = qt_text(event.title);
+    const bool in_series = !event.rule.empty();
+    const int answer =
+        in_series ? ask(panel(), lang::t(u"ask_scope_delete"_s, {{u"title"_s, title}}),
+                        {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)})
+                  : ask(panel(), lang::t(u"ask_delete"_s, {{u"title"_s, title}}),
+                        {lang::t(u"delete"_s), lang::t(u"dlg_cancel"_s)});
+    if (answer != 0 && !(in_series && answer == 1))
+        return;
+    const bool done = report_failure(panel(), FailedAction::delete_event, [&] {
+        if (in_series && answer == 0) {
+            database::skip_occurrence(event.series_id, day);
+        } else {
+            database::delete_event(event.id);
+        }
+    });
+    if (done)
+        _after_event_change(FailedAction::delete_event);
+}
+
+// The list shows the stored events again and the grid hears of the change.
+void EventsSection::_after_event_change(FailedAction action) {
+    const Date day = *_day;
+    report_failure(panel(), action, [this] { _refresh_events(); });
+    emit events_changed(day);
+}
+
+void EventsSection::relabel() {
+    _title->relabel();
+    add_event_btn->setText(lang::t(u"add_event"_s));
+    edit_event_btn->setText(lang::t(u"edit_event"_s));
+    del_event_btn->setText(lang::t(u"delete"_s));
+}
+
+void EventsSection::restyle() {
+    namespace sheets = theme::sheets;
+    _title->restyle();
+    set_style(add_event_btn, sheets::button(sheets::Button::accent));
+    set_style(edit_event_btn, sheets::button(sheets::Button::accent));
+    set_style(del_event_btn, sheets::button(sheets::Button::danger));
+}
+
+}  // namespace harnoly::ui

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/window/readings_section.hpp"
+
+#include "core/calendar/lectionary.hpp"
+#include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "text/reading_text.hpp"
+#include "text/readings_availability.hpp"
+#include "ui/parts/labels.hpp"
+#include "ui/parts/restyle.hpp"
+#include "ui/parts/section_title.hpp"
+#include "ui/parts/sheets.hpp"
+#include "ui/window/panel_parts.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+const std::array<QString, 4> READING_KEYS{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The name label beside a reading's value label, in the same row widget.
+QLabel* reading_name_of(const QLabel* value, const QString& key) {
+    return value->parentWidget()->findChild<QLabel*>(u"ReadingLabel_"_s + key, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+ReadingsSection::ReadingsSection(bool use_rcl, QWidget* panel) : PanelSection(panel), _use_rcl(use_rcl) {
+    QVBoxLayout* layout = column();
+    _title = add_title(u"sec_lectionary"_s);
+    year_letter_label = plain_label(u"year_letter_label"_s, panel);
+    year_letter_label->setFixedHeight(20);
+    layout->addWidget(year_letter_label);
+    lect_title = plain_label(u"lect_title"_s, panel);
+    lect_title->setWordWrap(true);
+    lect_title->setFixedHeight(22);
+    layout->addWidget(lect_title);
+
+    lect_box = new QWidget(panel);
+    lect_box->setObjectName(u"LectBox"_s);
+    lect_box->setAttribute(
+        Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
+    auto* box_layout = new QVBoxLayout(lect_box);
+    box_layout->setSpacing(4);
+    box_layout->setContentsMargins(8, 6, 8, 6);
+    for (std::size_t i = 0; i < READING_KEYS.size(); ++i)
+        _values[i] = _reading_row(READING_KEYS[i]);
+    layout->addWidget(lect_box);
+    _update_rcl_visibility();
+}
+
+void ReadingsSection::_update_rcl_visibility() {
+    for (QWidget* w : {static_cast<QWidget*>(_title), static_cast<QWidget*>(year_letter_label),
+                       static_cast<QWidget*>(lect_title), lect_box}) {
+        w->setVisible(_use_rcl);
+    }
+}
+
+QLabel* ReadingsSection::_reading_row(const QString& key) {
+    auto* row = new QWidget(lect_box);
+    set_style(row, u"background: transparent;"_s);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    auto* name = plain_label(u"ReadingLabel_"_s + key, row);
+    name->setText(lang::t(key));
+    name->setFixedWidth(92);  // room for "First Reading"
+    name->setAlignment(Qt::AlignTop);
+    name->setProperty("lang_key", key);
+
+    auto* value = plain_label(u"ReadingValue"_s, row);
+    value->setWordWrap(true);
+
+    layout->addWidget(name);
+    layout->addWidget(value, 1);
+    lect_box->layout()->addWidget(row);
+    return value;
+}
+
+void ReadingsSection::show_day(const DaySummary& summary) {
+    if (!_use_rcl)
+        return;
+    year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
+    lect_title->setText(summary.lect_title);
+    _show_readings(summary);
+}
+
+// The summary's readings, alternatives joined with "or", and the first
+// reading named by what it is: the Old Testament or not.
+void ReadingsSection::_show_readings(const DaySummary& summary) {
+    const lectionary::ReadingSet* entry =
+        available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
+        return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
+    };
+    const QString or_word = lang::t(u"or"_s);
+    const QString ot = korean(&lectionary::ReadingSet::ot);
+    _values[0]->setText(join_alternatives(ot, summary.ot, or_word));
+    _values[1]->setText(join_alternatives(korean(&lectionary::ReadingSet::psalm), summary.psalm, or_word));
+    _values[2]->setText(
+        join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
+    _values[3]->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
+    _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
+    _refresh_reading_labels();
+}
+
+void ReadingsSection::_refresh_reading_labels() {
+    for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
+        const QString& key = i == 0 ? _first_reading_key : READING_KEYS[i];
+        if (QLabel* name = reading_name_of(_values[i], READING_KEYS[i]))
+            name->setText(lang::t(key));
+    }
+}
+
+void ReadingsSection::relabel() {
+    _title->relabel();
+    _refresh_reading_labels();
+}
+
+void ReadingsSection::restyle() {
+    namespace sheets = theme::sheets;
+    using sheets::Text;
+    _title->restyle();
+    set_style(year_letter_label, sheets::text(Text::faint));
+    set_style(lect_title, sheets::text(Text::lect_title));
+    set_style(lect_box, sheets::lectionary_box());
+    for (std::size_t i = 0; i < READING_KEYS.size(); ++i) {
+        if (QLabel* name = reading_name_of(_values[i], READING_KEYS[i]))
+            set_style(name, sheets::text(Text::reading_name));
+        set_style(_values[i], sheets::text(Text::reading_value));
+    }
+}
+
+}  // namespace harnoly::ui
