@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 // The one place the order is written.
 constexpr std::array<std::string_view, 15> kFolders{
-    "core/json",  "core/system", "core/calendar", "core/korean", "core/records",
-    "core/exchange", "text",     "palette",       "print",       "cli",
-    "ui/parts",   "ui/dialogs",  "ui/window",     "ui/app",      "main.cpp",
+    "core/system",   "core/json",  "core/calendar", "core/korean", "core/records",
+    "core/exchange", "text",       "palette",       "print",       "cli",
+    "ui/parts",      "ui/dialogs", "ui/window",     "ui/app",      "main.cpp",
 };
 
 // The place in kFolders of the folder that holds `path` (relative to the
@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 15> kFolders{
 std::optional<std::size_t> rank_of(std::string_view path) {
     for (std::size_t i = 0; i < kFolders.size(); ++i) {
         const std::string_view folder = kFolders[i];
-        if (path == folder || (path.starts_with(folder) && path.size() > folder.size() &&
-                               path[folder.size()] == '/'))
+        if (path == folder ||
+            (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/'))
             return i;
     }
     return std::nullopt;
