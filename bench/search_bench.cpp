@@ -84,7 +84,7 @@ void BM_DailyBackup(benchmark::State& state) {
     use_archive();
     const fs::path target = database::db_path().parent_path() / "bench-copy.db";
     for (auto _ : state)
-        harnoly::backup::copy_database(database::db_path(), target);
+        harnoly::backup::copy_database(database::db_path(), target, harnoly::file_write::Existing::replace);
     std::error_code ec;
     state.counters["file_MB"] = static_cast<double>(fs::file_size(database::db_path(), ec)) / 1e6;
 }

@@ -87,9 +87,10 @@ Commands:
                          case), newest first, one tab-separated line each: date,
                          kind (note, sermon, event), the text around the match
                          on one line with the match between « and ».
-  backup FILE [--db FILE]
+  backup FILE [--force] [--db FILE]
                          Copy the records file to FILE, checked before it takes
-                         that name: a failed copy leaves FILE as it was.
+                         that name: a failed copy leaves FILE as it was. A file
+                         already at FILE is replaced only with --force.
   restore FILE [--db FILE]
                          Replace the records file with the backup FILE after
                          checking it is a sound Harnoly records file of a layout
@@ -111,14 +112,21 @@ Options:
   --lang ko|en           Language of `day`, `show`, `scripture`, `ics`, `pdf`
                          and `export-notes` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
+  --force                With `backup`: replace a file already at FILE.
   --church-year          With `ics`: the Sundays and feasts (the default).
   --events               With `ics`: the congregation's events.
   -o FILE                With `ics`: write to FILE instead of standard output;
-                         with `pdf`: the PDF file to write.
+                         with `pdf`: the PDF file to write. A file already at
+                         FILE is replaced.
   --                     Ends the options: what follows is taken as operands,
                          e.g. `search -- -text`.
   -h, --help             Show this help.
   --version              Show the version and licence.
+
+Every file written is written whole beside its target and then renamed over
+it: a symbolic link is written through to the file it names and stays a link,
+and a directory, FIFO, device or anything else that is no regular file is
+refused, never replaced.
 
 Dates are YYYY-MM-DD; years run from 1 to 9999.
 Exit status: 0 success, 1 data error (configuration, lectionary, holiday or records
@@ -131,6 +139,7 @@ struct Options {
     std::optional<int> from_year, to_year;
     bool church_year = false;
     bool events = false;
+    bool force = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     bool help = false;
@@ -167,6 +176,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.church_year = true;
         } else if (arg == "--events") {
             options.events = true;
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
             if (options.output->empty())
@@ -222,12 +233,16 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if (options.db_file && !command.takes_db) {
             throw UsageError("--db does not apply to '" + options.words.front() + "'");
         }
+        if (options.force && !command.takes_force) {
+            throw UsageError("--force does not apply to '" + options.words.front() + "'");
+        }
         Request request = command.parse(operands, Flags{.lang = options.lang.value_or("ko"),
                                                         .from_year = options.from_year,
                                                         .to_year = options.to_year,
                                                         .church_year = options.church_year,
                                                         .events = options.events,
                                                         .db_file = options.db_file.has_value(),
+                                                        .force = options.force,
                                                         .output = options.output});
         if (options.db_file)
             request.db_file = *options.db_file;

@@ -393,13 +393,20 @@ Request parse_file_operand(const std::vector<std::string>& operands, std::string
     return request;
 }
 
-Request parse_backup(const std::vector<std::string>& operands, const Flags&) {
-    return parse_file_operand(operands, "backup");
+Request parse_backup(const std::vector<std::string>& operands, const Flags& flags) {
+    Request request = parse_file_operand(operands, "backup");
+    request.force = flags.force;
+    return request;
 }
 
 void run_backup(const Request& request, std::ostream& out) {
     const std::filesystem::path& records = existing_records(request.db_file, "backup");
-    backup::copy_database(records, *request.output);
+    try {
+        backup::copy_database(records, *request.output,
+                              request.force ? file_write::Existing::replace : file_write::Existing::refuse);
+    } catch (const backup::BackupExists& e) {
+        throw std::runtime_error(std::string(e.what()) + " (--force replaces it)");
+    }
     out << "backed up " << records.string() << " to " << *request.output << '\n';
 }
 
@@ -446,7 +453,7 @@ const std::array<Command, 14> kCommands{{
     {"ics", true, parse_ics, run_ics, false, true, true},
     {"events", false, parse_events, run_events, false, false, true},
     {"search", false, parse_search, run_search, false, false, true},
-    {"backup", false, parse_backup, run_backup, false, false, true},
+    {"backup", false, parse_backup, run_backup, false, false, true, false, true},
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true},

@@ -28,6 +28,7 @@ struct Flags {
     bool church_year = false;
     bool events = false;
     bool db_file = false;  // --db was given
+    bool force = false;
     std::optional<std::string> output;
 };
 
@@ -40,6 +41,7 @@ struct Request {
     std::string text;
     int from_year = 0, to_year = 0;
     std::optional<std::string> output;  // standard output when empty
+    bool force = false;                 // `backup` may replace a file at `output`
     // What `ics` writes.
     bool church_year = true;
     bool events = false;
@@ -56,6 +58,7 @@ struct Command {
     bool takes_export = false;  // --church-year, --events, -o
     bool takes_db = false;
     bool takes_output = false;  // -o alone
+    bool takes_force = false;
 };
 
 // Opens the records file --db names, or the program's own, bringing it up to

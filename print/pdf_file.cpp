@@ -3,29 +3,31 @@
 
 #include "print/pdf_file.hpp"
 
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QString>
+#include "core/system/output_file.hpp"
 
-#include <stdexcept>
+#include <QFile>
+#include <QPdfWriter>
+#include <QString>
 
 namespace harnoly::print {
 
 void write_pdf(const std::filesystem::path& path, const std::function<void(QPagedPaintDevice&)>& paint) {
-    const QString name = QString::fromStdString(path.string());
-    // QSaveFile writes beside the target and renames over it on commit.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(path.string() + ": " + file.errorString().toStdString());
-    }
+    // Checked and opened before the painting, written beside the file a link
+    // names and renamed over it once the painting is done.
+    file_write::PendingFile pending(path, file_write::Existing::replace);
+    QFile file;
+    if (!file.open(pending.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        pending.fail("cannot write: " + file.errorString().toStdString());
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Harnoly"));
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         paint(writer);
     }
-    if (!file.commit())
-        throw std::runtime_error(path.string() + ": " + file.errorString().toStdString());
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        pending.fail("cannot write: " + file.errorString().toStdString());
+    file.close();
+    pending.commit();
 }
 
 }  // namespace harnoly::print

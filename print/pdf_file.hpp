@@ -15,6 +15,8 @@ namespace harnoly::print {
 
 // Paints with `paint` on a PDF writer whose file takes `path`'s place only
 // once the painting is done; a failure leaves no file and no half of one.
+// A link is written through; a target that is no regular file is refused
+// before anything is painted.
 // Throws std::runtime_error "<path>: <why>" (and what `paint` throws).
 void write_pdf(const std::filesystem::path& path, const std::function<void(QPagedPaintDevice&)>& paint);
 

@@ -174,6 +174,8 @@ const std::map<QString, StringMap> STRINGS{
          {u"done_notes"_s, u"Markdown 파일 {n}개를 {dir}에 썼습니다."_s},
          {u"backup_filter"_s, u"하르놀리 백업 (*.db)"_s},
          {u"done_backup"_s, u"기록을 {file}에 백업했습니다."_s},
+         {u"ask_replace"_s, u"{file} 파일이 이미 있습니다. 새 파일로 바꿀까요?"_s},
+         {u"replace_btn"_s, u"바꾸기"_s},
          {u"ask_restore"_s,
           u"지금 기록을 {file}의 기록으로 바꿉니다. 지금 기록은 먼저 안전 사본으로 따로 보관합니다. 복원할까요?"_s},
          {u"restore_btn"_s, u"복원"_s},
@@ -338,6 +340,8 @@ const std::map<QString, StringMap> STRINGS{
          {u"done_notes"_s, u"Wrote {n} Markdown file(s) to {dir}."_s},
          {u"backup_filter"_s, u"Harnoly backups (*.db)"_s},
          {u"done_backup"_s, u"Records backed up to {file}."_s},
+         {u"ask_replace"_s, u"{file} already exists. Replace it?"_s},
+         {u"replace_btn"_s, u"Replace"_s},
          {u"ask_restore"_s,
           u"The records will be replaced by those in {file}. The current records are first kept in a "
           u"safety copy beside them. Restore?"_s},

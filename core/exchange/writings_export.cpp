@@ -8,6 +8,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "core/records/db_access.hpp"
 #include "core/system/file_write.hpp"
+#include "core/system/output_file.hpp"
 
 #include <map>
 #include <system_error>
@@ -106,6 +107,11 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
     }
 }
 
+// DIR/YYYY-MM.md for a date key or a month key.
+fs::path month_file(const fs::path& dir, std::string_view key) {
+    return dir / (std::string(key.substr(0, 7)) + ".md");
+}
+
 }  // namespace
 
 std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lang lang, bool with_readings) {
@@ -115,6 +121,12 @@ std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lan
         fs::create_directories(dir, ec);
     if (ec)
         throw std::runtime_error(dir.string() + ": cannot create the directory: " + ec.message());
+    // Every month's file is checked before the first is written, so a refused
+    // one (a FIFO, a directory) stops the export before any file is written.
+    for (const auto& entry : days) {
+        if (date::parse_date_key(entry.first))
+            file_write::resolve_target(month_file(dir, entry.first), file_write::Existing::replace);
+    }
 
     // Date keys sort by month, so each month's days come together.
     std::vector<fs::path> written;
@@ -123,7 +135,7 @@ std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lan
     const auto flush = [&] {
         if (month.empty())
             return;
-        const fs::path file = dir / (month + ".md");
+        const fs::path file = month_file(dir, month);
         file_write::write_file_atomically(file, text);
         written.push_back(file);
     };

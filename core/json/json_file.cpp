@@ -5,6 +5,7 @@
 
 #include "core/json/json_sax_parse.hpp"
 #include "core/json/utf8_validate.hpp"
+#include "core/system/file_kind.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -35,20 +36,6 @@ std::string errno_text() { return std::strerror(errno); }
 std::string too_large(unsigned long long bytes) {
     return "the file holds " + std::to_string(bytes) +
            " bytes or more; a data file may hold at most 16 MiB (" + std::to_string(kMaxBytes) + " bytes)";
-}
-
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "a special file";
 }
 
 class FileDescriptor {
@@ -85,7 +72,7 @@ FileBytes read_file(const std::filesystem::path& path) {
     if (::fstat(file.get(), &info) != 0)
         fail(path, "cannot read file: " + errno_text());
     if (!S_ISREG(info.st_mode))
-        fail(path, std::string("not a regular file but ") + kind_of(info.st_mode));
+        fail(path, std::string("not a regular file but ") + file_kind::kind_of(info.st_mode));
     if (static_cast<unsigned long long>(info.st_size) > kMaxBytes)
         fail(path, too_large(info.st_size));
 

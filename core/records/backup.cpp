@@ -67,26 +67,25 @@ Date monday_of(Date d) { return date::add_days(d, -date::weekday_index(d)); }
 
 }  // namespace
 
-void copy_database(const fs::path& source, const fs::path& target) {
+void copy_database(const fs::path& source, const fs::path& target, file_write::Existing existing) {
     const std::string what = "backup of " + source.string() + " to " + target.string() + " failed: ";
     std::error_code ec;
     if (!fs::is_regular_file(source, ec))
         throw BackupError(what + "there is no file to copy");
-    if (fs::is_directory(target, ec))
-        throw BackupError(what + "the target is a directory");
-    fs::path partial = target;
-    partial += ".partial";
-    fs::remove(partial, ec);
     try {
+        // The target is checked before SQLite writes anything, and the copy
+        // is made beside the file a link names, so the link stays a link.
+        file_write::PendingFile copy(target, existing);
         {
             SQLite::Database from(source, SQLite::OPEN_READONLY);
-            SQLite::Database to(partial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database to(copy.temporary(), SQLite::OPEN_READWRITE);
             copy_pages(from, to);
         }
-        check_integrity(partial);
-        fs::rename(partial, target);
+        check_integrity(copy.temporary());
+        copy.commit();
+    } catch (const file_write::TargetExists& e) {
+        throw BackupExists(what + e.what());
     } catch (const std::exception& e) {
-        fs::remove(partial, ec);
         throw BackupError(what + e.what());
     }
 }

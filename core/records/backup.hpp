@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
+#include "core/system/output_file.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -19,12 +20,21 @@ struct BackupError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A copy not made because a file is at the target and replacing it was not asked for.
+struct BackupExists : BackupError {
+    using BackupError::BackupError;
+};
+
 // Copies the SQLite file `source` to `target` through SQLite's online backup,
 // so the copy is one consistent state even while another connection writes.
-// The copy is written under a temporary name, checked with PRAGMA
-// integrity_check and only then renamed to `target`: a failed copy never
-// replaces what `target` held. Throws BackupError.
-void copy_database(const std::filesystem::path& source, const std::filesystem::path& target);
+// The copy is written under a temporary name beside the file `target` names
+// (a link is written through), checked with PRAGMA integrity_check and only
+// then renamed over it: a failed copy never replaces what `target` held and
+// leaves no file behind. A target that is no regular file is refused, and a
+// file already there is replaced only with Existing::replace. Throws
+// BackupError (BackupExists for a file left in place).
+void copy_database(const std::filesystem::path& source, const std::filesystem::path& target,
+                   file_write::Existing existing = file_write::Existing::refuse);
 
 // The daily copies of `db` live in `backups/` beside it, one per date, named
 // "<file name without extension>-YYYY-MM-DD.db". Rotation keeps the newest

@@ -96,7 +96,7 @@ RestoreResult restore(const fs::path& chosen, const fs::path& db) {
     staged += ".restoring";
     std::error_code ec;
     try {
-        backup::copy_database(chosen, staged);
+        backup::copy_database(chosen, staged, file_write::Existing::replace);
         SQLite::Database copy(staged, SQLite::OPEN_READWRITE);
         database::schema::prepare(copy, staged, database::schema::CopyFirst::no);
     } catch (const std::exception& e) {

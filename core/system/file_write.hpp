@@ -11,7 +11,8 @@ namespace harnoly::file_write {
 
 // Writes `content` to a temporary file beside `path` and renames it over
 // `path`, so a reader never sees half a file and a failure leaves nothing
-// behind. Throws std::runtime_error "<path>: <why>".
+// behind. A link is written through and stays a link; anything but a regular
+// file is refused (see output_file.hpp). Throws std::runtime_error "<path>: <why>".
 void write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace harnoly::file_write

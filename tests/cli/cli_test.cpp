@@ -288,7 +288,7 @@ TEST(CliHelp, DocumentsEveryCommandAndOption) {
     for (const char* word :
          {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE", "show FROM [TO]",
           "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE", "--db FILE", "--lang ko|en",
-          "--from YEAR", "-o FILE", "--version", "Exit status"}) {
+          "--from YEAR", "-o FILE", "--force", "--version", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }

@@ -76,6 +76,8 @@ TEST(IncludeLayers, TheRuleTellsAClimbFromAStepDownOrAcross) {
         {"core/calendar/denom.cpp", "core/json/json_file.hpp", true},
         {"core/calendar/denom.cpp", "core/calendar/easter.hpp", true},
         {"core/json/json_file.cpp", "core/calendar/date.hpp", false},
+        {"core/json/json_file.cpp", "core/system/file_kind.hpp", true},
+        {"core/system/file_write.cpp", "core/json/json_file.hpp", false},
         {"core/records/events.cpp", "core/exchange/ics_events.hpp", false},
         {"print/month_sheet.cpp", "palette/theme.hpp", true},
         {"print/month_sheet.cpp", "ui/parts/sheets.hpp", false},

@@ -18,9 +18,9 @@
 namespace harnoly::test {
 
 inline constexpr std::array<std::string_view, 15> kFolders{
-    "core/json",     "core/system", "core/calendar", "core/korean", "core/records",
-    "core/exchange", "text",        "palette",       "print",       "cli",
-    "ui/parts",      "ui/dialogs",  "ui/window",     "ui/app",      "main.cpp",
+    "core/system",   "core/json",  "core/calendar", "core/korean", "core/records",
+    "core/exchange", "text",       "palette",       "print",       "cli",
+    "ui/parts",      "ui/dialogs", "ui/window",     "ui/app",      "main.cpp",
 };
 
 // The place in kFolders of the folder that holds `path` (relative to the

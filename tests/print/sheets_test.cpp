@@ -11,6 +11,8 @@
 #include "print/month_sheet.hpp"
 #include "print/pdf_file.hpp"
 #include "print/year_sheet.hpp"
+#include "tests/support/file_size_limit.hpp"
+#include "tests/support/output_targets.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/lang.hpp"
 
@@ -202,6 +204,39 @@ TEST_F(Sheets, AFailedWriteLeavesNothingHalfWritten) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path()))
         ++files;
     EXPECT_EQ(files, 2u) << "the records file and kept.pdf";
+}
+
+TEST_F(Sheets, APdfIsWrittenThroughLinksAndNeverReplacesWhatIsNoRegularFile) {
+    int painted = 0;
+    const test_support::OutputWriter write = [&](const fs::path& path) {
+        return test_support::error_of([&] {
+            write_pdf(path, [&](QPagedPaintDevice& device) {
+                ++painted;
+                paint_month_sheet(device, 2026, 4, false);
+            });
+        });
+    };
+    const test_support::OutputTargets targets;
+    test_support::expect_refusals(targets, write);
+    EXPECT_EQ(painted, 0) << "a refused target is refused before the painting";
+    test_support::expect_written_through(targets, write);
+    EXPECT_EQ(pdf_pages(targets.path("link-to-file")), 1);
+    EXPECT_EQ(pdf_pages(targets.path("dangling-link")), 1);
+}
+
+TEST_F(Sheets, APdfThatCannotBeWrittenWholeLeavesNothingBehind) {
+    const test_support::OutputTargets targets;
+    const std::vector<std::string> before = targets.state();
+    {
+        const test_support::FileSizeLimit limit(1000);
+        const std::string message = test_support::error_of([&] {
+            write_pdf(targets.path("link-to-file"),
+                      [](QPagedPaintDevice& device) { paint_month_sheet(device, 2026, 4, false); });
+        });
+        EXPECT_THAT(message, HasSubstr(targets.path("link-to-file").string() + " (a link to "));
+        EXPECT_THAT(message, HasSubstr("cannot write"));
+    }
+    EXPECT_EQ(targets.state(), before);
 }
 
 }  // namespace

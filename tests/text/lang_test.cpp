@@ -294,13 +294,15 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "done_notes",
         "backup_filter",
         "done_backup",
+        "ask_replace",
+        "replace_btn",
         "ask_restore",
         "restore_btn",
         "done_restore",
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 159);
+    ASSERT_EQ(expected_keys.size(), 161);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -10,6 +10,7 @@
 #include "core/records/database.hpp"
 #include "core/records/restore.hpp"
 #include "core/system/file_write.hpp"
+#include "core/system/output_file.hpp"
 #include "print/church_year_rows.hpp"
 #include "text/lang.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
@@ -56,6 +57,21 @@ QString with_suffix(const QString& name, const QString& suffix) {
     return name + u'.' + suffix;
 }
 
+// The name of a file to write, empty when the user cancelled. The file
+// dialog asks before it hands out the name of a file that exists; a file the
+// added extension names was not asked about, so it is asked here.
+QString choose_output(QWidget* parent, const QString& caption, const QString& suggested_name,
+                      const QString& filter, const QString& suffix) {
+    const QString chosen = choose_file(parent, FileChoice::save, caption, suggested(suggested_name), filter);
+    const QString name = with_suffix(chosen, suffix);
+    if (name != chosen && QFileInfo::exists(name) &&
+        ask(parent, lang::t(u"ask_replace"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}),
+            {lang::t(u"replace_btn"_s), lang::t(u"dlg_cancel"_s)}) != 0) {
+        return {};
+    }
+    return name;
+}
+
 }  // namespace
 
 FileMenu::FileMenu(QWidget* parent, Window window)
@@ -96,11 +112,10 @@ void FileMenu::export_calendar() {
         dialog.setObjectName(u"calendar_export_dialog"_s);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const QString name = with_suffix(choose_file(parent, FileChoice::save, lang::t(u"ics_title"_s),
-                                                     suggested(u"harnoly-"_s + key_text(dialog.from()) +
-                                                               u'-' + key_text(dialog.to()) + u".ics"_s),
-                                                     lang::t(u"ics_filter"_s)),
-                                         u"ics"_s);
+        const QString name =
+            choose_output(parent, lang::t(u"ics_title"_s),
+                          u"harnoly-"_s + key_text(dialog.from()) + u'-' + key_text(dialog.to()) + u".ics"_s,
+                          lang::t(u"ics_filter"_s), u"ics"_s);
         if (name.isEmpty())
             return;
         const std::string calendar = ics::calendar(dialog.from(), dialog.to(), dialog.language(),
@@ -172,9 +187,8 @@ void FileMenu::save_pdf() {
                                       ? u"harnoly-%1-%2.pdf"_s.arg(choice->year, 4, 10, QChar(u'0'))
                                             .arg(choice->month, 2, 10, QChar(u'0'))
                                       : u"harnoly-church-year-%1.pdf"_s.arg(choice->year);
-        const QString name = with_suffix(choose_file(parent, FileChoice::save, lang::t(u"act_save_pdf"_s),
-                                                     suggested(file_name), lang::t(u"pdf_filter"_s)),
-                                         u"pdf"_s);
+        const QString name =
+            choose_output(parent, lang::t(u"act_save_pdf"_s), file_name, lang::t(u"pdf_filter"_s), u"pdf"_s);
         if (name.isEmpty())
             return;
         save_sheet_pdf(to_path(name), *choice);
@@ -185,16 +199,15 @@ void FileMenu::save_pdf() {
 void FileMenu::back_up() {
     QWidget* parent = parentWidget();
     report_failure(parent, FailedAction::backup_now, [&] {
-        const QString name = with_suffix(
-            choose_file(parent, FileChoice::save, lang::t(u"act_backup"_s),
-                        suggested(u"harnoly-backup-"_s + key_text(_window.current_date()) + u".db"_s),
-                        lang::t(u"backup_filter"_s)),
-            u"db"_s);
+        const QString name = choose_output(parent, lang::t(u"act_backup"_s),
+                                           u"harnoly-backup-"_s + key_text(_window.current_date()) + u".db"_s,
+                                           lang::t(u"backup_filter"_s), u"db"_s);
         if (name.isEmpty())
             return;
         // The copy holds what is on screen, typed text included.
         _window.save_edits();
-        backup::copy_database(database::db_path(), to_path(name));
+        // A file at that name was agreed to be replaced when it was chosen.
+        backup::copy_database(database::db_path(), to_path(name), file_write::Existing::replace);
         _window.tell(lang::t(u"done_backup"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}));
     });
 }

@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace harnoly::writings_export {
 namespace {
 
@@ -80,6 +82,25 @@ TEST_F(WritingsExportTest, EnglishHeadingsAndNoReadingsWhenTheChurchReadsNone) {
 TEST_F(WritingsExportTest, NothingWrittenMeansNoFilesAndNoDirectory) {
     EXPECT_TRUE(export_months(make(2026, 1, 1), make(2026, 3, 31), out_, names::Lang::ko, true).empty());
     EXPECT_FALSE(fs::exists(out_));
+}
+
+// A month's name that is no regular file stops the export before any month
+// is written; a link is written through to the file it names.
+TEST_F(WritingsExportTest, AMonthFileThatIsNoRegularFileStopsTheExportBeforeAnyIsWritten) {
+    fs::create_directories(out_);
+    ASSERT_EQ(::mkfifo((out_ / "2026-06.md").c_str(), 0644), 0);
+    const std::string message = test_support::message_of(
+        [&] { export_months(make(2026, 3, 1), make(2026, 6, 30), out_, names::Lang::ko, true); });
+    EXPECT_THAT(message, HasSubstr((out_ / "2026-06.md").string() + ": not a regular file (a FIFO)"));
+    EXPECT_THAT(test_support::file_names_in(out_), ElementsAre("2026-06.md"));
+    EXPECT_TRUE(fs::is_fifo(out_ / "2026-06.md"));
+
+    fs::remove(out_ / "2026-06.md");
+    const fs::path kept_elsewhere = root_ / "april.md";
+    fs::create_symlink(kept_elsewhere, out_ / "2026-04.md");
+    export_months(make(2026, 4, 1), make(2026, 4, 30), out_, names::Lang::ko, true);
+    EXPECT_TRUE(fs::is_symlink(out_ / "2026-04.md"));
+    EXPECT_THAT(read_bytes(kept_elsewhere), HasSubstr("심방: 김 집사"));
 }
 
 }  // namespace

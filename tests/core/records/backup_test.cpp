@@ -6,6 +6,8 @@
 #include "core/records/backup.hpp"
 
 #include "core/records/database.hpp"
+#include "tests/support/file_size_limit.hpp"
+#include "tests/support/output_targets.hpp"
 #include "tests/support/records_test.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -87,10 +89,11 @@ TEST_F(BackupTest, AFailedCopyLeavesTheEarlierCopyAndNoPartialFile) {
         const char* why;
     };
     const Case cases[] = {{garbage, "not a database"}, {root_ / "missing.db", "no file"}, {root_, "no file"}};
+    const std::vector<std::string> files = test_support::file_names_in(root_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         try {
-            copy_database(c.source, target);
+            copy_database(c.source, target, file_write::Existing::replace);
             ADD_FAILURE() << "the copy went through";
         } catch (const BackupError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.source.string()));
@@ -98,9 +101,57 @@ TEST_F(BackupTest, AFailedCopyLeavesTheEarlierCopyAndNoPartialFile) {
             EXPECT_THAT(e.what(), HasSubstr(c.why));
         }
         EXPECT_EQ(read_bytes(target), good);
-        EXPECT_FALSE(fs::exists(target.string() + ".partial"));
+        EXPECT_EQ(test_support::file_names_in(root_), files);
     }
     EXPECT_THROW(copy_database(db_file(), root_), BackupError) << "a directory is no target";
+}
+
+test_support::OutputWriter copier(const fs::path& source, file_write::Existing existing) {
+    return [source, existing](const fs::path& target) {
+        return test_support::error_of([&] { copy_database(source, target, existing); });
+    };
+}
+
+TEST_F(BackupTest, ACopyIsWrittenThroughLinksAndNeverReplacesWhatIsNoRegularFile) {
+    const test_support::OutputTargets targets;
+    test_support::expect_refusals(targets, copier(db_file(), file_write::Existing::replace));
+    test_support::expect_written_through(targets, copier(db_file(), file_write::Existing::replace));
+    EXPECT_EQ(rows_in(targets.path("new.out"), "SELECT content FROM notes"), "성탄 전야 준비\n");
+    EXPECT_EQ(rows_in(targets.path("file.out"), "SELECT content FROM notes"), "성탄 전야 준비\n");
+}
+
+TEST_F(BackupTest, AFileAtTheTargetIsKeptUnlessReplacingIsAsked) {
+    const test_support::OutputTargets targets;
+    const std::vector<std::string> before = targets.state();
+    for (const char* name : {"file.out", "link-to-file", "link-to-link"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = targets.path(name);
+        try {
+            copy_database(db_file(), target);
+            ADD_FAILURE() << "the copy replaced " << target;
+        } catch (const BackupExists& e) {
+            EXPECT_THAT(e.what(), HasSubstr(target.string()));
+            EXPECT_THAT(e.what(), HasSubstr("the file exists and is left as it is"));
+        }
+    }
+    EXPECT_EQ(targets.state(), before);
+    copy_database(db_file(), targets.path("link-to-file"), file_write::Existing::replace);
+    EXPECT_EQ(rows_in(targets.path("file.out"), "SELECT content FROM notes"), "성탄 전야 준비\n");
+}
+
+// A copy that fails half-way (a file size limit standing in for a full disk)
+// leaves the earlier file, and neither the copy nor SQLite's journal of it.
+TEST_F(BackupTest, ACopyThatFailsHalfWayLeavesNothingBehind) {
+    database::save_note(make(2026, 12, 25), std::string(100000, 'x'));
+    const test_support::OutputTargets targets;
+    const std::vector<std::string> before = targets.state();
+    {
+        const test_support::FileSizeLimit limit(8192);
+        EXPECT_THROW(copy_database(db_file(), targets.path("link-to-file"), file_write::Existing::replace),
+                     BackupError);
+        EXPECT_THROW(copy_database(db_file(), targets.path("dangling-link")), BackupError);
+    }
+    EXPECT_EQ(targets.state(), before);
 }
 
 TEST_F(BackupTest, DailyCopiesAreMadeOnceADayAndRotatedToSevenDailyAndFourWeekly) {

@@ -10,6 +10,7 @@
 #include "ui/dialogs/calendar_export_dialog.hpp"
 #include "ui/dialogs/notes_export_dialog.hpp"
 #include "ui/dialogs/search_dialog.hpp"
+#include "ui/dialogs/sheet_choice_dialog.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace harnoly::ui {
 namespace {
@@ -247,19 +250,68 @@ TEST_F(BackupRestoreTest, AFileThatIsNoUsableBackupIsRefusedAndNothingChanges) {
         EXPECT_EQ(entry.path().filename().string().find(".before-restore-"), std::string::npos);
 }
 
-TEST_F(WindowCommandsTest, EachFailureIsReportedAsItsOwnActionAndTheWindowKeepsWorking) {
-    const QString nowhere = QStringLiteral("/nonexistent-folder/file");
-    struct Case {
-        const char* action;
-        FailedAction failed;
-        std::function<void()> answer;
-    };
-    const std::vector<Case> cases{
+// The file dialog asks before it hands out an existing file's name; a name
+// the added extension turns into an existing file's is asked about here.
+TEST_F(BackupRestoreTest, AFileTheAddedExtensionNamesIsReplacedOnlyWhenTheUserAgrees) {
+    database::save_note(kToday, "백업할 메모");
+    const fs::path existing = dir.path() / "weekly.db";
+    std::ofstream(existing) << "earlier";
+    chosen = {path_text(dir.path() / "weekly")};
+    answers = {1};
+    trigger("backup_action");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_THAT(questions[0].toStdString(), HasSubstr(existing.string()));
+    EXPECT_EQ(read_all(existing), "earlier");
+    EXPECT_TRUE(reports.empty());
+
+    chosen = {path_text(dir.path() / "weekly")};
+    answers = {0};
+    trigger("backup_action");
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(reports.empty());
+    SQLite::Database copy(existing.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(copy.execAndGet("SELECT content FROM notes").getString(), "백업할 메모");
+}
+
+// The commands that write a file the user chooses, each with the dialog
+// before the file dialog answered.
+struct FileCommand {
+    const char* action;
+    FailedAction failed;
+    std::function<void()> answer;
+};
+
+std::vector<FileCommand> file_commands() {
+    return {
         {"export_ics_action", FailedAction::export_calendar,
          [] { answer_modal<CalendarExportDialog>([](CalendarExportDialog* d) { d->accept(); }); }},
+        {"save_pdf_action", FailedAction::save_pdf,
+         [] { answer_modal<SheetChoiceDialog>([](SheetChoiceDialog* d) { d->accept(); }); }},
         {"backup_action", FailedAction::backup_now, [] {}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(WindowCommandsTest, AChosenNameThatIsNoRegularFileIsReportedAndKept) {
+    const fs::path fifo = dir.path() / "pipe.out";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const FileCommand& c : file_commands()) {
+        SCOPED_TRACE(c.action);
+        reports.clear();
+        chosen = {path_text(fifo)};
+        c.answer();
+        trigger(c.action);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].action, failed_action_text(c.failed));
+        EXPECT_THAT(reports[0].detail.toStdString(), HasSubstr(fifo.string()));
+        EXPECT_THAT(reports[0].detail.toStdString(), HasSubstr("not a regular file (a FIFO)"));
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(WindowCommandsTest, EachFailureIsReportedAsItsOwnActionAndTheWindowKeepsWorking) {
+    const QString nowhere = QStringLiteral("/nonexistent-folder/file");
+    for (const FileCommand& c : file_commands()) {
         SCOPED_TRACE(c.action);
         reports.clear();
         chosen = {nowhere};
