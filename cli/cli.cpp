@@ -200,6 +200,27 @@ Options parse_options(const std::vector<std::string>& args) {
     return options;
 }
 
+// Refuses an option the command does not take.
+void check_options_apply(const Options& options, const Command& command) {
+    struct Applies {
+        bool given;
+        bool taken;
+        const char* options;
+    };
+    const Applies checks[] = {
+        {static_cast<bool>(options.lang), command.takes_lang, "--lang does"},
+        {options.from_year || options.to_year, command.takes_years, "--from and --to do"},
+        {options.church_year || options.events, command.takes_export, "--church-year and --events do"},
+        {static_cast<bool>(options.output), command.takes_export || command.takes_output, "-o does"},
+        {static_cast<bool>(options.db_file), command.takes_db, "--db does"},
+        {options.force, command.takes_force, "--force does"},
+    };
+    for (const Applies& check : checks) {
+        if (check.given && !check.taken)
+            throw UsageError(std::string(check.options) + " not apply to '" + options.words.front() + "'");
+    }
+}
+
 // The command's status; what it wrote is checked by the caller.
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string command_name;
@@ -218,24 +239,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         const Command& command = find_command(options.words.front());
         command_name = options.words.front();
         const std::vector<std::string> operands(options.words.begin() + 1, options.words.end());
-        if (options.lang && !command.takes_lang) {
-            throw UsageError("--lang does not apply to '" + options.words.front() + "'");
-        }
-        if ((options.from_year || options.to_year) && !command.takes_years) {
-            throw UsageError("--from and --to do not apply to '" + options.words.front() + "'");
-        }
-        if ((options.church_year || options.events) && !command.takes_export) {
-            throw UsageError("--church-year and --events do not apply to '" + options.words.front() + "'");
-        }
-        if (options.output && !command.takes_export && !command.takes_output) {
-            throw UsageError("-o does not apply to '" + options.words.front() + "'");
-        }
-        if (options.db_file && !command.takes_db) {
-            throw UsageError("--db does not apply to '" + options.words.front() + "'");
-        }
-        if (options.force && !command.takes_force) {
-            throw UsageError("--force does not apply to '" + options.words.front() + "'");
-        }
+        check_options_apply(options, command);
         Request request = command.parse(operands, Flags{.lang = options.lang.value_or("ko"),
                                                         .from_year = options.from_year,
                                                         .to_year = options.to_year,
