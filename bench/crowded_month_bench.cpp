@@ -38,7 +38,6 @@ ui::DayCell* cell_of(QWidget& window, Date d) {
 class Window {
 public:
     Window() {
-        ui::set_fixed_today(date::make(bench::kCrowdedYear, bench::kCrowdedMonth + 1, 15));
         window.show();
         QApplication::processEvents();
         grid = window.findChild<ui::CalendarWidget*>();
@@ -70,6 +69,10 @@ void BM_ClickCrowdedDay(benchmark::State& state) {
     w.key(Qt::Key_PageUp);
     ui::DayCell* days[] = {cell_of(w.window, date::make(bench::kCrowdedYear, bench::kCrowdedMonth, 10)),
                            cell_of(w.window, date::make(bench::kCrowdedYear, bench::kCrowdedMonth, 17))};
+    if (days[0] == nullptr || days[1] == nullptr) {
+        state.SkipWithError("the grid does not show the crowded month");
+        return;
+    }
     int i = 0;
     for (auto _ : state) {
         QTest::mouseClick(days[i++ % 2], Qt::LeftButton);
@@ -77,6 +80,23 @@ void BM_ClickCrowdedDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickCrowdedDay)->Unit(benchmark::kMillisecond);
+
+// The records' part of each: the month's counts and first lines, and one
+// day's whole list.
+void BM_CrowdedMonthCounts(benchmark::State& state) {
+    const Date first = date::make(bench::kCrowdedYear, bench::kCrowdedMonth, 1);
+    const Date last = date::last_day_of_month(bench::kCrowdedYear, bench::kCrowdedMonth);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database::get_day_events(first, last, ui::DayCell::kShownEvents));
+}
+BENCHMARK(BM_CrowdedMonthCounts)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedDayList(benchmark::State& state) {
+    const Date day = date::make(bench::kCrowdedYear, bench::kCrowdedMonth, 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database::get_events(day));
+}
+BENCHMARK(BM_CrowdedDayList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -86,6 +106,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
     g_records = std::make_unique<bench::CrowdedMonth>();
+    ui::set_fixed_today(date::make(bench::kCrowdedYear, bench::kCrowdedMonth + 1, 15));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
