@@ -30,14 +30,14 @@ namespace {
 using liturgical::LiturgicalDay;
 
 // All a classified day holds but its date.
-using DayKey = std::tuple<liturgical::Season, liturgical::SeasonName, int, std::uint8_t, liturgical::NameKind,
-                          std::uint32_t, liturgical::NameKind, std::uint32_t, char, bool,
-                          std::vector<std::uint32_t>>;
+using DayKey =
+    std::tuple<liturgical::Season, liturgical::SeasonName, int, std::uint8_t, liturgical::NameKind,
+               std::uint32_t, liturgical::NameKind, std::uint32_t, char, bool, std::vector<std::uint32_t>>;
 
 DayKey key_of(const LiturgicalDay& day) {
-    return {day.season,        day.season_name,   day.week,        day.color,
-            day.special.kind,  day.special.n,     day.readings.kind, day.readings.n,
-            day.year_letter,   day.is_sunday,     day.observances};
+    return {day.season,       day.season_name, day.week,          day.color,
+            day.special.kind, day.special.n,   day.readings.kind, day.readings.n,
+            day.year_letter,  day.is_sunday,   day.observances};
 }
 
 // A text made once for each different day. A configuration names a few
@@ -81,9 +81,9 @@ std::string show_text(const LiturgicalDay& day, bool use_rcl) {
     QStringList names = summary.observances;
     if (!summary.special.isEmpty())
         names.prepend(summary.special);
-    const QStringList fields{summary.season,         summary.color_name, names.join(u" · "),
-                             summary.year_letter,    summary.lectionary_key, summary.lect_title,
-                             summary.ot,             summary.psalm,      summary.epistle,
+    const QStringList fields{summary.season,      summary.color_name,     names.join(u" · "),
+                             summary.year_letter, summary.lectionary_key, summary.lect_title,
+                             summary.ot,          summary.psalm,          summary.epistle,
                              summary.gospel};
     return fields.join(u'\t').toStdString();
 }
@@ -115,9 +115,8 @@ void write_show_lines(Date from, Date to, bool use_rcl, std::ostream& out) {
     std::shared_ptr<const holidays::YearHolidays> year_holidays;
     int holidays_year = 0;
     each_day(from, to, out, [&](Date d, int year, const LiturgicalDay& day) {
-        const std::string& middle = texts.of(day, [use_rcl](const LiturgicalDay& one) {
-            return show_text(one, use_rcl);
-        });
+        const std::string& middle =
+            texts.of(day, [use_rcl](const LiturgicalDay& one) { return show_text(one, use_rcl); });
         if (!year_holidays || holidays_year != year) {
             year_holidays = holidays::of_year(year);
             holidays_year = year;

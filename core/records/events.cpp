@@ -420,17 +420,18 @@ void add_series_days(SQLite::Database& db, Date from, Date to, std::size_t lines
                      std::map<std::string, DayEvents>& days) {
     std::vector<EventRecord> occurrences;
     add_series_occurrences(db, from, to, occurrences);
+    const auto before = [](const EventRecord& a, const EventRecord& b) {
+        return std::tie(a.start_time, a.id) < std::tie(b.start_time, b.id);
+    };
     for (EventRecord& occurrence : occurrences) {
         DayEvents& day = days[occurrence.date_key];
         ++day.count;
-        day.first.push_back(std::move(occurrence));
-    }
-    for (auto& [key, day] : days) {
-        std::sort(day.first.begin(), day.first.end(), [](const EventRecord& a, const EventRecord& b) {
-            return std::tie(a.start_time, a.id) < std::tie(b.start_time, b.id);
-        });
+        const auto at = std::upper_bound(day.first.begin(), day.first.end(), occurrence, before);
+        if (static_cast<std::size_t>(at - day.first.begin()) >= lines)
+            continue;
+        day.first.insert(at, std::move(occurrence));
         if (day.first.size() > lines)
-            day.first.erase(day.first.begin() + static_cast<std::ptrdiff_t>(lines), day.first.end());
+            day.first.pop_back();
     }
 }
 
