@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace harnoly::ui {
 namespace {
@@ -456,6 +457,42 @@ TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
     });
     click("add_event_btn");
     EXPECT_EQ(cell_of(15)->text_of(DayCell::Element::events), QStringLiteral("• 구역 예배"));
+    EXPECT_TRUE(reports.empty());
+}
+
+// The grid reads a crowded day's count and first lines only; choosing the
+// day lists all of its events in the panel.
+TEST_F(MainWindowTest, ACrowdedDayShowsItsFirstLinesAndCountAndListsThemAllWhenChosen) {
+    window->resize(1600, 1000);
+    constexpr int kSingles = 40;
+    for (int i = 0; i < kSingles; ++i)
+        database::add_event(date::make(2026, 3, 18), "모임 " + std::to_string(i));
+    // Wednesdays at 07:00 from 4 March: the 25th skipped, 1 April moved to the 26th.
+    const std::int64_t series = database::add_event(
+        date::make(2026, 3, 4),
+        database::EventFields{.title = "수요 기도", .start_time = "07:00", .rule = "FREQ=WEEKLY"});
+    database::skip_occurrence(series, date::make(2026, 3, 25));
+    database::change_occurrence(series, date::make(2026, 4, 1), date::make(2026, 3, 26),
+                                database::EventFields{.title = "옮긴 기도", .start_time = "07:00"});
+    calendar()->refresh();
+
+    // As many titles as the cell has room for, in the day's order, then the count of the rest.
+    const QStringList lines = cell_of(18)->text_of(DayCell::Element::events).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    ASSERT_LE(lines.size(), 3);
+    const qsizetype titles = lines.size() - 1;
+    for (qsizetype i = 0; i < titles; ++i)
+        EXPECT_EQ(lines[i], QStringLiteral("• 모임 %1").arg(i));
+    EXPECT_EQ(lines.back(), QStringLiteral("+%1").arg(kSingles + 1 - titles));
+    EXPECT_EQ(cell_of(11)->text_of(DayCell::Element::events), QStringLiteral("• 07:00 수요 기도"));
+    EXPECT_EQ(cell_of(25)->text_of(DayCell::Element::events), QString());
+    EXPECT_EQ(cell_of(26)->text_of(DayCell::Element::events), QStringLiteral("• 07:00 옮긴 기도"));
+
+    click_day(18);
+    auto* list = child<QListWidget>("event_list");
+    ASSERT_EQ(list->count(), kSingles + 1);
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("모임 0")));
+    EXPECT_TRUE(list->item(kSingles)->text().contains(QStringLiteral("수요 기도")));
     EXPECT_TRUE(reports.empty());
 }
 
