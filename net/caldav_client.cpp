@@ -83,6 +83,11 @@ QUrl CalDavClient::url_of(const std::string& href) const {
     return url;
 }
 
+std::string CalDavClient::href_for(const std::string& name) const {
+    return text(collection_.path(QUrl::FullyEncoded)) +
+           QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
+}
+
 sync::Changes CalDavClient::changes_since(const std::string& token) {
     const HttpRequest request{
         "REPORT", collection_, sync_collection_body(QString::fromStdString(token)), {kXml, {"Depth", "0"}}};

@@ -22,6 +22,7 @@ public:
     explicit CalDavClient(const CalDavAccount& account,
                           std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+    std::string href_for(const std::string& name) const override;
     sync::Changes changes_since(const std::string& token) override;
     std::vector<sync::ResourceTag> list() override;
     std::vector<sync::Resource> fetch(const std::vector<std::string>& hrefs) override;

@@ -73,6 +73,9 @@ class CalendarServer {
 public:
     virtual ~CalendarServer() = default;
 
+    // The href a new resource named `name` (such as "<uuid>.ics") gets in
+    // the collection.
+    virtual std::string href_for(const std::string& name) const = 0;
     // Changes since `token` (empty: everything). Throws TokenRefused when
     // the token is not accepted or the server has no sync-collection.
     virtual Changes changes_since(const std::string& token) = 0;
