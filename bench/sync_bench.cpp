@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -37,10 +38,19 @@ std::string event(int i) {
 struct FilledCollection {
     explicit FilledCollection(int count) {
         net::HttpExchange http(QString::fromLatin1(RadicaleServer::kUser),
-                               QString::fromLatin1(RadicaleServer::kPassword), std::chrono::seconds(60));
+                               QString::fromLatin1(RadicaleServer::kPassword), std::chrono::minutes(5));
         http.send({"MKCALENDAR", QUrl(QString::fromStdString(url)), {}, {}});
-        for (int i = 0; i < count; ++i)
-            client.put(client.href_for(sync::resource_name("bench-" + std::to_string(i))), event(i), {});
+        // Written into the server's storage: Radicale slows with each upload
+        // into a large collection, and filling is not what is measured.
+        const auto folder = server.collection_folder("office");
+        for (int i = 0; i < count; ++i) {
+            std::ofstream(folder / sync::resource_name("bench-" + std::to_string(i)), std::ios::binary)
+                << event(i);
+        }
+        // Radicale reads and indexes new files on their first request; a
+        // server in use has done so long before.
+        MemoryCalendar warm_up;
+        sync::run_sync(client, warm_up, kStamp);
     }
 
     RadicaleServer server;
@@ -48,7 +58,7 @@ struct FilledCollection {
     net::CalDavClient client{
         {net::checked_collection(QUrl(QString::fromStdString(url)), net::PlainHttp::refuse),
          QString::fromLatin1(RadicaleServer::kUser), QString::fromLatin1(RadicaleServer::kPassword)},
-        std::chrono::seconds(60)};
+        std::chrono::minutes(5)};
 };
 
 FilledCollection& collection_of(int count) {
@@ -68,7 +78,12 @@ void FirstSyncReceives(benchmark::State& state) {
             state.SkipWithError("not every event came");
     }
 }
-BENCHMARK(FirstSyncReceives)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstSyncReceives)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void FirstSyncSends(benchmark::State& state) {
     for (auto _ : state) {
@@ -81,10 +96,9 @@ void FirstSyncSends(benchmark::State& state) {
         const sync::SyncReport report = sync::run_sync(empty.client, desk, kStamp);
         if (report.sent != state.range(0))
             state.SkipWithError("not every event went");
-        state.PauseTiming();
     }
 }
-BENCHMARK(FirstSyncSends)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(FirstSyncSends)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void SyncWithNothingNew(benchmark::State& state) {
     FilledCollection& filled = collection_of(static_cast<int>(state.range(0)));
@@ -96,7 +110,7 @@ void SyncWithNothingNew(benchmark::State& state) {
             state.SkipWithError("a sync with nothing new moved something");
     }
 }
-BENCHMARK(SyncWithNothingNew)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SyncWithNothingNew)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -62,9 +62,10 @@ HttpAnswer HttpExchange::send(const HttpRequest& request) {
     answer.body += reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        const QString why = tls_errors.isEmpty()
-                                ? reply->errorString()
-                                : QStringLiteral("TLS: ") + tls_errors.join(QStringLiteral("; "));
+        QString why = tls_errors.isEmpty() ? reply->errorString()
+                                           : QStringLiteral("TLS: ") + tls_errors.join(QStringLiteral("; "));
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            why = QStringLiteral("no answer within %1 s").arg(static_cast<double>(timeout_.count()) / 1000.0);
         throw sync::ServerError(
             "cannot reach the shared calendar at " + where(request.url) + ": " + why.toStdString(), 0);
     }

@@ -137,6 +137,21 @@ TEST_F(CalDavClientTest, AWrongPasswordAndAStoppedServerAreErrorsThatSayWhy) {
     EXPECT_NO_THROW(client_.list());
 }
 
+// A server that takes the request and never answers.
+TEST(CalDavClientAnswers, AServerThatNeverAnswersIsATimeOutSaidAsOne) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    CalDavClient client(account_at("http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/cal/"),
+                        std::chrono::milliseconds(300));
+    try {
+        client.list();
+        FAIL() << "an answer from a silent server";
+    } catch (const sync::ServerError& e) {
+        EXPECT_EQ(e.status(), 0);
+        EXPECT_NE(std::string(e.what()).find("no answer within 0.3 s"), std::string::npos) << e.what();
+    }
+}
+
 struct Fixed {
     const char* name;
     QByteArray status;

@@ -48,6 +48,12 @@ public:
         return base_url() + kUser + "/" + name + "/";
     }
 
+    // Where Radicale keeps a collection's items, one file each: a benchmark
+    // fills a large collection there rather than by thousands of uploads.
+    std::filesystem::path collection_folder(const std::string& name) const {
+        return dir_.path() / "collections" / "collection-root" / kUser / name;
+    }
+
     void start() {
         const std::string config = (dir_.path() / "config").string();
         const std::string log = (dir_.path() / "log").string();
