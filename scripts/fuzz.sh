@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Veskara Calendar
 
-# Builds the fuzz targets of the two JSON loaders with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
-# the test build, and runs each for SECONDS (default 60). The test fixtures
+# Builds the fuzz targets of the two JSON loaders, the CalDAV answer reader
+# and the shared resources' merge with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# into build/fuzz, apart from the test build, and runs each for SECONDS (default 60). The test fixtures
 # and shipped data seed the corpus; what libFuzzer finds is kept in
 # build/fuzz/corpus and grows from run to run. A finding stops the run with
 # the crashing input saved in build/fuzz/findings.
@@ -17,7 +17,7 @@ seconds="${1:-60}"
 build="${HARNOLY_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DHARNOLY_FUZZ=ON -DHARNOLY_BUILD_TESTS=OFF -DHARNOLY_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target denom_fuzz lectionary_fuzz
+cmake --build "$build" --parallel "$(nproc)" --target denom_fuzz lectionary_fuzz dav_answer_fuzz resource_fields_fuzz
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -29,6 +29,20 @@ for target in denom lectionary; do
   mkdir -p "$seeds" "$corpus" "$findings"
   cp "$root/tests/fixtures/$target"/*.json "$root/tests/fixtures/ui/"*"$target"*.json "$root/data/$target.json" "$seeds/"
   echo "fuzzing the $target loader for ${seconds} s"
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$findings" "$corpus" "$seeds"
+done
+
+# The shared calendar's answer reader and resource merge, seeded by fixtures.
+for pair in dav_answer:dav resource_fields:sync; do
+  target="${pair%%:*}"
+  seeds="$build/seeds/$target"
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target/"
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$corpus" "$findings"
+  cp "$root/tests/fixtures/${pair#*:}/"* "$seeds/"
+  echo "fuzzing $target for ${seconds} s"
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$findings" "$corpus" "$seeds"
 done
