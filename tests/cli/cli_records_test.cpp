@@ -114,6 +114,17 @@ TEST_F(CliRecords, ExportNotesNamesTheFilesItWrote) {
     EXPECT_THAT(read_bytes(out / "2026-04.md"), HasSubstr("(Sun) · Easter Sunday\n"));
     EXPECT_THAT(read_bytes(out / "2026-04.md"), HasSubstr("### Note\n\n부활절 메모\n"));
 
+    EXPECT_EQ(r.err, "");
+
+    SQLite::Database(db_file(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO notes (date_key, content) VALUES ('2026-02-30', '없는 날')");
+    const auto skipped = cli({"export-notes", "2026-01-01", "2026-12-31", out.string()});
+    ASSERT_EQ(skipped.status, kExitOk) << skipped.err;
+    EXPECT_EQ(skipped.out, (out / "2026-04.md").string() + "\n");
+    EXPECT_EQ(skipped.err,
+              "harnoly-cli: export-notes: 1 stored text(s) under a key that is no date were not exported: "
+              "'2026-02-30'\n");
+
     EXPECT_EQ(cli({"export-notes", "2026-01-01", "2026-12-31"}).status, kExitUsage);
     EXPECT_EQ(cli({"export-notes", "2026-12-31", "2026-01-01", out.string()}).status, kExitUsage);
 }
