@@ -378,9 +378,18 @@ Request parse_search(const std::vector<std::string>& operands, const Flags&) {
 // One line per hit: date, kind, the snippet with the match between « and ».
 void run_search(const Request& request, std::ostream& out) {
     open_records(request.db_file, "search");
-    for (const search::Hit& hit : search::find(request.text)) {
+    // One row past the limit tells whether there are more.
+    std::vector<search::Hit> hits = search::find(request.text, search::kDefaultLimit + 1);
+    const bool cut = hits.size() > search::kDefaultLimit;
+    if (cut)
+        hits.resize(search::kDefaultLimit);
+    for (const search::Hit& hit : hits) {
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         out << hit.date_key << '\t' << search::kind_key(hit.kind) << '\t' << marked << '\n';
+    }
+    if (cut && request.warnings != nullptr) {
+        *request.warnings << "harnoly-cli: search: more than " << search::kDefaultLimit
+                          << " found; only the first " << search::kDefaultLimit << " are shown\n";
     }
 }
 

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,28 @@ TEST_F(CliRecords, SearchPrintsOneLinePerHitWithTheMatchMarked) {
     EXPECT_EQ(cli({"search", "<b>다음"}).out, "2026-03-01\tnote\t김 집사 심방 «<b>다음» 주</b>\n");
     EXPECT_EQ(cli({"search", "없는 말"}).out, "");
     EXPECT_EQ(cli({"search"}).status, kExitUsage);
+}
+
+// At the limit the rows stop, and standard error says there were more.
+TEST_F(CliRecords, SearchSaysWhenItStoppedAtTheLimit) {
+    struct Case {
+        int notes;
+        std::size_t lines;
+        std::string err;
+    };
+    const Case cases[] = {
+        {500, 500, ""},
+        {501, 500, "harnoly-cli: search: more than 500 found; only the first 500 are shown\n"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        for (; saved < c.notes; ++saved)
+            database::save_note(date::add_days(make(2020, 1, 1), saved), "심방");
+        const auto r = cli({"search", "심방"});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')), c.lines) << c.notes;
+        EXPECT_EQ(r.err, c.err) << c.notes;
+    }
 }
 
 TEST_F(CliRecords, TextStartingWithADashIsSearchedAfterTheEndOfOptions) {
