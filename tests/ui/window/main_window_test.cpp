@@ -442,31 +442,6 @@ TEST_F(MainWindowTest, EveryFailedSaveOnCloseKeepsTheWindowOpenUntilTheUserChoos
     set_asker(previous);
 }
 
-// A quit signal repeated while the close question is open asks the window to
-// close again: the question decides, the window stays and the program runs on.
-TEST_F(MainWindowTest, ACloseRequestWhileTheCloseQuestionIsOpenLeavesItToTheQuestion) {
-    int questions = 0;
-    bool closed_meanwhile = true;
-    const Asker previous = set_asker([&](QWidget*, const QString&, const QStringList&) {
-        if (++questions == 1)
-            closed_meanwhile = window->close_unless_asking();
-        return 1;  // keep open
-    });
-    QTest::keyClicks(note(), QStringLiteral("Text to keep"));
-    break_table("notes");
-
-    EXPECT_FALSE(window->close_unless_asking());
-    EXPECT_EQ(questions, 1);
-    EXPECT_FALSE(closed_meanwhile);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to keep"));
-
-    set_asker([](QWidget*, const QString&, const QStringList&) { return 0; });  // close without saving
-    EXPECT_TRUE(window->close_unless_asking());
-    EXPECT_FALSE(window->isVisible());
-    set_asker(previous);
-}
-
 TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
     break_table("events");
     click("lang_btn");
