@@ -109,8 +109,8 @@ void add(const fs::path& file, const std::vector<Draft>& more) {
         std::error_code ec;
         fs::rename(file, aside, ec);
         if (ec)
-            throw std::runtime_error(file.string() + ": cannot keep the unreadable drafts aside: " +
-                                     ec.message());
+            throw std::runtime_error(file.string() +
+                                     ": cannot keep the unreadable drafts aside: " + ec.message());
     }
     for (const Draft& draft : more) {
         std::erase_if(all, [&](const Draft& old) { return same_place(old, draft); });

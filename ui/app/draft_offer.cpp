@@ -51,12 +51,11 @@ Outcome offer(QWidget* parent, const drafts::Draft& draft) {
                 return database::save_note_if_unchanged(d, stored, chosen).has_value();
             });
     }
-    return settle(
-        parent, lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}}), database::load_sermon(d),
-        database::Sermon{draft.title, draft.text}, shown_sermon, kept_both_sermons,
-        [d](const database::Sermon& stored, const database::Sermon& chosen) {
-            return database::save_sermon_if_unchanged(d, stored, chosen).has_value();
-        });
+    return settle(parent, lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}}),
+                  database::load_sermon(d), database::Sermon{draft.title, draft.text}, shown_sermon,
+                  kept_both_sermons, [d](const database::Sermon& stored, const database::Sermon& chosen) {
+                      return database::save_sermon_if_unchanged(d, stored, chosen).has_value();
+                  });
 }
 
 }  // namespace

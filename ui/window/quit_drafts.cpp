@@ -21,8 +21,8 @@ void keep_as_drafts(const std::vector<drafts::Draft>& unsaved, const std::except
         std::cerr << "harnoly: the typed text could not be saved (" << why.what()
                   << ") nor kept as a draft: " << e.what() << std::endl;
     } catch (...) {
-        std::cerr << "harnoly: the typed text could not be saved (" << why.what()
-                  << ") nor kept as a draft" << std::endl;
+        std::cerr << "harnoly: the typed text could not be saved (" << why.what() << ") nor kept as a draft"
+                  << std::endl;
     }
 }
 
