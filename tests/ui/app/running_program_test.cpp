@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -58,13 +59,11 @@ pid_t start_program(const std::filesystem::path& dir, const std::vector<std::str
     return pid;
 }
 
-// The window is on screen (and the note typed) once the daily copy, made
-// right after the first paint, is in the backups folder. A program that did
-// not get there is ended.
-bool wait_until_shown(pid_t pid, const std::filesystem::path& backups) {
+// True once `reached` holds, polled while the program runs; a program that
+// ended first or did not get there in time is ended.
+bool wait_until(pid_t pid, const std::function<bool()>& reached) {
     for (auto waited = 0ms; waited < 120s; waited += 50ms) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(backups, ec) && !std::filesystem::is_empty(backups, ec))
+        if (reached())
             return true;
         if (waitpid(pid, nullptr, WNOHANG) == pid)
             return false;
@@ -73,6 +72,15 @@ bool wait_until_shown(pid_t pid, const std::filesystem::path& backups) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return false;
+}
+
+// The window is on screen (and the note typed) once the daily copy, made
+// right after the first paint, is in the backups folder.
+bool wait_until_shown(pid_t pid, const std::filesystem::path& backups) {
+    return wait_until(pid, [&] {
+        std::error_code ec;
+        return std::filesystem::is_directory(backups, ec) && !std::filesystem::is_empty(backups, ec);
+    });
 }
 
 // The status `pid` ended with; -1 when a signal ended it.
@@ -84,22 +92,16 @@ int exit_status(pid_t pid) {
 }
 
 // True once the program's dialog log (HARNOLY_TEST_DIALOG_LOG) names a
-// dialog whose class name holds `dialog`; a program that ended or did not get
-// there in time is ended.
+// dialog whose class name holds `dialog`.
 bool wait_for_dialog(pid_t pid, const std::filesystem::path& log, const std::string& dialog) {
-    for (auto waited = 0ms; waited < 120s; waited += 50ms) {
+    return wait_until(pid, [&] {
         std::ifstream in(log);
         for (std::string line; std::getline(in, line);) {
             if (line.find(dialog) != std::string::npos)
                 return true;
         }
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return false;
+        return false;
+    });
 }
 
 // The status `pid` ended with within the five seconds a session manager
