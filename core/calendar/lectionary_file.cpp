@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace harnoly::lectionary {
@@ -121,7 +122,7 @@ private:
     std::size_t member_ = kOtherMember;
     // The entry's members so far: the known ones by place, others by name.
     std::array<bool, kMembers.size()> member_seen_{};
-    std::vector<std::string> other_members_;
+    std::unordered_set<std::string> other_members_;
     std::optional<std::pair<std::string, std::string>> repeated_;
     // Containers open inside one whose contents do not matter.
     std::size_t skipped_ = 0;
@@ -181,9 +182,7 @@ void YearsReader::note_member(const std::string& name) {
     if (member_ != kOtherMember) {
         seen = std::exchange(member_seen_[member_], true);
     } else {
-        seen = std::find(other_members_.begin(), other_members_.end(), name) != other_members_.end();
-        if (!seen)
-            other_members_.push_back(name);
+        seen = !other_members_.insert(name).second;
     }
     if (seen)
         note_repeated(pointer_path(years_[year_].letter, entry_key_, name), name);
