@@ -346,9 +346,18 @@ Request parse_search(const std::vector<std::string>& operands, const Flags&) {
 // One line per hit: date, kind, the snippet with the match between « and ».
 void run_search(const Request& request, std::ostream& out) {
     open_records(request.db_file, "search");
-    for (const search::Hit& hit : search::find(request.text)) {
+    // One row past the limit tells whether there are more.
+    std::vector<search::Hit> hits = search::find(request.text, search::kDefaultLimit + 1);
+    const bool cut = hits.size() > search::kDefaultLimit;
+    if (cut)
+        hits.resize(search::kDefaultLimit);
+    for (const search::Hit& hit : hits) {
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         out << hit.date_key << '\t' << search::kind_key(hit.kind) << '\t' << marked << '\n';
+    }
+    if (cut && request.warnings != nullptr) {
+        *request.warnings << "harnoly-cli: search: more than " << search::kDefaultLimit
+                          << " found; only the first " << search::kDefaultLimit << " are shown\n";
     }
 }
 
@@ -400,14 +409,23 @@ Request parse_export_notes(const std::vector<std::string>& operands, const Flags
     return request;
 }
 
-// One line per file written.
+// One line per file written; the keys left out on standard error.
 void run_export_notes(const Request& request, std::ostream& out) {
     open_records(request.db_file, "export-notes");
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
-    for (const std::filesystem::path& file : writings_export::export_months(
-             request.from, request.to, *request.output, language, denom::current().use_rcl)) {
+    const writings_export::Exported exported = writings_export::export_months(
+        request.from, request.to, *request.output, language, denom::current().use_rcl);
+    for (const std::filesystem::path& file : exported.files)
         out << file.string() << '\n';
-    }
+    if (exported.skipped == 0 || request.warnings == nullptr)
+        return;
+    *request.warnings << "harnoly-cli: export-notes: " << exported.skipped
+                      << " stored text(s) under a key that is no date were not exported:";
+    for (const std::string& key : exported.skipped_keys)
+        *request.warnings << " '" << key << "'";
+    if (exported.skipped > exported.skipped_keys.size())
+        *request.warnings << " …";
+    *request.warnings << '\n';
 }
 
 const std::array<Command, 14> kCommands{{

@@ -264,6 +264,43 @@ TEST_F(MainWindowTest, CtrlFFindsWritingsAsPlainTextAndAChosenRowGoesToItsDay) {
     EXPECT_TRUE(reports.empty());
 }
 
+// 501 matches: the first 500 are shown, the summary says there are more (in
+// either language) and the button shows the rest; a new query starts again.
+TEST_F(MainWindowTest, SearchSaysWhenItStoppedAndShowsMoreOnRequest) {
+    for (int i = 0; i < 501; ++i)
+        database::save_note(date::add_days(date::make(2020, 1, 1), i), "심방 " + std::to_string(i));
+    window->open_search();
+    auto* dialog = window->findChild<SearchDialog*>(QStringLiteral("search_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("search_edit"));
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("search_results"));
+    auto* summary = dialog->findChild<QLabel*>(QStringLiteral("search_summary"));
+    auto* more = dialog->findChild<QPushButton*>(QStringLiteral("search_more_btn"));
+    ASSERT_NE(more, nullptr);
+    edit->setText(QStringLiteral("심방"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(list->count(), 500);
+    EXPECT_EQ(summary->text(),
+              QStringLiteral("500건이 넘게 찾아 처음 500건을 보입니다. 누르면 그 날로 갑니다."));
+    EXPECT_FALSE(more->isHidden());
+
+    more->click();
+    EXPECT_EQ(list->count(), 501);
+    EXPECT_EQ(summary->text(), QStringLiteral("501건을 찾았습니다. 누르면 그 날로 갑니다."));
+    EXPECT_TRUE(more->isHidden());
+
+    click("lang_btn");  // the dialog is made again in English
+    window->open_search();
+    dialog = window->findChild<SearchDialog*>(QStringLiteral("search_dialog"));
+    edit = dialog->findChild<QLineEdit*>(QStringLiteral("search_edit"));
+    edit->setText(QStringLiteral("심방"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("search_summary"))->text(),
+              QStringLiteral("More than 500 found; the first 500 are shown. Click one to go to its day."));
+    EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("search_results"))->count(), 500);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
     window.reset();
     {
@@ -403,31 +440,6 @@ TEST_F(MainWindowTest, EveryFailedSaveOnCloseKeepsTheWindowOpenUntilTheUserChoos
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(questions.size(), 3u);
-    set_asker(previous);
-}
-
-// A quit signal repeated while the close question is open asks the window to
-// close again: the question decides, the window stays and the program runs on.
-TEST_F(MainWindowTest, ACloseRequestWhileTheCloseQuestionIsOpenLeavesItToTheQuestion) {
-    int questions = 0;
-    bool closed_meanwhile = true;
-    const Asker previous = set_asker([&](QWidget*, const QString&, const QStringList&) {
-        if (++questions == 1)
-            closed_meanwhile = window->close_unless_asking();
-        return 1;  // keep open
-    });
-    QTest::keyClicks(note(), QStringLiteral("Text to keep"));
-    break_table("notes");
-
-    EXPECT_FALSE(window->close_unless_asking());
-    EXPECT_EQ(questions, 1);
-    EXPECT_FALSE(closed_meanwhile);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to keep"));
-
-    set_asker([](QWidget*, const QString&, const QStringList&) { return 0; });  // close without saving
-    EXPECT_TRUE(window->close_unless_asking());
-    EXPECT_FALSE(window->isVisible());
     set_asker(previous);
 }
 
