@@ -9,8 +9,10 @@
 #include "core/records/schema.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/Savepoint.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,11 +34,20 @@ inline std::string where(std::string_view operation, std::string_view subject) {
     return text;
 }
 
-// Runs `work` on a fresh connection, closed before returning.
+// The connection of this thread's open Batch (batch.hpp), or null.
+inline SQLite::Database*& batch_connection() {
+    thread_local SQLite::Database* shared = nullptr;
+    return shared;
+}
+
+// Runs `work` on a fresh connection, closed before returning (on the batch's
+// own when one is open).
 template <typename Work>
 auto run(std::string_view operation, std::string_view subject, Work&& work) {
     const std::filesystem::path& path = db_path();
     try {
+        if (SQLite::Database* shared = batch_connection())
+            return work(*shared);
         SQLite::Database db = connect(path);
         return work(db);
     } catch (const SQLite::Exception& e) {
@@ -47,19 +58,26 @@ auto run(std::string_view operation, std::string_view subject, Work&& work) {
     }
 }
 
-// As run, inside one transaction that is rolled back when `work` throws;
-// refused before anything is written when the file is newer than this program.
+// As run, inside one transaction that is rolled back when `work` throws (in
+// a batch, a savepoint within the batch's transaction); refused before
+// anything is written when the file is newer than this program.
 template <typename Work>
 auto write(std::string_view operation, std::string_view subject, Work&& work) {
     return run(operation, subject, [&](SQLite::Database& db) {
-        SQLite::Transaction transaction(db);
+        std::optional<SQLite::Transaction> transaction;
+        std::optional<SQLite::Savepoint> savepoint;
+        if (batch_connection())
+            savepoint.emplace(db, "store_write");
+        else
+            transaction.emplace(db);
+        const auto commit = [&] { savepoint ? savepoint->release() : transaction->commit(); };
         schema::require_writable(db, db_path(), where(operation, subject));
         if constexpr (std::is_void_v<decltype(work(db))>) {
             work(db);
-            transaction.commit();
+            commit();
         } else {
             auto result = work(db);
-            transaction.commit();
+            commit();
             return result;
         }
     });

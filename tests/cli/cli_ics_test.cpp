@@ -68,7 +68,8 @@ TEST_F(CliIcs, TheFlagsChooseWhatTheFileHolds) {
         ASSERT_EQ(r.status, kExitOk) << r.err;
         EXPECT_EQ(count(r.out, "BEGIN:VEVENT"), c.days + c.events) << c.flags.size();
         EXPECT_EQ(count(r.out, "SUMMARY:부활절 새벽예배"), c.events);
-        EXPECT_EQ(count(r.out, "BEGIN:VTIMEZONE"), c.events);
+        // A zone with offsets comes with its VTIMEZONE; UTC needs none.
+        EXPECT_EQ(count(r.out, "BEGIN:VTIMEZONE") + count(r.out, "DTSTART:20260405T053000Z"), c.events);
     }
 }
 

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// import_events: the parsed events written through the records store in one
+// batch, a UID already stored updating its event.
+
+#include "core/exchange/ics_import.hpp"
+
+#include "core/records/batch.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace harnoly::ics {
+namespace {
+
+using database::EventFields;
+using database::EventRecord;
+
+bool same_fields(const EventRecord& stored, Date d, const EventFields& fields) {
+    return stored.date_key == date::date_key(d) && stored.title == fields.title && stored.color == fields.color &&
+           stored.start_time == fields.start_time && stored.end_time == fields.end_time &&
+           stored.place == fields.place && stored.details == fields.details && stored.rule == fields.rule &&
+           stored.end_date == fields.end_date;
+}
+
+std::string named(const ImportedEvent& event) {
+    return "line " + std::to_string(event.line) + ": VEVENT '" + event.fields.title.substr(0, 60) + "'";
+}
+
+class Writer {
+public:
+    explicit Writer(ImportSummary& summary) : _summary(summary) {}
+
+    // One single event, series or changed occurrence; a refusal of the store
+    // (a field it does not take) is a skip with its reason.
+    void write(const ImportedEvent& event) {
+        try {
+            if (event.replaces)
+                write_changed(event);
+            else
+                write_event(event);
+        } catch (const database::InvalidEvent& e) {
+            _summary.skipped.push_back(named(event) + ": " + e.what());
+        }
+    }
+
+private:
+    EventFields fields_for(const ImportedEvent& event, const std::optional<EventRecord>& stored) const {
+        EventFields fields = event.fields;
+        if (!event.has_color && stored)
+            fields.color = stored->color;
+        return fields;
+    }
+
+    void write_event(const ImportedEvent& event) {
+        std::optional<EventRecord> stored =
+            event.uid.empty() ? std::nullopt : database::find_event_by_uid(event.uid);
+        EventFields fields = fields_for(event, stored);
+        const bool replaced = stored && stored->rule.empty() != fields.rule.empty();
+        if (replaced) {
+            database::delete_event(stored->id);  // a single event became a series, or back
+            stored.reset();
+        }
+        if (!stored) {
+            fields.uid = event.uid;
+            const std::int64_t id = database::add_event(event.date, fields);
+            ++(replaced ? _summary.updated : _summary.added);
+            skip_dates(event, id, {});
+        } else if (!same_fields(*stored, event.date, fields)) {
+            database::update_event(stored->id, event.date, fields);
+            ++_summary.updated;
+            skip_dates(event, stored->id, stored_skips(stored->id));
+        } else {
+            const std::vector<std::string> skips = stored_skips(stored->id);
+            skip_dates(event, stored->id, skips) ? ++_summary.updated : ++_summary.unchanged;
+        }
+    }
+
+    static std::vector<std::string> stored_skips(std::int64_t id) {
+        const std::optional<database::StoredSeries> series = database::get_stored_series(id);
+        return series ? series->skipped : std::vector<std::string>{};
+    }
+
+    // True when a date was newly skipped.
+    bool skip_dates(const ImportedEvent& event, std::int64_t id, const std::vector<std::string>& already) {
+        bool changed = false;
+        for (const Date d : event.fields.rule.empty() ? std::vector<Date>{} : event.skipped) {
+            if (std::find(already.begin(), already.end(), date::date_key(d)) != already.end())
+                continue;
+            try {
+                database::skip_occurrence(id, d);
+                changed = true;
+            } catch (const std::runtime_error&) {
+                _summary.skipped.push_back(named(event) + ": EXDATE " + date::date_key(d) + " is no date of the series");
+            }
+        }
+        return changed;
+    }
+
+    void write_changed(const ImportedEvent& event) {
+        const std::optional<EventRecord> series = database::find_event_by_uid(event.uid);
+        if (!series || series->rule.empty()) {
+            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + date::date_key(*event.replaces) +
+                                       " belongs to no repeating event with its UID");
+            return;
+        }
+        const std::optional<database::StoredSeries> stored = database::get_stored_series(series->id);
+        const std::string original = date::date_key(*event.replaces);
+        for (const EventRecord& changed : stored ? stored->changed : std::vector<EventRecord>{}) {
+            if (changed.original_date != original)
+                continue;
+            const EventFields fields = fields_for(event, changed);
+            if (same_fields(changed, event.date, fields)) {
+                ++_summary.unchanged;
+            } else {
+                database::update_event(changed.id, event.date, fields);
+                ++_summary.updated;
+            }
+            return;
+        }
+        try {
+            database::change_occurrence(series->id, *event.replaces, event.date, fields_for(event, series));
+            ++_summary.added;
+        } catch (const database::InvalidEvent&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + original + " is no date of the series");
+        }
+    }
+
+    ImportSummary& _summary;
+};
+
+}  // namespace
+
+ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run) {
+    ImportSummary summary;
+    summary.skipped = parsed.skipped;
+    summary.not_kept = parsed.not_kept;
+    database::Batch batch("import");
+    Writer writer(summary);
+    // Series first, so that their changed occurrences find them wherever they stand in the file.
+    for (const bool changed : {false, true}) {
+        for (const ImportedEvent& event : parsed.events) {
+            if (event.replaces.has_value() == changed)
+                writer.write(event);
+        }
+    }
+    if (!dry_run)
+        batch.commit();
+    return summary;
+}
+
+ImportSummary import_file(const std::filesystem::path& path, const std::string& records_zone, bool dry_run) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path.string() + ": cannot be read");
+    std::string text;
+    text.resize(kMaxImportBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        throw std::runtime_error(path.string() + ": cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    try {
+        return import_events(parse_calendar(text, records_zone), dry_run);
+    } catch (const ImportError& e) {
+        throw ImportError(path.string() + ": " + e.what() + "; nothing was imported");
+    }
+}
+
+}  // namespace harnoly::ics
