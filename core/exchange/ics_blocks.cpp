@@ -52,8 +52,9 @@ struct Cutter {
 
     void end(const std::string& kind, std::size_t number) {
         if (open.empty() || open.back().first != kind) {
-            fail(number, "END:" + kind + (open.empty() ? " without its BEGIN"
-                                                       : " where END:" + open.back().first + " belongs"));
+            fail(number,
+                 "END:" + kind +
+                     (open.empty() ? " without its BEGIN" : " where END:" + open.back().first + " belongs"));
         }
         open.pop_back();
     }

@@ -19,9 +19,10 @@ using database::EventFields;
 using database::EventRecord;
 
 bool same_fields(const EventRecord& stored, Date d, const EventFields& fields) {
-    return stored.date_key == date::date_key(d) && stored.title == fields.title && stored.color == fields.color &&
-           stored.start_time == fields.start_time && stored.end_time == fields.end_time &&
-           stored.place == fields.place && stored.details == fields.details && stored.rule == fields.rule &&
+    return stored.date_key == date::date_key(d) && stored.title == fields.title &&
+           stored.color == fields.color && stored.start_time == fields.start_time &&
+           stored.end_time == fields.end_time && stored.place == fields.place &&
+           stored.details == fields.details && stored.rule == fields.rule &&
            stored.end_date == fields.end_date;
 }
 
@@ -93,7 +94,8 @@ private:
                 database::skip_occurrence(id, d);
                 changed = true;
             } catch (const std::runtime_error&) {
-                _summary.skipped.push_back(named(event) + ": EXDATE " + date::date_key(d) + " is no date of the series");
+                _summary.skipped.push_back(named(event) + ": EXDATE " + date::date_key(d) +
+                                           " is no date of the series");
             }
         }
         return changed;
@@ -126,7 +128,8 @@ private:
         } catch (const database::InvalidEvent&) {
             throw;
         } catch (const std::runtime_error&) {
-            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + original + " is no date of the series");
+            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + original +
+                                       " is no date of the series");
         }
     }
 

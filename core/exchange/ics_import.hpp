@@ -38,7 +38,7 @@ struct ImportedEvent {
     std::string uid;
     Date date{};
     database::EventFields fields;
-    bool has_color = false;  // the file named a colour (else a stored one stays)
+    bool has_color = false;     // the file named a colour (else a stored one stays)
     std::vector<Date> skipped;  // EXDATE, in the records' zone
     // For a changed occurrence (RECURRENCE-ID): the series date it replaces.
     std::optional<Date> replaces;

@@ -69,7 +69,8 @@ ComponentPtr parse_block(const Block& block) {
     if (!component || icalcomponent_isa(component.get()) == ICAL_XROOT_COMPONENT)
         throw ImportError("line " + std::to_string(block.line) + ": libical cannot read this " + block.kind);
     if (const std::string error = first_error(component.get()); !error.empty()) {
-        throw ImportError("line " + std::to_string(block.line) + ": " + block.kind + ": " + error.substr(0, 200));
+        throw ImportError("line " + std::to_string(block.line) + ": " + block.kind + ": " +
+                          error.substr(0, 200));
     }
     return component;
 }
@@ -127,8 +128,8 @@ Local local_of(icaltimetype t, icalproperty* p, const Zones& zones) {
 }
 
 std::size_t code_points(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The text of property `kind`, its line breaks as kBreaksParameter names them.
@@ -158,7 +159,9 @@ std::string color_of(icalcomponent* event) {
         const char* name = icalproperty_get_x_name(p);
         const char* value = icalproperty_get_x(p);
         if (name && value && std::string_view(name) == kColorProperty && std::strlen(value) == 7 &&
-            value[0] == '#' && std::all_of(value + 1, value + 7, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            value[0] == '#' && std::all_of(value + 1, value + 7, [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c));
+            })) {
             return value;
         }
     }
@@ -196,7 +199,9 @@ void set_end(ImportedEvent& event, icalcomponent* component, const icaltimetype&
         end = icaltime_add(start, icalproperty_get_duration(duration));
     if (icaltime_is_null_time(end))
         return;
-    const Local last = local_of(end, end_property ? end_property : icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY), zones);
+    const Local last = local_of(
+        end, end_property ? end_property : icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY),
+        zones);
     const bool all_day = event.fields.start_time.empty();
     // A date, or midnight, ends the day before; a time on a later day ends on it.
     const bool exclusive = all_day || last.time == "00:00";
@@ -211,7 +216,8 @@ void set_end(ImportedEvent& event, icalcomponent* component, const icaltimetype&
 }
 
 void count_left_out(icalcomponent* component, ParsedCalendar& out) {
-    for (const icalproperty_kind kind : {ICAL_ATTENDEE_PROPERTY, ICAL_ORGANIZER_PROPERTY, ICAL_RDATE_PROPERTY}) {
+    for (const icalproperty_kind kind :
+         {ICAL_ATTENDEE_PROPERTY, ICAL_ORGANIZER_PROPERTY, ICAL_RDATE_PROPERTY}) {
         for (icalproperty* p = icalcomponent_get_first_property(component, kind); p;
              p = icalcomponent_get_next_property(component, kind)) {
             ++out.not_kept[icalproperty_kind_to_string(kind)];
@@ -251,7 +257,8 @@ ImportedEvent event_of(icalcomponent* component, const Block& block, const Zones
     set_end(event, component, start, zones);
     if (icalproperty* rid = icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY))
         event.replaces = local_of(icalproperty_get_recurrenceid(rid), rid, zones).date;
-    if (icalproperty* rule = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY); rule && !event.replaces)
+    if (icalproperty* rule = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY);
+        rule && !event.replaces)
         event.fields.rule = rule_of(rule, first.time.empty(), zones);
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(component, ICAL_EXDATE_PROPERTY)) {
@@ -279,8 +286,8 @@ void take_event(const Block& block, const Zones& zones, ParsedCalendar& out) {
         count_left_out(component.get(), out);
         out.events.push_back(std::move(event));
     } catch (const Skip& skip) {
-        out.skipped.push_back("line " + std::to_string(block.line) + ": VEVENT '" + title_for(component.get()) +
-                              "': " + skip.why);
+        out.skipped.push_back("line " + std::to_string(block.line) + ": VEVENT '" +
+                              title_for(component.get()) + "': " + skip.why);
     }
 }
 
@@ -290,11 +297,13 @@ ParsedCalendar parse_calendar(std::string_view text, const std::string& records_
     if (text.size() > kMaxImportBytes)
         throw ImportError("line 1: the file is larger than " + std::to_string(kMaxImportBytes >> 20) + " MB");
     if (const std::optional<std::size_t> bad = utf8::first_invalid_byte(text)) {
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*bad), '\n');
+        const auto line =
+            1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*bad), '\n');
         throw ImportError("line " + std::to_string(line) + ": the text is not UTF-8");
     }
     if (text.find('\0') != std::string_view::npos) {
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find('\0')), '\n');
+        const auto line =
+            1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find('\0')), '\n');
         throw ImportError("line " + std::to_string(line) + ": a NUL character");
     }
     const std::vector<Block> blocks = cut_blocks(text);

@@ -12,8 +12,8 @@
 namespace harnoly::ics {
 namespace {
 
-constexpr std::array<std::string_view, 8> kUtcNames = {"UTC",           "Etc/UTC", "Etc/Universal", "Etc/Zulu",
-                                                        "Universal",     "Zulu",    "Etc/GMT",       "GMT"};
+constexpr std::array<std::string_view, 8> kUtcNames = {"UTC",       "Etc/UTC", "Etc/Universal", "Etc/Zulu",
+                                                       "Universal", "Zulu",    "Etc/GMT",       "GMT"};
 
 struct ZoneFree {
     void operator()(icaltimezone* zone) const { icaltimezone_free(zone, 1); }
