@@ -59,9 +59,11 @@ constexpr FailureText kFailureTexts[] = {
     {FailedAction::read_readings,
      u"Could not read the lectionary: the readings are unavailable. Notes, sermons and events work as usual.",
      u"성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 쓸 수 있습니다."},
+    {FailedAction::import_calendar, u"Could not import the calendar. Nothing was imported.",
+     u"달력을 가져오지 못했습니다. 아무것도 가져오지 않았습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::read_readings));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::import_calendar));
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 
 // Calendar files from elsewhere: zones, errors that name their line and
 // write nothing, what is not kept, and the dry run.
-#include "core/exchange/ics_export.hpp"
 #include "core/exchange/ics_import.hpp"
+#include "core/exchange/ics_export.hpp"
 #include "core/records/database.hpp"
 #include "tests/support/records_test.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -23,7 +23,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 std::string in_calendar(const std::string& body) {
-    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n" + body + "END:VCALENDAR\r\n";
+    std::string text =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n" + body + "END:VCALENDAR\r\n";
     return text;
 }
 
@@ -61,9 +62,11 @@ TEST_F(IcsImportTest, EveryKindOfTimeLandsOnTheRecordsClock) {
         {"UTC", vevent("a", "DTSTART:20270110T100000Z\r\nDTEND:20270110T113000Z\r\nSUMMARY:u\r\n"),
          "2027-01-10 19:00-20:30 u"},
         {"TZID without VTIMEZONE",
-         vevent("b", "DTSTART;TZID=America/New_York:20270110T090000\r\nSUMMARY:n\r\n"), "2027-01-10 23:00- n"},
+         vevent("b", "DTSTART;TZID=America/New_York:20270110T090000\r\nSUMMARY:n\r\n"),
+         "2027-01-10 23:00- n"},
         {"libical's prefixed TZID",
-         vevent("c", "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Seoul:20270110T073000\r\nSUMMARY:p\r\n"),
+         vevent("c",
+                "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Seoul:20270110T073000\r\nSUMMARY:p\r\n"),
          "2027-01-10 07:30- p"},
         {"TZID with its VTIMEZONE",
          kOwnZone + vevent("d", "DTSTART;TZID=Church Time:20270110T100000\r\nSUMMARY:o\r\n"),
@@ -112,9 +115,10 @@ TEST_F(IcsImportTest, AnErrorNamesItsLineAndWritesNothing) {
 
 TEST_F(IcsImportTest, WhatCannotBeKeptIsCountedAndListed) {
     const std::string text = in_calendar(
-        vevent("k", "DTSTART:20270110T100000Z\r\nSUMMARY:kept\r\nATTENDEE:mailto:a@example.org\r\n"
-                    "ATTENDEE:mailto:b@example.org\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
-                    "END:VALARM\r\n") +
+        vevent("k",
+               "DTSTART:20270110T100000Z\r\nSUMMARY:kept\r\nATTENDEE:mailto:a@example.org\r\n"
+               "ATTENDEE:mailto:b@example.org\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+               "END:VALARM\r\n") +
         vevent("n", "DTSTART:20270111T100000Z\r\n") +
         vevent("o", "RECURRENCE-ID:20270101T100000Z\r\nDTSTART:20270112T100000Z\r\nSUMMARY:orphan\r\n") +
         "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:todo\r\nEND:VTODO\r\n");
@@ -125,7 +129,8 @@ TEST_F(IcsImportTest, WhatCannotBeKeptIsCountedAndListed) {
                                               std::pair<const std::string, std::size_t>{"VTODO", 1}));
     ASSERT_EQ(summary.skipped.size(), 2u);
     EXPECT_THAT(summary.skipped[0], HasSubstr("line 15: VEVENT '': it has no SUMMARY"));
-    EXPECT_THAT(summary.skipped[1], HasSubstr("'orphan': RECURRENCE-ID 2027-01-01 belongs to no repeating event"));
+    EXPECT_THAT(summary.skipped[1],
+                HasSubstr("'orphan': RECURRENCE-ID 2027-01-01 belongs to no repeating event"));
 }
 
 TEST_F(IcsImportTest, ADryRunCountsAndWritesNothing) {
@@ -139,11 +144,13 @@ TEST_F(IcsImportTest, ADryRunCountsAndWritesNothing) {
 TEST_F(IcsImportTest, AnEditedFileUpdatesByUidAndKeepsTheColour) {
     database::add_event(make(2027, 1, 10),
                         database::EventFields{.title = "old", .color = "#C62828", .uid = "same@example.org"});
-    const std::string text = in_calendar(vevent("same@example.org", "DTSTART;VALUE=DATE:20270111\r\nSUMMARY:new\r\n"));
+    const std::string text =
+        in_calendar(vevent("same@example.org", "DTSTART;VALUE=DATE:20270111\r\nSUMMARY:new\r\n"));
     const ImportSummary summary = import_events(parse_calendar(text, "Asia/Seoul"), false);
     EXPECT_EQ(summary.updated, 1u);
     EXPECT_EQ(summary.added, 0u);
-    const std::vector<database::EventRecord> events = database::get_events_between(make(2027, 1, 1), make(2027, 1, 31));
+    const std::vector<database::EventRecord> events =
+        database::get_events_between(make(2027, 1, 1), make(2027, 1, 31));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].date_key, "2027-01-11");
     EXPECT_EQ(events[0].title, "new");
@@ -153,8 +160,9 @@ TEST_F(IcsImportTest, AnEditedFileUpdatesByUidAndKeepsTheColour) {
 TEST_F(IcsImportTest, TheExportSaysWhenItDropsANul) {
     database::add_event(make(2027, 1, 10), database::EventFields{.title = std::string("a\0b", 3)});
     std::ostringstream out;
-    const ExportReport report = write_calendar(out, make(2027, 1, 10), make(2027, 1, 10), names::Lang::ko,
-                                               Contents{.church_year = false, .events = true, .time_zone = "Asia/Seoul"});
+    const ExportReport report =
+        write_calendar(out, make(2027, 1, 10), make(2027, 1, 10), names::Lang::ko,
+                       Contents{.church_year = false, .events = true, .time_zone = "Asia/Seoul"});
     ASSERT_EQ(report.dropped_nul.size(), 1u);
     EXPECT_THAT(report.dropped_nul[0], HasSubstr("on 2027-01-10: SUMMARY held a NUL character, dropped"));
     EXPECT_THAT(out.str(), HasSubstr("SUMMARY:ab\r\n"));

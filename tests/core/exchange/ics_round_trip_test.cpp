@@ -33,7 +33,8 @@ using ::testing::Not;
 constexpr const char* kZone = "Asia/Seoul";
 
 std::string export_events(Date from = make(2026, 1, 1), Date to = make(2027, 12, 31)) {
-    return calendar(from, to, names::Lang::ko, Contents{.church_year = false, .events = true, .time_zone = kZone});
+    return calendar(from, to, names::Lang::ko,
+                    Contents{.church_year = false, .events = true, .time_zone = kZone});
 }
 
 // The lines that differ between two exports of the same events: DTSTAMP.
@@ -63,14 +64,15 @@ std::int64_t add_winter() {
                                        .details = "찬양팀 18:30\r\n기도회",
                                        .rule = recurrence::build_rule(choice, make(2026, 12, 2), true)});
     database::skip_occurrence(wednesday, make(2026, 12, 16));
-    database::change_occurrence(wednesday, make(2026, 12, 23), make(2026, 12, 24),
-                                EventFields{.title = "성탄 전야 예배", .start_time = "20:00", .end_time = "21:30"});
+    database::change_occurrence(
+        wednesday, make(2026, 12, 23), make(2026, 12, 24),
+        EventFields{.title = "성탄 전야 예배", .start_time = "20:00", .end_time = "21:30"});
     database::add_event(make(2026, 12, 25), EventFields{.title = "성탄절 연합예배"});
     database::add_event(make(2027, 1, 5), EventFields{.title = "청년부 수련회", .end_date = "2027-01-07"});
-    database::add_event(make(2027, 2, 1), EventFields{.title = "교사 세미나",
-                                                      .start_time = "14:00",
-                                                      .end_time = "12:00",
-                                                      .end_date = "2027-02-03"});
+    database::add_event(
+        make(2027, 2, 1),
+        EventFields{
+            .title = "교사 세미나", .start_time = "14:00", .end_time = "12:00", .end_date = "2027-02-03"});
     return wednesday;
 }
 
@@ -139,7 +141,8 @@ TEST_F(IcsRoundTripTest, TimesCarryTheOlsonZoneAndEveryPartTakesDtstartsForm) {
     }
     // The moved date and its series share one UID.
     std::size_t uses = 0;
-    for (std::size_t at = text.find("UID:" + uid); at != std::string::npos; at = text.find("UID:" + uid, at + 1))
+    for (std::size_t at = text.find("UID:" + uid); at != std::string::npos;
+         at = text.find("UID:" + uid, at + 1))
         ++uses;
     EXPECT_EQ(uses, 2u);
 }
@@ -193,8 +196,8 @@ for e in sorted(recurring_ical_events.of(calendar).between(datetime.date(2026, 1
     while (std::fgets(buffer, sizeof buffer, pipe.get()))
         output += buffer;
     const std::string uid = database::find_event_by_uid(database::get_event(1)->uid)->uid;
-    EXPECT_EQ(output, "2026-12-02 19:30 수요예배 " + uid + "\n" +  //
-                          "2026-12-09 19:30 수요예배 " + uid + "\n" +  // 16th skipped
+    EXPECT_EQ(output, "2026-12-02 19:30 수요예배 " + uid + "\n" +            //
+                          "2026-12-09 19:30 수요예배 " + uid + "\n" +        // 16th skipped
                           "2026-12-24 20:00 성탄 전야 예배 " + uid + "\n" +  // moved from the 23rd
                           "2026-12-25 성탄절 연합예배 " + database::get_event(3)->uid + "\n" +
                           "2026-12-30 19:30 수요예배 " + uid + "\n");
