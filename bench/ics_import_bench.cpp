@@ -24,10 +24,12 @@ std::string ten_thousand_events() {
     char line[512];
     for (int i = 0; i < 10'000; ++i) {
         const int day = 1 + i % 28, month = 1 + (i / 28) % 12;
-        std::snprintf(line, sizeof line,
-                      "BEGIN:VEVENT\r\nUID:bench-%d@example.org\r\nDTSTART:2027%02d%02dT%02d0000Z\r\n"
-                      "DTEND:2027%02d%02dT%02d3000Z\r\nSUMMARY:모임 %d\r\nLOCATION:교육관\r\n%sEND:VEVENT\r\n",
-                      i, month, day, i % 12, month, day, i % 12, i, i % 10 == 0 ? "RRULE:FREQ=WEEKLY;COUNT=10\r\n" : "");
+        std::snprintf(
+            line, sizeof line,
+            "BEGIN:VEVENT\r\nUID:bench-%d@example.org\r\nDTSTART:2027%02d%02dT%02d0000Z\r\n"
+            "DTEND:2027%02d%02dT%02d3000Z\r\nSUMMARY:모임 %d\r\nLOCATION:교육관\r\n%sEND:VEVENT\r\n",
+            i, month, day, i % 12, month, day, i % 12, i,
+            i % 10 == 0 ? "RRULE:FREQ=WEEKLY;COUNT=10\r\n" : "");
         text += line;
     }
     return text + "END:VCALENDAR\r\n";
@@ -38,6 +40,13 @@ void fresh_records() {
     harnoly::database::setup(kDir);
     harnoly::database::init_db();
 }
+
+void BM_ParseTenThousand(benchmark::State& state) {
+    const std::string text = ten_thousand_events();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(harnoly::ics::parse_calendar(text, "Asia/Seoul"));
+}
+BENCHMARK(BM_ParseTenThousand)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTenThousandIntoEmptyRecords(benchmark::State& state) {
     const std::string text = ten_thousand_events();

@@ -7,6 +7,7 @@
 #include "core/exchange/ics_import.hpp"
 
 #include "core/records/batch.hpp"
+#include "core/records/recurrence.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -30,9 +31,14 @@ std::string named(const ImportedEvent& event) {
     return "line " + std::to_string(event.line) + ": VEVENT '" + event.fields.title.substr(0, 60) + "'";
 }
 
+// True when the series `rule` begun on `start` at `time` falls on `d`.
+bool falls_on(const std::string& rule, Date start, const std::string& time, Date d) {
+    return !recurrence::expand(rule, start, time, d, d).dates.empty();
+}
+
 class Writer {
 public:
-    explicit Writer(ImportSummary& summary) : _summary(summary) {}
+    explicit Writer(ImportSummary& summary) : _summary(summary), _ids(database::get_event_ids_by_uid()) {}
 
     // One single event, series or changed occurrence; a refusal of the store
     // (a field it does not take) is a skip with its reason.
@@ -55,9 +61,13 @@ private:
         return fields;
     }
 
+    std::optional<EventRecord> stored_with(const std::string& uid) const {
+        const auto found = uid.empty() ? _ids.end() : _ids.find(uid);
+        return found == _ids.end() ? std::nullopt : database::get_event(found->second);
+    }
+
     void write_event(const ImportedEvent& event) {
-        std::optional<EventRecord> stored =
-            event.uid.empty() ? std::nullopt : database::find_event_by_uid(event.uid);
+        std::optional<EventRecord> stored = stored_with(event.uid);
         EventFields fields = fields_for(event, stored);
         const bool replaced = stored && stored->rule.empty() != fields.rule.empty();
         if (replaced) {
@@ -67,20 +77,23 @@ private:
         if (!stored) {
             fields.uid = event.uid;
             const std::int64_t id = database::add_event(event.date, fields);
+            if (!event.uid.empty())
+                _ids[event.uid] = id;
             ++(replaced ? _summary.updated : _summary.added);
             skip_dates(event, id, {});
         } else if (!same_fields(*stored, event.date, fields)) {
             database::update_event(stored->id, event.date, fields);
             ++_summary.updated;
-            skip_dates(event, stored->id, stored_skips(stored->id));
+            skip_dates(event, stored->id, stored_skips(*stored));
         } else {
-            const std::vector<std::string> skips = stored_skips(stored->id);
-            skip_dates(event, stored->id, skips) ? ++_summary.updated : ++_summary.unchanged;
+            skip_dates(event, stored->id, stored_skips(*stored)) ? ++_summary.updated : ++_summary.unchanged;
         }
     }
 
-    static std::vector<std::string> stored_skips(std::int64_t id) {
-        const std::optional<database::StoredSeries> series = database::get_stored_series(id);
+    static std::vector<std::string> stored_skips(const EventRecord& stored) {
+        if (stored.rule.empty())
+            return {};
+        const std::optional<database::StoredSeries> series = database::get_stored_series(stored.id);
         return series ? series->skipped : std::vector<std::string>{};
     }
 
@@ -90,26 +103,27 @@ private:
         for (const Date d : event.fields.rule.empty() ? std::vector<Date>{} : event.skipped) {
             if (std::find(already.begin(), already.end(), date::date_key(d)) != already.end())
                 continue;
-            try {
-                database::skip_occurrence(id, d);
-                changed = true;
-            } catch (const std::runtime_error&) {
+            if (!falls_on(event.fields.rule, event.date, event.fields.start_time, d)) {
                 _summary.skipped.push_back(named(event) + ": EXDATE " + date::date_key(d) +
                                            " is no date of the series");
+                continue;
             }
+            database::skip_occurrence(id, d);
+            changed = true;
         }
         return changed;
     }
 
     void write_changed(const ImportedEvent& event) {
-        const std::optional<EventRecord> series = database::find_event_by_uid(event.uid);
-        if (!series || series->rule.empty()) {
-            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + date::date_key(*event.replaces) +
+        const std::optional<EventRecord> series = stored_with(event.uid);
+        const std::string original = date::date_key(*event.replaces);
+        const std::optional<Date> start = series ? date::parse_date_key(series->date_key) : std::nullopt;
+        if (!series || series->rule.empty() || !start) {
+            _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + original +
                                        " belongs to no repeating event with its UID");
             return;
         }
         const std::optional<database::StoredSeries> stored = database::get_stored_series(series->id);
-        const std::string original = date::date_key(*event.replaces);
         for (const EventRecord& changed : stored ? stored->changed : std::vector<EventRecord>{}) {
             if (changed.original_date != original)
                 continue;
@@ -122,18 +136,17 @@ private:
             }
             return;
         }
-        try {
-            database::change_occurrence(series->id, *event.replaces, event.date, fields_for(event, series));
-            ++_summary.added;
-        } catch (const database::InvalidEvent&) {
-            throw;
-        } catch (const std::runtime_error&) {
+        if (!falls_on(series->rule, *start, series->start_time, *event.replaces)) {
             _summary.skipped.push_back(named(event) + ": RECURRENCE-ID " + original +
                                        " is no date of the series");
+            return;
         }
+        database::change_occurrence(series->id, *event.replaces, event.date, fields_for(event, series));
+        ++_summary.added;
     }
 
     ImportSummary& _summary;
+    std::map<std::string, std::int64_t> _ids;  // stored single events and series by UID
 };
 
 }  // namespace

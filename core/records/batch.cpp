@@ -13,11 +13,14 @@ Batch::Batch(std::string_view operation) : _operation(operation) {
     try {
         _db = std::make_unique<SQLite::Database>(db_path(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  access::kBusyTimeoutMs);
+        _db->exec("PRAGMA cache_size = -65536");  // a large batch stays in memory until commit
         _transaction = std::make_unique<SQLite::Transaction>(*_db);
+        schema::require_writable(*_db, db_path(), _operation);
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error(_operation + ": " + e.what() + " (" + db_path().string() + ")");
     }
     access::batch_connection() = _db.get();
+    access::batch_failed() = false;
 }
 
 Batch::~Batch() {
@@ -26,6 +29,9 @@ Batch::~Batch() {
 }
 
 void Batch::commit() {
+    if (access::batch_failed())
+        throw std::logic_error(_operation +
+                               ": an operation inside the batch failed, so nothing of it is kept");
     try {
         _transaction->commit();
     } catch (const SQLite::Exception& e) {

@@ -4,6 +4,8 @@
 // Many store operations as one: while a Batch is open, every operation of
 // its thread (add_event, update_event, ...) runs on the batch's connection
 // inside its one transaction, so a whole import is kept or nothing of it is.
+// A write that throws (other than a refusal of its fields, checked before it
+// writes) spoils the batch: commit() then refuses, and nothing is kept.
 #pragma once
 
 #include <memory>
@@ -27,7 +29,8 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    // Keeps everything done since the batch opened.
+    // Keeps everything done since the batch opened; throws std::logic_error
+    // when an operation in it failed.
     void commit();
 
 private:

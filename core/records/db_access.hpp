@@ -9,7 +9,6 @@
 #include "core/records/schema.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <SQLiteCpp/Savepoint.h>
 #include <sqlite3.h>
 
 #include <optional>
@@ -58,27 +57,42 @@ auto run(std::string_view operation, std::string_view subject, Work&& work) {
     }
 }
 
-// As run, inside one transaction that is rolled back when `work` throws (in
-// a batch, a savepoint within the batch's transaction); refused before
-// anything is written when the file is newer than this program.
+// Set when an operation failed inside this thread's batch, which may then
+// hold half of it: the batch refuses to commit.
+inline bool& batch_failed() {
+    thread_local bool failed = false;
+    return failed;
+}
+
+// As run, inside one transaction that is rolled back when `work` throws;
+// refused before anything is written when the file is newer than this
+// program. In a batch, `work` runs in the batch's transaction, and a failure
+// spoils the whole batch (a savepoint per operation would make the search
+// index flush its pending rows each time).
 template <typename Work>
 auto write(std::string_view operation, std::string_view subject, Work&& work) {
     return run(operation, subject, [&](SQLite::Database& db) {
         std::optional<SQLite::Transaction> transaction;
-        std::optional<SQLite::Savepoint> savepoint;
-        if (batch_connection())
-            savepoint.emplace(db, "store_write");
-        else
+        if (!batch_connection())
             transaction.emplace(db);
-        const auto commit = [&] { savepoint ? savepoint->release() : transaction->commit(); };
-        schema::require_writable(db, db_path(), where(operation, subject));
-        if constexpr (std::is_void_v<decltype(work(db))>) {
-            work(db);
-            commit();
-        } else {
-            auto result = work(db);
-            commit();
-            return result;
+        const auto commit = [&] {
+            if (transaction)
+                transaction->commit();
+        };
+        try {
+            if (transaction)  // a batch checked the file when it began
+                schema::require_writable(db, db_path(), where(operation, subject));
+            if constexpr (std::is_void_v<decltype(work(db))>) {
+                work(db);
+                commit();
+            } else {
+                auto result = work(db);
+                commit();
+                return result;
+            }
+        } catch (...) {
+            batch_failed() = batch_connection() != nullptr;
+            throw;
         }
     });
 }

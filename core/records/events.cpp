@@ -320,6 +320,17 @@ std::optional<EventRecord> find_event_by_uid(std::string_view uid) {
     });
 }
 
+std::map<std::string, std::int64_t> get_event_ids_by_uid() {
+    return access::run("get_event_ids_by_uid", "", [](SQLite::Database& db) {
+        SQLite::Statement select(
+            db, "SELECT uid, id FROM events WHERE series_id IS NULL AND uid <> '' ORDER BY id");
+        std::map<std::string, std::int64_t> ids;
+        while (select.executeStep())
+            ids.emplace(select.getColumn(0).getString(), select.getColumn(1).getInt64());
+        return ids;
+    });
+}
+
 std::optional<EventRecord> get_event(std::int64_t event_id) {
     return access::run("get_event", std::to_string(event_id),
                        [&](SQLite::Database& db) { return find_event(db, event_id); });

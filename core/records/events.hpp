@@ -96,6 +96,10 @@ std::optional<EventRecord> get_event(std::int64_t event_id);
 // The single event or series whose UID is `uid` (not a changed occurrence).
 std::optional<EventRecord> find_event_by_uid(std::string_view uid);
 
+// The id of every single event and series by its UID (the first, should a
+// file edited by hand give two the same one).
+std::map<std::string, std::int64_t> get_event_ids_by_uid();
+
 // Replaces a single event's date and fields, or a whole series' (its skipped
 // and changed dates stay). Throws when no event has that id.
 void update_event(std::int64_t event_id, Date d, const EventFields& fields);

@@ -3,6 +3,7 @@
 
 // Each event's UID (given by the migration to rows that had none, kept by
 // every edit) and events that cover several days.
+#include "core/records/batch.hpp"
 #include "core/records/database.hpp"
 #include "core/records/uuid.hpp"
 #include "tests/support/records_test.hpp"
@@ -31,8 +32,10 @@ protected:
 
 TEST_F(EventUidSpanTest, TheMigrationGivesEveryRowAUuidAndAChangedDateItsSeries) {
     init_db();
-    const std::int64_t series = add_event(make(2026, 12, 2), EventFields{.title = "수요예배", .rule = "FREQ=WEEKLY"});
-    const std::int64_t changed = change_occurrence(series, make(2026, 12, 9), make(2026, 12, 10), EventFields{.title = "옮김"});
+    const std::int64_t series =
+        add_event(make(2026, 12, 2), EventFields{.title = "수요예배", .rule = "FREQ=WEEKLY"});
+    const std::int64_t changed =
+        change_occurrence(series, make(2026, 12, 9), make(2026, 12, 10), EventFields{.title = "옮김"});
     const std::int64_t single = add_event(make(2026, 12, 25), "성탄절");
     // As a file of version 3 would hold them: no UIDs yet.
     raw().exec("UPDATE events SET uid = ''");
@@ -58,7 +61,8 @@ TEST_F(EventUidSpanTest, EditsKeepTheUidAndNewEventsGetTheirOwn) {
     for (int i = 0; i < 50; ++i)
         uids.insert(get_event(add_event(make(2027, 1, 1), "모임"))->uid);
     EXPECT_EQ(uids.size(), 50u);
-    const std::int64_t id = add_event(make(2027, 1, 2), EventFields{.title = "a", .uid = "given@example.org"});
+    const std::int64_t id =
+        add_event(make(2027, 1, 2), EventFields{.title = "a", .uid = "given@example.org"});
     EXPECT_EQ(get_event(id)->uid, "given@example.org");
     update_event(id, make(2027, 1, 3), EventFields{.title = "b", .uid = "ignored"});
     EXPECT_EQ(get_event(id)->uid, "given@example.org");
@@ -68,15 +72,19 @@ TEST_F(EventUidSpanTest, EditsKeepTheUidAndNewEventsGetTheirOwn) {
 TEST_F(EventUidSpanTest, AnEventOfSeveralDaysShowsOnEachDayItCovers) {
     init_db();
     add_event(make(2027, 1, 30), EventFields{.title = "수련회", .end_date = "2027-02-01"});
-    const std::int64_t series = add_event(
-        make(2027, 1, 4), EventFields{.title = "월례 기도회", .start_time = "20:00", .end_time = "09:00",
-                                      .rule = "FREQ=MONTHLY;COUNT=3", .end_date = "2027-01-05"});
+    const std::int64_t series = add_event(make(2027, 1, 4), EventFields{.title = "월례 기도회",
+                                                                        .start_time = "20:00",
+                                                                        .end_time = "09:00",
+                                                                        .rule = "FREQ=MONTHLY;COUNT=3",
+                                                                        .end_date = "2027-01-05"});
     skip_occurrence(series, make(2027, 3, 4));
-    EXPECT_THAT(shown(make(2027, 1, 31), make(2027, 2, 5)),
-                ElementsAre("2027-01-31 수련회 from 2027-01-30", "2027-02-01 수련회 from 2027-01-30",
-                            "2027-02-04 월례 기도회 from 2027-02-04", "2027-02-05 월례 기도회 from 2027-02-04"));
+    EXPECT_THAT(
+        shown(make(2027, 1, 31), make(2027, 2, 5)),
+        ElementsAre("2027-01-31 수련회 from 2027-01-30", "2027-02-01 수련회 from 2027-01-30",
+                    "2027-02-04 월례 기도회 from 2027-02-04", "2027-02-05 월례 기도회 from 2027-02-04"));
     // An occurrence begun before the range reaches into it; a skipped one does not.
-    EXPECT_THAT(shown(make(2027, 2, 5), make(2027, 2, 5)), ElementsAre("2027-02-05 월례 기도회 from 2027-02-04"));
+    EXPECT_THAT(shown(make(2027, 2, 5), make(2027, 2, 5)),
+                ElementsAre("2027-02-05 월례 기도회 from 2027-02-04"));
     EXPECT_TRUE(shown(make(2027, 3, 5), make(2027, 3, 5)).empty());
     EXPECT_EQ(get_events_for_month(2027, 2).size(), 3u);  // 1, 4 and 5 February
 }
@@ -99,6 +107,29 @@ TEST_F(EventUidSpanTest, AnEndDateThatIsNoneOrTooFarIsRefused) {
                     }),
                     HasSubstr(c.message));
     }
+}
+
+TEST_F(EventUidSpanTest, ABatchKeepsAllOrNothing) {
+    init_db();
+    {
+        Batch batch("test");
+        add_event(make(2027, 1, 1), "kept");
+        add_event(make(2027, 1, 2), "kept too");
+        batch.commit();
+    }
+    {
+        Batch batch("test");
+        add_event(make(2027, 1, 3), "lost");
+        // A write failing half way spoils the batch: nothing of it may be kept.
+        EXPECT_THROW(skip_occurrence(1, make(2027, 1, 1)), std::runtime_error);
+        EXPECT_THROW(batch.commit(), std::logic_error);
+    }
+    {
+        Batch dropped("test");
+        add_event(make(2027, 1, 4), "never committed");
+    }
+    EXPECT_THAT(test_support::titles_of(get_events_between(make(2027, 1, 1), make(2027, 1, 31))),
+                ElementsAre("kept", "kept too"));
 }
 
 }  // namespace
