@@ -27,9 +27,7 @@ bool same_fields(const EventRecord& stored, Date d, const EventFields& fields) {
            stored.end_date == fields.end_date;
 }
 
-std::string named(const ImportedEvent& event) {
-    return "line " + std::to_string(event.line) + ": VEVENT '" + event.fields.title.substr(0, 60) + "'";
-}
+const std::string& named(const ImportedEvent& event) { return event.label; }
 
 // True when the series `rule` begun on `start` at `time` falls on `d`.
 bool falls_on(const std::string& rule, Date start, const std::string& time, Date d) {

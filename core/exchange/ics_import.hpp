@@ -35,6 +35,7 @@ struct ImportError : std::runtime_error {
 // One VEVENT as the records store takes it.
 struct ImportedEvent {
     std::size_t line = 0;  // where its BEGIN:VEVENT stands
+    std::string label;     // "line 12: VEVENT 'title'", as messages name it
     std::string uid;
     Date date{};
     database::EventFields fields;

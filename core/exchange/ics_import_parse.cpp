@@ -51,6 +51,21 @@ struct Zones {
     }
 };
 
+// `text` for a message: cut after `max` code points, control characters escaped.
+std::string shown(std::string_view text, std::size_t max) {
+    std::size_t kept = 0, end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && kept++ == max)
+            break;
+    }
+    return escape_controls(text.substr(0, end)) + (end < text.size() ? "…" : "");
+}
+
+std::string label_of(icalcomponent* component, const Block& block) {
+    const char* summary = icalcomponent_get_summary(component);
+    return "line " + std::to_string(block.line) + ": VEVENT '" + shown(summary ? summary : "", 40) + "'";
+}
+
 std::string first_error(icalcomponent* component) {
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
@@ -70,7 +85,7 @@ ComponentPtr parse_block(const Block& block) {
         throw ImportError("line " + std::to_string(block.line) + ": libical cannot read this " + block.kind);
     if (const std::string error = first_error(component.get()); !error.empty()) {
         throw ImportError("line " + std::to_string(block.line) + ": " + block.kind + ": " +
-                          error.substr(0, 200));
+                          shown(error, 200));
     }
     return component;
 }
@@ -234,6 +249,7 @@ void count_left_out(icalcomponent* component, ParsedCalendar& out) {
 ImportedEvent event_of(icalcomponent* component, const Block& block, const Zones& zones) {
     ImportedEvent event;
     event.line = block.line;
+    event.label = label_of(component, block);
     const char* uid = icalcomponent_get_uid(component);
     event.uid = uid ? uid : "";
     if (event.uid.size() > database::kMaxUidBytes)
@@ -267,18 +283,6 @@ ImportedEvent event_of(icalcomponent* component, const Block& block, const Zones
     return event;
 }
 
-std::string title_for(icalcomponent* component) {
-    const char* summary = icalcomponent_get_summary(component);
-    std::string title = summary ? summary : "";
-    if (code_points(title) > 40) {
-        std::size_t kept = 0, i = 0;
-        for (; i < title.size() && kept <= 40; ++i)
-            kept += (static_cast<unsigned char>(title[i]) & 0xC0) != 0x80;
-        title = title.substr(0, i - 1) + "…";
-    }
-    return escape_controls(title);
-}
-
 void take_event(const Block& block, const Zones& zones, ParsedCalendar& out) {
     const ComponentPtr component = parse_block(block);
     try {
@@ -286,8 +290,7 @@ void take_event(const Block& block, const Zones& zones, ParsedCalendar& out) {
         count_left_out(component.get(), out);
         out.events.push_back(std::move(event));
     } catch (const Skip& skip) {
-        out.skipped.push_back("line " + std::to_string(block.line) + ": VEVENT '" +
-                              title_for(component.get()) + "': " + skip.why);
+        out.skipped.push_back(label_of(component.get(), block) + ": " + skip.why);
     }
 }
 

@@ -3,8 +3,10 @@
 
 // Each event's UID (given by the migration to rows that had none, kept by
 // every edit) and events that cover several days.
+#include "core/records/backup.hpp"
 #include "core/records/batch.hpp"
 #include "core/records/database.hpp"
+#include "core/records/restore.hpp"
 #include "core/records/uuid.hpp"
 #include "tests/support/records_test.hpp"
 
@@ -107,6 +109,20 @@ TEST_F(EventUidSpanTest, AnEndDateThatIsNoneOrTooFarIsRefused) {
                     }),
                     HasSubstr(c.message));
     }
+}
+
+TEST_F(EventUidSpanTest, BackupAndRestoreKeepUidsAndLastDays) {
+    init_db();
+    const std::int64_t id =
+        add_event(make(2027, 1, 5), EventFields{.title = "수련회", .end_date = "2027-01-07"});
+    const std::string uid = get_event(id)->uid;
+    const std::filesystem::path copy = db_file().parent_path() / "copy.db";
+    backup::copy_database(db_file(), copy);
+    delete_event(id);
+    restore::restore(copy, db_file());
+    const std::optional<EventRecord> back = find_event_by_uid(uid);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->end_date, "2027-01-07");
 }
 
 TEST_F(EventUidSpanTest, ABatchKeepsAllOrNothing) {
