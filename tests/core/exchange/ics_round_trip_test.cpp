@@ -171,10 +171,53 @@ TEST_F(IcsRoundTripTest, LibicalReadsTheWallClockInTheZone) {
     icaltimezone_free(zone, 1);
 }
 
+// What a shell command prints, its empty lines left out.
+std::string output_of(const std::string& command) {
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen((command + " 2>&1").c_str(), "r"), &pclose);
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
+    }
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) {
+        if (buffer[0] != '\n')
+            output += buffer;
+    }
+    return output;
+}
+
+// December as the congregation sees it: the 16th skipped, the 23rd moved to the 24th.
+std::string december(const std::string& series_uid, const std::string& feast_uid) {
+    return "2026-12-02 19:30 수요예배 " + series_uid + "\n" + "2026-12-09 19:30 수요예배 " + series_uid +
+           "\n" + "2026-12-24 20:00 성탄 전야 예배 " + series_uid + "\n" + "2026-12-25 성탄절 연합예배 " +
+           feast_uid + "\n" + "2026-12-30 19:30 수요예배 " + series_uid + "\n";
+}
+
+// khal from Debian imports the file into a calendar of its own and lists December.
+TEST_F(IcsRoundTripTest, KhalImportsTheFileAndListsDecemberOnTheWallClock) {
+    const std::int64_t wednesday = add_winter();
+    const std::filesystem::path file = second_.write("winter.ics", export_events());
+    const std::filesystem::path calendar = second_.path() / "church";
+    std::filesystem::create_directories(calendar);
+    const std::filesystem::path config = second_.write(
+        "khal.conf", "[calendars]\n[[church]]\npath = " + calendar.string() +
+                         "\n[locale]\nlocal_timezone = Asia/Seoul\ndefault_timezone = Asia/Seoul\n"
+                         "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                         "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                         "[default]\ndefault_calendar = church\n[sqlite]\npath = " +
+                         (second_.path() / "khal.db").string() + "\n");
+    const std::string khal = "khal -c " + config.string();
+    EXPECT_EQ(output_of(khal + " import --batch -a church " + file.string()), "");
+    EXPECT_EQ(
+        output_of(khal + " list 2026-12-01 2026-12-31 --day-format '' --format '{start} {title} {uid}'"),
+        december(database::get_event(wednesday)->uid, database::get_event(wednesday + 2)->uid));
+}
+
 // Python's icalendar with recurring_ical_events, from Debian, expands the
 // series as another calendar would.
 TEST_F(IcsRoundTripTest, PythonIcalendarSeesDecemberAsTheCongregationDoes) {
-    add_winter();
+    const std::int64_t wednesday = add_winter();
     const std::filesystem::path file = second_.write("winter.ics", export_events());
     const std::filesystem::path script = second_.write("read.py", R"(
 import datetime, sys, icalendar, recurring_ical_events
@@ -188,19 +231,8 @@ for e in sorted(recurring_ical_events.of(calendar).between(datetime.date(2026, 1
         start = start.astimezone(seoul).strftime('%Y-%m-%d %H:%M')
     print(start, e['SUMMARY'], e['UID'])
 )");
-    const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string() + " 2>&1";
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe.get()))
-        output += buffer;
-    const std::string uid = database::find_event_by_uid(database::get_event(1)->uid)->uid;
-    EXPECT_EQ(output, "2026-12-02 19:30 수요예배 " + uid + "\n" +            //
-                          "2026-12-09 19:30 수요예배 " + uid + "\n" +        // 16th skipped
-                          "2026-12-24 20:00 성탄 전야 예배 " + uid + "\n" +  // moved from the 23rd
-                          "2026-12-25 성탄절 연합예배 " + database::get_event(3)->uid + "\n" +
-                          "2026-12-30 19:30 수요예배 " + uid + "\n");
+    EXPECT_EQ(output_of("/usr/bin/python3 " + script.string() + " " + file.string()),
+              december(database::get_event(wednesday)->uid, database::get_event(wednesday + 2)->uid));
 }
 
 }  // namespace
