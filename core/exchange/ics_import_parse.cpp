@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace harnoly::ics {
 namespace {
@@ -36,21 +37,6 @@ struct Skip {
 
 constexpr std::string_view kLibicalPrefix = "/freeassociation.sourceforge.net/";
 
-struct Zones {
-    std::map<std::string, std::unique_ptr<icaltimezone, ZoneFree>> own;  // the file's VTIMEZONEs
-    icaltimezone* records = nullptr;
-
-    icaltimezone* find(std::string tzid) const {
-        if (const auto found = own.find(tzid); found != own.end())
-            return found->second.get();
-        if (tzid.starts_with(kLibicalPrefix))
-            tzid.erase(0, kLibicalPrefix.size());
-        if (icaltimezone* named = named_zone(tzid))
-            return named;
-        throw Skip{"its time zone '" + tzid.substr(0, 80) + "' is neither in the file nor known"};
-    }
-};
-
 // `text` for a message: cut after `max` code points, control characters escaped.
 std::string shown(std::string_view text, std::size_t max) {
     std::size_t kept = 0, end = 0;
@@ -60,6 +46,29 @@ std::string shown(std::string_view text, std::size_t max) {
     }
     return escape_controls(text.substr(0, end)) + (end < text.size() ? "…" : "");
 }
+
+// Each zone libical expands costs memory up to the latest year asked of it.
+constexpr std::size_t kMaxZones = 64;
+
+struct Zones {
+    std::map<std::string, std::unique_ptr<icaltimezone, ZoneFree>> own;  // the file's VTIMEZONEs
+    mutable std::set<std::string> named;                                 // Olson names used
+    icaltimezone* records = nullptr;
+
+    icaltimezone* find(std::string tzid) const {
+        if (const auto found = own.find(tzid); found != own.end())
+            return found->second.get();
+        if (tzid.starts_with(kLibicalPrefix))
+            tzid.erase(0, kLibicalPrefix.size());
+        if (!named.contains(tzid) && named.size() >= kMaxZones)
+            throw Skip{"the file names more than " + std::to_string(kMaxZones) + " time zones"};
+        if (icaltimezone* zone = named_zone(tzid)) {
+            named.insert(tzid);
+            return zone;
+        }
+        throw Skip{"its time zone '" + shown(tzid, 80) + "' is neither in the file nor known"};
+    }
+};
 
 std::string label_of(icalcomponent* component, const Block& block) {
     const char* summary = icalcomponent_get_summary(component);
@@ -96,6 +105,9 @@ void add_zone(const Block& block, Zones& zones) {
     if (!tzid || !icalproperty_get_tzid(tzid))
         throw ImportError("line " + std::to_string(block.line) + ": VTIMEZONE without a TZID");
     const std::string name = icalproperty_get_tzid(tzid);
+    if (zones.own.size() >= kMaxZones)
+        throw ImportError("line " + std::to_string(block.line) + ": more than " + std::to_string(kMaxZones) +
+                          " VTIMEZONEs");
     std::unique_ptr<icaltimezone, ZoneFree> zone(icaltimezone_new());
     if (!icaltimezone_set_component(zone.get(), component.get()))
         throw ImportError("line " + std::to_string(block.line) + ": VTIMEZONE '" + name + "' cannot be used");

@@ -53,7 +53,8 @@ icaltimezone* named_zone(const std::string& olson) {
         return found->second.get();
     icaltimezone* builtin = olson.empty() ? nullptr : icaltimezone_get_builtin_timezone(olson.c_str());
     icaltimezone* zone = builtin ? renamed_zone(builtin, olson) : nullptr;
-    zones.emplace(olson, zone);
+    if (zone)  // unknown names are not kept: an imported file may hold any number of them
+        zones.emplace(olson, zone);
     return zone;
 }
 
