@@ -8,10 +8,17 @@
 
 #include "core/records/batch.hpp"
 #include "core/records/recurrence.hpp"
+#include "core/system/file_kind.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace harnoly::ics {
 namespace {
@@ -167,16 +174,45 @@ ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run) {
     return summary;
 }
 
-ImportSummary import_file(const std::filesystem::path& path, const std::string& records_zone, bool dry_run) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path.string() + ": cannot be read");
+namespace {
+
+// The file's bytes, at most kMaxImportBytes + 1 (parse_calendar refuses the
+// rest). Opened without blocking and checked to be a regular file first, so
+// that a FIFO or a device cannot stall or flood the import.
+std::string read_calendar_file(const std::filesystem::path& path) {
+    const auto fail = [&](const std::string& why) {
+        throw std::runtime_error(path.string() + ": " + why + "; nothing was imported");
+    };
+    struct Descriptor {
+        int fd;
+        ~Descriptor() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0)
+        fail(std::string("cannot be opened: ") + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        fail(std::string("not a regular file but ") + file_kind::kind_of(info.st_mode));
     std::string text;
-    text.resize(kMaxImportBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        throw std::runtime_error(path.string() + ": cannot be read");
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    char chunk[65536];
+    while (text.size() <= kMaxImportBytes) {
+        const ssize_t got = ::read(file.fd, chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            fail(std::string("cannot be read: ") + std::strerror(errno));
+        if (got > 0)
+            text.append(chunk, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+}  // namespace
+
+ImportSummary import_file(const std::filesystem::path& path, const std::string& records_zone, bool dry_run) {
+    const std::string text = read_calendar_file(path);
     try {
         return import_events(parse_calendar(text, records_zone), dry_run);
     } catch (const ImportError& e) {

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,24 @@ TEST_F(IcsImportTest, AnErrorNamesItsLineAndWritesNothing) {
     const std::filesystem::path file = dir_.write("broken.ics", cases[0].text);
     EXPECT_THROW(import_file(file, "Asia/Seoul", false), ImportError);
     EXPECT_TRUE(database::get_events_between(make(2027, 1, 1), make(2027, 12, 31)).empty());
+}
+
+TEST_F(IcsImportTest, OnlyARegularFileIsRead) {
+    const std::filesystem::path fifo = dir_.path() / "pipe.ics";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {fifo, "not a regular file but a FIFO; nothing was imported"},
+        {dir_.path(), "not a regular file but a directory"},
+        {dir_.path() / "missing.ics", "cannot be opened: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(test_support::message_of([&] { import_file(c.file, "Asia/Seoul", false); }),
+                    HasSubstr(c.file.string() + ": " + c.message));
+    }
 }
 
 TEST_F(IcsImportTest, WhatCannotBeKeptIsCountedAndListed) {
