@@ -180,7 +180,7 @@ void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vecto
         const int span = span_of(*start, text_of(select.getColumn(12)));
         recurrence::Expansion expansion =
             recurrence::expand(text_of(select.getColumn(8)), *start, text_of(select.getColumn(4)),
-                               date::add_days(from, -span), to);
+                               std::max(date::add_days(from, -span), reach), to);
         if (!expansion.rule_error.empty()) {
             if (*start >= from) {
                 EventRecord series = event_of(select);
