@@ -453,9 +453,8 @@ namespace {
 
 // Each day's single events, counted on idx_events_single_day alone. A row
 // whose date text is no real date is left out, as add_single_events leaves
-// it. An event lasting several days would come in here by a range of days
-// (its first day up to `to`, its last from `from`) and count on each day of
-// its span within [from, to].
+// it. An event lasting several days counts here on its first day, and on
+// its later days through add_later_span_days.
 void count_single_events(SQLite::Database& db, const std::string& from, const std::string& to,
                          std::map<std::string, DayEvents>& days) {
     SQLite::Statement count(db,
@@ -485,16 +484,14 @@ void read_first_single_events(SQLite::Database& db, std::size_t lines,
     }
 }
 
-// Each occurrence of a series counts on its day and takes its place among
-// the day's first lines by its start time.
-void add_series_days(SQLite::Database& db, Date from, Date to, std::size_t lines,
-                     std::map<std::string, DayEvents>& days) {
-    std::vector<EventRecord> occurrences;
-    add_series_occurrences(db, from, to, occurrences);
+// Each of `shown` counts on its day and takes its place among the day's
+// first lines by its start time.
+void add_into_days(std::vector<EventRecord>& shown, std::size_t lines,
+                   std::map<std::string, DayEvents>& days) {
     const auto before = [](const EventRecord& a, const EventRecord& b) {
         return std::tie(a.start_time, a.id) < std::tie(b.start_time, b.id);
     };
-    for (EventRecord& occurrence : occurrences) {
+    for (EventRecord& occurrence : shown) {
         DayEvents& day = days[occurrence.date_key];
         ++day.count;
         const auto at = std::upper_bound(day.first.begin(), day.first.end(), occurrence, before);
@@ -504,6 +501,34 @@ void add_series_days(SQLite::Database& db, Date from, Date to, std::size_t lines
         if (day.first.size() > lines)
             day.first.pop_back();
     }
+}
+
+// The days after the first of single events lasting several days: their
+// first day, when in the range, was counted and read with the others.
+void add_later_span_days(SQLite::Database& db, Date from, Date to, std::size_t lines,
+                         std::map<std::string, DayEvents>& days) {
+    SQLite::Statement select(db, std::string("SELECT ") + kColumns +
+                                     " FROM events WHERE end_date <> '' AND end_date >= ? AND date_key <= ?"
+                                     " AND rrule = ''");
+    select.bind(1, date::date_key(from));
+    select.bind(2, date::date_key(to));
+    std::vector<EventRecord> shown;
+    while (select.executeStep()) {
+        const EventRecord event = event_of(select);
+        const std::optional<Date> start = date::parse_date_key(event.date_key);
+        const int span = start ? span_of(*start, event.end_date) : 0;
+        if (span > 0)
+            add_covered_days(event, *start, span, from, to, shown);
+    }
+    std::erase_if(shown, [](const EventRecord& day) { return day.date_key == day.start_date; });
+    add_into_days(shown, lines, days);
+}
+
+void add_series_days(SQLite::Database& db, Date from, Date to, std::size_t lines,
+                     std::map<std::string, DayEvents>& days) {
+    std::vector<EventRecord> occurrences;
+    add_series_occurrences(db, from, to, occurrences);
+    add_into_days(occurrences, lines, days);
 }
 
 }  // namespace
@@ -516,6 +541,7 @@ std::map<std::string, DayEvents> get_day_events(Date from, Date to, std::size_t 
         std::map<std::string, DayEvents> days;
         count_single_events(db, from_key, to_key, days);
         read_first_single_events(db, lines, days);
+        add_later_span_days(db, from, to, lines, days);
         add_series_days(db, from, to, lines, days);
         return days;
     });

@@ -140,9 +140,8 @@ constexpr const char* kEventUidsAndSpans[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 5> kMigrations = {kEventDetails, kSermonTitles,
-                                                                     kSearchIndexes, kSingleEventDays,
-                                                                     kEventUidsAndSpans};
+constexpr std::array<std::span<const char* const>, 5> kMigrations = {
+    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kEventUidsAndSpans};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
