@@ -75,7 +75,8 @@ void copy_rows(SQLite::Database& source, SQLite::Database& copy, const std::stri
     if (names.empty())
         return;
     const RawStatement select = prepared(source, "SELECT " + names + " FROM \"" + table + "\"");
-    const RawStatement insert = prepared(copy, "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + slots + ")");
+    const RawStatement insert =
+        prepared(copy, "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + slots + ")");
     const int count = sqlite3_column_count(select.get());
     int status = SQLITE_OK;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {

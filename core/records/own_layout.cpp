@@ -21,8 +21,8 @@ struct Layout {
 };
 
 std::vector<SchemaObject> objects_of(SQLite::Database& db) {
-    SQLite::Statement rows(db,
-                           "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_master ORDER BY rowid");
+    SQLite::Statement rows(
+        db, "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_master ORDER BY rowid");
     std::vector<SchemaObject> objects;
     while (rows.executeStep()) {
         objects.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(),
@@ -89,9 +89,9 @@ std::vector<SchemaObject> foreign_objects(SQLite::Database& db, int version) {
     const std::vector<SchemaObject>& own = objects_at(version);
     std::vector<SchemaObject> foreign;
     for (SchemaObject& object : objects_of(db)) {
-        const bool known = sqlites_own(object) || std::any_of(own.begin(), own.end(), [&](const SchemaObject& o) {
-                               return same_object(o, object);
-                           });
+        const bool known =
+            sqlites_own(object) || std::any_of(own.begin(), own.end(),
+                                               [&](const SchemaObject& o) { return same_object(o, object); });
         if (!known)
             foreign.push_back(std::move(object));
     }

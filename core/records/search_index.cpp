@@ -71,12 +71,14 @@ std::vector<std::int64_t> out_of_step(SQLite::Database& db, const Index& index) 
 
 }  // namespace
 
-void refresh(SQLite::Database& db, Indexed table, std::int64_t rowid) { refresh_in(db, index_of(table), rowid); }
+void refresh(SQLite::Database& db, Indexed table, std::int64_t rowid) {
+    refresh_in(db, index_of(table), rowid);
+}
 
 void refresh_date(SQLite::Database& db, Indexed table, const std::string& key) {
     const Index& index = index_of(table);
-    SQLite::Statement row(db, std::string("SELECT ") + index.key + " FROM " + index.table +
-                                  " WHERE date_key = ?");
+    SQLite::Statement row(
+        db, std::string("SELECT ") + index.key + " FROM " + index.table + " WHERE date_key = ?");
     row.bind(1, key);
     std::vector<std::int64_t> rowids;
     while (row.executeStep())
