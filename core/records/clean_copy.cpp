@@ -160,6 +160,8 @@ void keep_as(SQLite::Database& from, const fs::path& target) {
     {
         SQLite::Database copy = access::open_file(target, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         backup::copy_pages(from, copy);
+        // The pages carry the source's journal mode; a kept copy needs no log beside it.
+        schema::use_rollback_journal(copy);
     }
     scratch.keep();
 }

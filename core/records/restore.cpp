@@ -69,15 +69,6 @@ void keep_unreadable(const fs::path& db, const fs::path& safety) {
     fs::remove(db.string() + "-shm");
 }
 
-// Back to the program's rollback journal; a reader holding the file keeps it
-// in its log mode until it lets go, which loses nothing.
-void leave_log_mode(SQLite::Database& live) {
-    try {
-        live.exec("PRAGMA journal_mode = DELETE");
-    } catch (const SQLite::Exception&) {
-    }
-}
-
 // Writes the staged copy into the current file through SQLite, after
 // keeping what the file holds, its log included. False when SQLite cannot
 // read the current file.
@@ -101,7 +92,7 @@ bool write_into_current(const fs::path& staged, const fs::path& db, RestoreResul
     }
     SQLite::Database source = database::access::open_file(staged, SQLite::OPEN_READONLY);
     backup::copy_pages(source, live);
-    leave_log_mode(live);
+    database::schema::use_rollback_journal(live);
     return true;
 }
 

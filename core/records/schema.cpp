@@ -354,6 +354,15 @@ void build_layout(SQLite::Database& db, int version) {
     transaction.commit();
 }
 
+void use_rollback_journal(SQLite::Database& db) {
+    try {
+        if (db.execAndGet("PRAGMA journal_mode").getString() == "wal")
+            db.exec("PRAGMA journal_mode = DELETE");
+    } catch (const SQLite::Exception&) {
+        // Another connection holds the log; the next start tries again.
+    }
+}
+
 OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_first,
                    const ProgressReport& progress) {
     const int found = version_of(db);
@@ -364,6 +373,7 @@ OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_fi
         result.notice = newer_file_message(path, found);
         return result;
     }
+    use_rollback_journal(db);
     const std::vector<own_layout::SchemaObject> foreign = own_layout::foreign_objects(db, found);
     if (foreign.empty() && found == kSchemaVersion) {
         check_original_columns(db, path);

@@ -28,6 +28,10 @@ enum class CopyFirst { yes, no };
 OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path,
                    CopyFirst copy_first = CopyFirst::yes, const ProgressReport& progress = {});
 
+// Puts a file another program left in WAL mode back to the rollback journal
+// this program keeps, when nobody else holds its log; otherwise it stays as it is.
+void use_rollback_journal(SQLite::Database& db);
+
 // Creates this program's layout of `version` (0 to kSchemaVersion) in the
 // empty database `db`, in one transaction.
 void build_layout(SQLite::Database& db, int version);

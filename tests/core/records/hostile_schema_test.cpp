@@ -99,7 +99,8 @@ TEST_F(HostileSchemaTest, ObjectsTheProgramDidNotMakeAreReportedKeptInACopyAndRe
         ASSERT_EQ(kept_copies().size(), 1u);
         EXPECT_EQ(opened.removed_copy, kept_copies().front());
         EXPECT_THAT(opened.notice, HasSubstr(opened.removed_copy.string()));
-        EXPECT_EQ(rows_in(opened.removed_copy, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"),
+        EXPECT_EQ(rows_in(opened.removed_copy,
+                          "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"),
                   hostile_schema)
             << "the copy is the file as it was";
         EXPECT_TRUE(init_db().removed.empty()) << "a second start finds nothing more";
@@ -126,7 +127,8 @@ TEST_F(HostileSchemaTest, LayoutVersionsOutOfRangeAreNamedAndNeverUsedAsAnIndex)
         int version;
         bool opens_read_only;
     };
-    const Case cases[] = {{-1, false}, {-5, false}, {INT_MIN, false}, {kSchemaVersion + 1, true}, {INT_MAX, true}};
+    const Case cases[] = {
+        {-1, false}, {-5, false}, {INT_MIN, false}, {kSchemaVersion + 1, true}, {INT_MAX, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         raw().exec("PRAGMA user_version = " + std::to_string(c.version));

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,12 @@ TEST_F(RestoreLogTest, ABackupsOwnTriggersViewsAndTablesNeverReachTheRecords) {
     const fs::path hostile = root_ / "hostile.db";
     backup::copy_database(db_file(), hostile);
     SQLite::Database(hostile, SQLite::OPEN_READWRITE)
-        .exec("CREATE TRIGGER evil AFTER INSERT ON notes BEGIN"
-              " DELETE FROM notes; DELETE FROM events; DELETE FROM sermon_texts; END;"
-              "CREATE VIEW peek AS SELECT * FROM notes;"
-              "CREATE TABLE stash (x); CREATE INDEX stash_x ON stash(x);"
-              "PRAGMA journal_mode = WAL");
+        .exec(
+            "CREATE TRIGGER evil AFTER INSERT ON notes BEGIN"
+            " DELETE FROM notes; DELETE FROM events; DELETE FROM sermon_texts; END;"
+            "CREATE VIEW peek AS SELECT * FROM notes;"
+            "CREATE TABLE stash (x); CREATE INDEX stash_x ON stash(x);"
+            "PRAGMA journal_mode = WAL");
     database::save_note(make(2026, 5, 2), "복원 전 메모");
 
     restore(hostile, db_file());
@@ -83,7 +85,8 @@ TEST_F(RestoreLogTest, ABackupsOwnTriggersViewsAndTablesNeverReachTheRecords) {
 // Another connection keeps the live file in WAL mode with a log it has not
 // merged: the log is in the safety copy, never in the restored records.
 TEST_F(RestoreLogTest, ALogHeldByAnotherConnectionIsKeptAndNeverAppliedToTheRestoredFile) {
-    SQLite::Database other(db_file(), SQLite::OPEN_READWRITE);
+    auto other_connection = std::make_unique<SQLite::Database>(db_file(), SQLite::OPEN_READWRITE);
+    SQLite::Database& other = *other_connection;
     other.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
     other.exec("INSERT INTO notes (date_key, content) VALUES ('2026-05-09', '로그에만 있는 메모')");
     ASSERT_TRUE(fs::exists(db_file().string() + "-wal"));
@@ -104,6 +107,12 @@ TEST_F(RestoreLogTest, ALogHeldByAnotherConnectionIsKeptAndNeverAppliedToTheRest
     }
     EXPECT_EQ(database::load_note(make(2026, 5, 10)), "복원 뒤 다른 연결");
     EXPECT_EQ(database::load_note(make(2026, 5, 9)), "");
+    other_connection.reset();
+    database::init_db();
+    EXPECT_EQ(rows_of("PRAGMA journal_mode"), "delete\n")
+        << "the program's journal mode once the holder let go";
+    EXPECT_EQ(database::load_note(make(2026, 5, 10)), "복원 뒤 다른 연결");
+    EXPECT_THAT(leftovers(file_names_in(data_dir_)), ::testing::IsEmpty());
 }
 
 TEST_F(RestoreLogTest, ARestoreFailingPartWayChangesNothingAndLeavesNothing) {

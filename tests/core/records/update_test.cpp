@@ -36,8 +36,8 @@ protected:
         SQLite::Database db(db_file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(read_bytes(fs::path(HARNOLY_FIXTURES_DIR) / "records" / "version0.sql"));
         for (int i = 0; i < 40; ++i) {
-            db.exec("INSERT INTO notes (date_key, content) VALUES ('2025-01-" + std::to_string(10 + i) + "', '" +
-                    std::string(3000, static_cast<char>('a' + i % 26)) + "')");
+            db.exec("INSERT INTO notes (date_key, content) VALUES ('2025-01-" + std::to_string(10 + i) +
+                    "', '" + std::string(3000, static_cast<char>('a' + i % 26)) + "')");
         }
         if (!extra.empty())
             db.exec(extra);
