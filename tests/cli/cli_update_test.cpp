@@ -53,7 +53,8 @@ TEST_F(CliUpdate, OpeningSaysWhatItFoundOnStandardError) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"CREATE TRIGGER evil AFTER INSERT ON notes BEGIN DELETE FROM events; END", kExitOk,
+        {"CREATE TRIGGER evil AFTER INSERT ON notes BEGIN DELETE FROM events; END",
+         kExitOk,
          {"trigger evil", "never run", "before-cleanup-"}},
         {"PRAGMA user_version = -5", kExitData, {"layout version -5", db_file()}},
         {"PRAGMA user_version = -2147483648", kExitData, {"layout version -2147483648"}},
@@ -70,19 +71,20 @@ TEST_F(CliUpdate, OpeningSaysWhatItFoundOnStandardError) {
         if (c.status == kExitOk) {
             EXPECT_THAT(r.out, HasSubstr("당회"));
         }
-        SQLite::Database(db_file(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = " +
-                                                                 std::to_string(database::kSchemaVersion));
+        SQLite::Database(db_file(), SQLite::OPEN_READWRITE)
+            .exec("PRAGMA user_version = " + std::to_string(database::kSchemaVersion));
     }
 }
 
 TEST_F(CliUpdate, AnUpdateLongerThanAMomentSaysSoOnOneLine) {
     SQLite::Database(db_file(), SQLite::OPEN_READWRITE)
-        .exec("DROP TABLE notes_search; DROP TABLE sermons_search; DROP TABLE events_search;"
-              " PRAGMA user_version = 2");
+        .exec(
+            "DROP TABLE notes_search; DROP TABLE sermons_search; DROP TABLE events_search;"
+            " PRAGMA user_version = 2");
     std::ostringstream err;
     database::init_db(progress_line(err, db_file(), std::chrono::milliseconds(0)));
-    EXPECT_EQ(err.str(), "harnoly-cli: bringing the records file " + db_file() + " from layout version 2 up to " +
-                             std::to_string(database::kSchemaVersion) +
+    EXPECT_EQ(err.str(), "harnoly-cli: bringing the records file " + db_file() +
+                             " from layout version 2 up to " + std::to_string(database::kSchemaVersion) +
                              "; a large file takes a while, please wait\n");
     std::ostringstream quiet;
     database::init_db(progress_line(quiet, db_file()));

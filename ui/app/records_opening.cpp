@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/app/records_opening.hpp"
+
+#include "ui/app/update_progress_dialog.hpp"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <exception>
+#include <optional>
+#include <thread>
+
+namespace harnoly::ui {
+namespace {
+
+// Reports closer together than this are dropped, except the last.
+constexpr std::chrono::milliseconds kReportGap{30};
+
+}  // namespace
+
+database::OpenResult open_showing_progress(std::chrono::milliseconds show_after) {
+    UpdateProgressDialog dialog(database::db_path());
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<database::OpenResult> opened;
+    std::exception_ptr failure;
+    // Runs on the worker: hands each report to the dialog on this thread.
+    auto post = [&dialog, &clock, show_after, last = std::chrono::steady_clock::time_point{}](
+                    const database::UpdateProgress& progress) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (progress.fraction < 1 && now - last < kReportGap)
+            return;
+        last = now;
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, &clock, show_after, progress] {
+                dialog.show_progress(progress);
+                if (!dialog.isVisible() && clock.elapsed() >= show_after.count())
+                    dialog.show();
+            },
+            Qt::QueuedConnection);
+    };
+    std::thread worker([&] {
+        try {
+            opened = database::init_db(post);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    dialog.hide();
+    if (failure)
+        std::rethrow_exception(failure);
+    return *opened;
+}
+
+}  // namespace harnoly::ui
