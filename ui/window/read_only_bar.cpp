@@ -30,8 +30,8 @@ ReadOnlyBar::ReadOnlyBar(int found, QWidget* parent) : QToolBar(parent), _found(
 }
 
 void ReadOnlyBar::_relabel() {
-    _text->setText(lang::t(u"read_only_records"_s,
-                           {{u"found"_s, _found}, {u"known"_s, database::kSchemaVersion}}));
+    _text->setText(
+        lang::t(u"read_only_records"_s, {{u"found"_s, _found}, {u"known"_s, database::kSchemaVersion}}));
     _text->setStyleSheet(theme::sheets::text(theme::sheets::Text::unsaved));
 }
 
