@@ -4,12 +4,12 @@
 // Opening the records at start as the user sees it: a window with a bar
 // while an older file is brought up to date, a second start told the file
 // is being updated, and a newer file under a read-only bar with autosave off.
+#include "ui/app/records_opening.hpp"
 #include "core/records/database.hpp"
 #include "core/records/update_lock.hpp"
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "ui/app/read_only_window.hpp"
-#include "ui/app/records_opening.hpp"
 #include "ui/app/startup_checks.hpp"
 #include "ui/parts/autosave.hpp"
 #include "ui/window/main_window.hpp"
@@ -69,11 +69,12 @@ protected:
     void make_older_file() const {
         database::init_db();
         SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
-        db.exec("DROP TABLE notes_search; DROP TABLE sermons_search; DROP TABLE events_search;"
-                " PRAGMA user_version = 2");
+        db.exec(
+            "DROP TABLE notes_search; DROP TABLE sermons_search; DROP TABLE events_search;"
+            " PRAGMA user_version = 2");
         for (int i = 0; i < 200; ++i) {
-            db.exec("INSERT INTO notes (date_key, content) VALUES ('2025-" + std::to_string(1000 + i) + "', '" +
-                    std::string(2000, static_cast<char>('a' + i % 26)) + "')");
+            db.exec("INSERT INTO notes (date_key, content) VALUES ('2025-" + std::to_string(1000 + i) +
+                    "', '" + std::string(2000, static_cast<char>('a' + i % 26)) + "')");
         }
     }
 
@@ -132,7 +133,9 @@ TEST_F(RecordsOpeningTest, ANewerFileOpensUnderAReadOnlyBarWithAutosaveOff) {
     auto* bar = window.findChild<QToolBar*>(u"read_only_bar"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    const auto bar_text = [&] { return window.findChild<QLabel*>(u"read_only_text"_s)->text().toStdString(); };
+    const auto bar_text = [&] {
+        return window.findChild<QLabel*>(u"read_only_text"_s)->text().toStdString();
+    };
     EXPECT_THAT(bar_text(), HasSubstr("읽기 전용"));
     EXPECT_THAT(bar_text(), HasSubstr("저장할 수 없습니다"));
     EXPECT_THAT(bar_text(), HasSubstr(std::to_string(database::kSchemaVersion + 3)));
