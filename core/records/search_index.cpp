@@ -41,6 +41,11 @@ std::string fill_sql(const Index& index) {
            index.key + ", " + column_list(index, "") + " FROM " + index.table;
 }
 
+void refill(SQLite::Database& db, const Index& index) {
+    db.exec(std::string("DELETE FROM ") + index.name);
+    db.exec(fill_sql(index));
+}
+
 void refresh_in(SQLite::Database& db, const Index& index, std::int64_t rowid) {
     SQLite::Statement remove(db, std::string("DELETE FROM ") + index.name + " WHERE rowid = ?");
     remove.bind(1, rowid);
@@ -88,23 +93,30 @@ void refresh_date(SQLite::Database& db, Indexed table, const std::string& key) {
 }
 
 void rebuild(SQLite::Database& db) {
-    for (const Index& index : indexes()) {
-        db.exec(std::string("DELETE FROM ") + index.name);
-        db.exec(fill_sql(index));
-    }
+    for (const Index& index : indexes())
+        refill(db, index);
 }
+
+namespace {
+
+// Each alone in its statement, so SQLite counts pages and reads one end of
+// the tree instead of visiting every row.
+std::int64_t count_of(SQLite::Database& db, const std::string& table) {
+    return db.execAndGet("SELECT count(*) FROM " + table).getInt64();
+}
+
+std::int64_t last_key(SQLite::Database& db, const std::string& key, const std::string& table) {
+    return db.execAndGet("SELECT coalesce(max(" + key + "), 0) FROM " + table).getInt64();
+}
+
+}  // namespace
 
 bool keys_in_step(SQLite::Database& db) {
     // The size table holds one row per entry: the keys are read without the text.
     for (const Index& index : indexes()) {
-        const std::string summary = "SELECT count(*), coalesce(max(k), 0), total(k) FROM ";
-        SQLite::Statement rows(db, summary + "(SELECT " + index.key + " AS k FROM " + index.table + ")");
-        SQLite::Statement entries(db, summary + "(SELECT id AS k FROM " + index.name + "_docsize)");
-        rows.executeStep();
-        entries.executeStep();
-        if (rows.getColumn(0).getInt64() != entries.getColumn(0).getInt64() ||
-            rows.getColumn(1).getInt64() != entries.getColumn(1).getInt64() ||
-            rows.getColumn(2).getDouble() != entries.getColumn(2).getDouble()) {
+        const std::string entries = std::string(index.name) + "_docsize";
+        if (count_of(db, index.table) != count_of(db, entries) ||
+            last_key(db, index.key, index.table) != last_key(db, "id", entries)) {
             return false;
         }
     }
@@ -112,8 +124,15 @@ bool keys_in_step(SQLite::Database& db) {
 }
 
 void catch_up(SQLite::Database& db) {
+    // Past this many rows, filling the index anew costs less than row by row.
+    constexpr std::size_t kRowByRow = 1000;
     for (const Index& index : indexes()) {
-        for (const std::int64_t rowid : out_of_step(db, index))
+        const std::vector<std::int64_t> keys = out_of_step(db, index);
+        if (keys.size() > kRowByRow) {
+            refill(db, index);
+            continue;
+        }
+        for (const std::int64_t rowid : keys)
             refresh_in(db, index, rowid);
     }
 }
