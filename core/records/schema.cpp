@@ -369,6 +369,7 @@ OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_fi
     check_known(found, path);
     OpenResult result{found, found, false, {}, {}, {}, {}};
     if (found > kSchemaVersion) {
+        check_original_columns(db, path);
         result.read_only = true;
         result.notice = newer_file_message(path, found);
         return result;

@@ -5,10 +5,12 @@
 
 #include "ui/app/update_progress_dialog.hpp"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <exception>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -17,6 +19,10 @@ namespace {
 
 // Reports closer together than this are dropped, except the last.
 constexpr std::chrono::milliseconds kReportGap{30};
+
+// The loop's status when the worker ended it; any other came from
+// QCoreApplication::exit (a quit signal), which the main loop must see too.
+constexpr int kOpened = std::numeric_limits<int>::min();
 
 }  // namespace
 
@@ -49,11 +55,15 @@ database::OpenResult open_showing_progress(std::chrono::milliseconds show_after)
         } catch (...) {
             failure = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.exit(kOpened); }, Qt::QueuedConnection);
     });
-    loop.exec();
+    const int status = loop.exec();
     worker.join();
     dialog.hide();
+    if (status != kOpened)
+        QMetaObject::invokeMethod(
+            qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     if (failure)
         std::rethrow_exception(failure);
     return *opened;

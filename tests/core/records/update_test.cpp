@@ -4,6 +4,7 @@
 // Bringing a file up to date as the user sees it: progress on the way, a
 // second program told the file is being updated, a failure that says where
 // the file was left, and a copy that fails leaving nothing behind.
+#include "core/records/backup.hpp"
 #include "core/records/database.hpp"
 #include "core/records/update_lock.hpp"
 #include "tests/support/file_size_limit.hpp"
@@ -111,7 +112,7 @@ TEST_F(UpdateTest, AFailedMigrationSaysTheVersionTheFileIsLeftAt) {
     }
 }
 
-TEST_F(UpdateTest, ACopyBeforeUpdatingThatFailsLeavesNothingAndNamesAFolderItCannotWrite) {
+TEST_F(UpdateTest, ACopyBeforeUpdatingThatFailsLeavesNothingBehind) {
     make_version0_file();
     const std::string bytes = read_bytes(db_file());
     {
@@ -121,15 +122,28 @@ TEST_F(UpdateTest, ACopyBeforeUpdatingThatFailsLeavesNothingAndNamesAFolderItCan
     }
     EXPECT_EQ(read_bytes(db_file()), bytes);
     EXPECT_THAT(file_names_in(data_dir_), ElementsAre("church_calendar.db"));
+}
 
+// A folder the user may not write: the records' own when its mode restricts
+// this user, else /sys, which refuses new files even to root.
+TEST_F(UpdateTest, ACopyIntoAFolderThatCannotBeWrittenNamesTheFolder) {
+    make_version0_file();
+    const std::string bytes = read_bytes(db_file());
     fs::permissions(data_dir_, fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(data_dir_.c_str(), W_OK) == 0) {
         fs::permissions(data_dir_, fs::perms::owner_all);
-        GTEST_SKIP() << "directory modes do not restrict this user";
+        const fs::path sys = "/sys";
+        if (!fs::is_directory(sys))
+            GTEST_SKIP() << "no folder here refuses this user";
+        const std::string message =
+            message_of([&] { backup::copy_database(db_file(), sys / "harnoly-records-copy.db"); });
+        EXPECT_THAT(message, HasSubstr("the folder /sys cannot be written"));
+        EXPECT_FALSE(fs::exists(sys / "harnoly-records-copy.db"));
+        return;
     }
     const std::string message = message_of([] { init_db(); });
     fs::permissions(data_dir_, fs::perms::owner_all);
-    EXPECT_THAT(message, HasSubstr("cannot create a file in " + data_dir_.string()));
+    EXPECT_THAT(message, HasSubstr("the folder " + data_dir_.string() + " cannot be written"));
     EXPECT_EQ(read_bytes(db_file()), bytes);
     EXPECT_THAT(file_names_in(data_dir_), ElementsAre("church_calendar.db"));
 }
