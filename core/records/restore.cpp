@@ -91,7 +91,15 @@ bool write_into_current(const fs::path& staged, const fs::path& db, RestoreResul
         clean_copy::keep_as(live, result.safety_copy);
     }
     SQLite::Database source = database::access::open_file(staged, SQLite::OPEN_READONLY);
-    backup::copy_pages(source, live);
+    try {
+        backup::copy_pages(source, live);
+    } catch (const std::exception&) {
+        if (!existed) {
+            opened.reset();
+            clean_copy::remove_with_sidecars(db);  // made by the open above
+        }
+        throw;
+    }
     database::schema::use_rollback_journal(live);
     return true;
 }
