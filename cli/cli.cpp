@@ -236,6 +236,7 @@ void check_options_apply(const Options& options, const Command& command) {
 
 // The command's status; what it wrote is checked by the caller.
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    set_notice_stream(err);
     std::string command_name;
     try {
         const Options options = parse_options(args);

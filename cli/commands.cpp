@@ -4,6 +4,8 @@
 #include "cli/commands.hpp"
 
 #include "cli/day_lines.hpp"
+#include "cli/update_notice.hpp"
+
 #include "cli/pdf_command.hpp"
 
 #include "core/calendar/day_names.hpp"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -307,6 +310,13 @@ const std::filesystem::path& existing_records(const std::optional<std::filesyste
 
 }  // namespace
 
+namespace {
+
+// Where opening the records speaks: the command's standard error.
+std::ostream* g_notices = &std::cerr;
+
+}  // namespace
+
 bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command,
                   bool required) {
     if (!required && !db_file) {
@@ -314,10 +324,12 @@ bool open_records(const std::optional<std::filesystem::path>& db_file, std::stri
         if (!std::filesystem::is_regular_file(locate_records(db_file), ec))
             return false;
     }
-    existing_records(db_file, command);
-    database::init_db();
+    const std::filesystem::path& records = existing_records(db_file, command);
+    report_opened(*g_notices, database::init_db(progress_line(*g_notices, records)));
     return true;
 }
+
+void set_notice_stream(std::ostream& err) { g_notices = &err; }
 
 void use_language(const std::string& lang) {
     if (lang::current() != QString::fromStdString(lang))

@@ -72,6 +72,10 @@ struct Command {
 bool open_records(const std::optional<std::filesystem::path>& db_file, std::string_view command,
                   bool required = true);
 
+// Where open_records writes what the user must know (an update under way, a
+// read-only file, removed schema objects); standard error until set.
+void set_notice_stream(std::ostream& err);
+
 // The language is process-wide state; the command line sets it once.
 void use_language(const std::string& lang);
 

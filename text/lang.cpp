@@ -192,6 +192,19 @@ const std::map<QString, StringMap> STRINGS{
          {u"done_restore"_s, u"{file}에서 기록을 복원했습니다. 이전 기록은 {safety}에 있습니다."_s},
          {u"overview_year"_s, u"교회력"_s},
          {u"overview_hint"_s, u"줄을 누르거나 Enter를 누르면 그 날로 갑니다."_s},
+         {u"updating_title"_s, u"기록 파일 새 형식으로 바꾸기"_s},
+         {u"updating_records"_s,
+          u"{file}을(를) 형식 {from}에서 {to}(으)로 바꾸고 있습니다. 큰 파일은 시간이 걸립니다. 끝나면 "
+          u"달력이 "
+          u"열립니다."_s},
+         {u"records_being_updated"_s,
+          u"다른 하르놀리가 지금 기록 파일 {file}을(를) 새 형식으로 바꾸고 있습니다. 그 창에 달력이 나타난 "
+          u"뒤 "
+          u"다시 시작하세요."_s},
+         {u"read_only_records"_s,
+          u"이 기록 파일은 더 새로운 하르놀리가 썼습니다(형식 {found}, 이 프로그램은 {known}까지 압니다). "
+          u"읽기 전용으로 열었습니다: 자동 저장은 꺼져 있고, 고친 내용은 저장할 수 없습니다."_s},
+         {u"records_cleaned"_s, u"기록 파일에서 이 프로그램이 만들지 않은 것을 없앴습니다"_s},
      }},
     {u"en"_s,
      {
@@ -370,6 +383,18 @@ const std::map<QString, StringMap> STRINGS{
          {u"done_restore"_s, u"Records restored from {file}. The previous records are kept in {safety}."_s},
          {u"overview_year"_s, u"Church year"_s},
          {u"overview_hint"_s, u"Click a row or press Enter to go to its day."_s},
+         {u"updating_title"_s, u"Updating the records file"_s},
+         {u"updating_records"_s,
+          u"Bringing {file} from layout version {from} up to {to}. A large file takes a while; the calendar "
+          u"opens when it is done."_s},
+         {u"records_being_updated"_s,
+          u"Another Harnoly is updating the records file {file} just now. Start again once its window shows "
+          u"the calendar."_s},
+         {u"read_only_records"_s,
+          u"This records file was written by a newer Harnoly (layout version {found}; this program knows up "
+          u"to "
+          u"{known}). It is open read-only: autosave is off and edits cannot be kept."_s},
+         {u"records_cleaned"_s, u"Removed from the records file what this program did not create"_s},
      }},
 };
 

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr std::chrono::seconds kBusyLimit{10};
 constexpr std::chrono::milliseconds kBusyPause{20};
 
+}  // namespace
+
 // Copies every page in one step, which reads one state of the file; a step
 // refused by a writer's lock is tried again.
 void copy_pages(SQLite::Database& from, SQLite::Database& to) {
@@ -38,6 +40,8 @@ void copy_pages(SQLite::Database& from, SQLite::Database& to) {
         std::this_thread::sleep_for(kBusyPause);
     }
 }
+
+namespace {
 
 void check_integrity(const fs::path& file) {
     SQLite::Database db(file, SQLite::OPEN_READONLY);

@@ -8,6 +8,8 @@
 #include "core/calendar/date.hpp"
 #include "core/system/output_file.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +26,13 @@ struct BackupError : std::runtime_error {
 struct BackupExists : BackupError {
     using BackupError::BackupError;
 };
+
+// Writes every page of `from` into the database behind `to` in one step of
+// SQLite's online backup, under its locks: another connection to `to` sees the
+// old content or the new, and `to`'s log (if it has one) takes the new pages,
+// so no log of the old content is ever applied to them. Waits for writers of
+// `from` a while; throws std::runtime_error (or SQLite::Exception) when it fails.
+void copy_pages(SQLite::Database& from, SQLite::Database& to);
 
 // Copies the SQLite file `source` to `target` through SQLite's online backup,
 // so the copy is one consistent state even while another connection writes.

@@ -5,6 +5,7 @@
 
 #include "core/records/db_access.hpp"
 #include "core/records/schema.hpp"
+#include "core/records/search_index.hpp"
 
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@ constexpr const char* kDbFileName = "church_calendar.db";
 
 // A table holding at most one text per date.
 struct DailyTextTable {
+    search_index::Indexed index;
     const char* save_operation;
     const char* load_operation;
     const char* upsert_sql;
@@ -28,16 +30,22 @@ struct DailyTextTable {
 };
 
 constexpr DailyTextTable kNotes{
-    "save_note", "load_note",
+    search_index::Indexed::notes,
+    "save_note",
+    "load_note",
     "INSERT INTO notes (date_key, content, updated) VALUES (?, ?, datetime('now')) "
     "ON CONFLICT(date_key) DO UPDATE SET content = excluded.content, updated = excluded.updated",
-    "SELECT content FROM notes WHERE date_key = ?", "content"};
+    "SELECT content FROM notes WHERE date_key = ?",
+    "content"};
 
 constexpr DailyTextTable kSermonTexts{
-    "save_sermon_text", "load_sermon_text",
+    search_index::Indexed::sermons,
+    "save_sermon_text",
+    "load_sermon_text",
     "INSERT INTO sermon_texts (date_key, text, updated) VALUES (?, ?, datetime('now')) "
     "ON CONFLICT(date_key) DO UPDATE SET text = excluded.text, updated = excluded.updated",
-    "SELECT text FROM sermon_texts WHERE date_key = ?", "text"};
+    "SELECT text FROM sermon_texts WHERE date_key = ?",
+    "text"};
 
 std::optional<fs::path> g_db_path;
 
@@ -78,6 +86,7 @@ void save_text(const DailyTextTable& table, Date d, std::string_view text) {
         upsert.bind(1, key);
         upsert.bind(2, std::string(text));
         upsert.exec();
+        search_index::refresh_date(db, table.index, key);
     });
 }
 
@@ -114,8 +123,10 @@ const std::filesystem::path& db_path() {
     return *g_db_path;
 }
 
-OpenResult init_db() {
-    return access::run("init_db", "", [](SQLite::Database& db) { return schema::prepare(db, db_path()); });
+OpenResult init_db(const ProgressReport& progress) {
+    return access::run("init_db", "", [&](SQLite::Database& db) {
+        return schema::prepare(db, db_path(), schema::CopyFirst::yes, progress);
+    });
 }
 
 void save_note(Date d, std::string_view content) { save_text(kNotes, d, content); }
@@ -133,6 +144,7 @@ void save_sermon(Date d, std::string_view title, std::string_view text) {
         upsert.bind(2, std::string(title));
         upsert.bind(3, std::string(text));
         upsert.exec();
+        search_index::refresh_date(db, search_index::Indexed::sermons, key);
     });
 }
 
@@ -154,8 +166,10 @@ std::optional<std::string> save_note_if_unchanged(Date d, std::string_view loade
         upsert.bind(1, key);
         upsert.bind(2, std::string(text));
         upsert.bind(3, std::string(loaded));
-        if (upsert.exec() > 0)
+        if (upsert.exec() > 0) {
+            search_index::refresh_date(db, search_index::Indexed::notes, key);
             return std::nullopt;
+        }
         return read_text(db, kNotes, key);
     });
 }
@@ -175,8 +189,10 @@ std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, con
         upsert.bind(3, sermon.text);
         upsert.bind(4, loaded.title);
         upsert.bind(5, loaded.text);
-        if (upsert.exec() > 0)
+        if (upsert.exec() > 0) {
+            search_index::refresh_date(db, search_index::Indexed::sermons, key);
             return std::nullopt;
+        }
         return read_sermon(db, key);
     });
 }

@@ -12,18 +12,20 @@
 #include "core/records/events.hpp"  // the store's events, declared apart
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harnoly::database {
 
 // The layout version (PRAGMA user_version) this program writes; files of
 // version 0 are those of every earlier program.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 // A records file this program cannot use: one of the original tables lacks a
 // column, or bringing the file up to date failed (and was undone).
@@ -36,6 +38,21 @@ struct NewerFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A records file another Harnoly is bringing up to date just now.
+struct BeingUpdatedError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How far bringing a file up to date has come, for a caller that shows it.
+struct UpdateProgress {
+    int from_version = 0;
+    int to_version = 0;
+    double fraction = 0;  // 0 to 1
+};
+// Called now and then while a file is copied and brought up to date, from
+// the thread doing it; never called for a file already of this layout.
+using ProgressReport = std::function<void(const UpdateProgress&)>;
+
 // What init_db found and did.
 struct OpenResult {
     int found_version = 0;
@@ -45,8 +62,13 @@ struct OpenResult {
     bool read_only = false;
     // The copy kept by this call before migrating; empty when none was made.
     std::filesystem::path backup;
-    // A sentence for the user when the file is read-only; empty otherwise.
+    // A sentence for the user when the file is read-only or schema objects
+    // this program did not create were removed; empty otherwise.
     std::string notice;
+    // Those objects ("trigger evil", "view v"), and the copy of the file as
+    // it was before they were removed.
+    std::vector<std::string> removed;
+    std::filesystem::path removed_copy;
 };
 
 // Fixes the database file as `writable_dir`/church_calendar.db and creates
@@ -62,8 +84,12 @@ const std::filesystem::path& db_path();
 
 // Creates the file and its tables where missing and brings an older file up
 // to this program's layout, keeping a copy `<file>.v<N>.bak` beside it first
-// (never replaced once made). Throws SchemaError for a file it cannot use.
-OpenResult init_db();
+// (never replaced once made). Schema objects this program did not create
+// are never run: the file is kept as "<file>.before-cleanup-YYYYMMDD-HHMMSS"
+// and rebuilt without them. Throws SchemaError for a file it cannot use
+// (a layout version below 0 among them) and BeingUpdatedError while another
+// program brings it up to date.
+OpenResult init_db(const ProgressReport& progress = {});
 
 void save_note(Date d, std::string_view content);
 // Empty text when the date has no note.

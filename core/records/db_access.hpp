@@ -7,6 +7,7 @@
 
 #include "core/records/database.hpp"
 #include "core/records/schema.hpp"
+#include "core/records/update_lock.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -22,8 +23,26 @@ namespace harnoly::database::access {
 // the window waits on it, so it stays short; the user is told and can try again.
 inline constexpr int kBusyTimeoutMs = 250;
 
+// A records file comes from outside: nothing in its schema is trusted, its
+// triggers and views never run, and its schema cannot be written around SQLite.
+inline void distrust_schema(SQLite::Database& db) {
+    sqlite3* handle = db.getHandle();
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+        sqlite3_db_config(handle, option, 0, nullptr);
+    }
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    db.exec("PRAGMA trusted_schema = OFF");
+}
+
+// Every connection the program opens on a records file or a copy of one.
+inline SQLite::Database open_file(const std::filesystem::path& path, int flags, int busy_timeout_ms = 0) {
+    SQLite::Database db(path, flags, busy_timeout_ms);
+    distrust_schema(db);
+    return db;
+}
+
 inline SQLite::Database connect(const std::filesystem::path& path) {
-    return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    return open_file(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
 }
 
 inline std::string where(std::string_view operation, std::string_view subject) {
@@ -52,6 +71,8 @@ auto run(std::string_view operation, std::string_view subject, Work&& work) {
     } catch (const SQLite::Exception& e) {
         const int code = e.getErrorCode() & 0xff;  // the primary code of an extended one
         const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        if (busy && update_lock::being_updated(path))
+            throw BeingUpdatedError(update_lock::being_updated_message(where(operation, subject), path));
         throw std::runtime_error(where(operation, subject) + ": " + e.what() + " (" + path.string() + ")" +
                                  (busy ? "; another program is using the file, try again in a moment" : ""));
     }

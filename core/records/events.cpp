@@ -6,6 +6,7 @@
 #include "core/records/db_access.hpp"
 #include "core/records/event_checks.hpp"
 #include "core/records/recurrence.hpp"
+#include "core/records/search_index.hpp"
 #include "core/records/uuid.hpp"
 
 #include <algorithm>
@@ -98,7 +99,9 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
         insert.bind(12, original_date);
     }
     insert.exec();
-    return db.getLastInsertRowid();
+    const std::int64_t id = db.getLastInsertRowid();
+    search_index::refresh(db, search_index::Indexed::events, id);
+    return id;
 }
 
 void skip_date(SQLite::Database& db, std::int64_t series_id, const std::string& key) {
@@ -355,6 +358,7 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         bind_fields(update, date::date_key(d), fields);
         update.bind(10, event_id);
         update.exec();
+        search_index::refresh(db, search_index::Indexed::events, event_id);
     });
 }
 
@@ -363,10 +367,17 @@ void delete_event(std::int64_t event_id) {
         SQLite::Statement skipped(db, "DELETE FROM event_exceptions WHERE series_id = ?");
         skipped.bind(1, event_id);
         skipped.exec();
+        SQLite::Statement members(db, "SELECT id FROM events WHERE id = ?1 OR series_id = ?1");
+        members.bind(1, event_id);
+        std::vector<std::int64_t> removed;
+        while (members.executeStep())
+            removed.push_back(members.getColumn(0).getInt64());
         SQLite::Statement remove(db, "DELETE FROM events WHERE id = ? OR series_id = ?");
         remove.bind(1, event_id);
         remove.bind(2, event_id);
         remove.exec();
+        for (const std::int64_t id : removed)
+            search_index::refresh(db, search_index::Indexed::events, id);
     });
 }
 

@@ -4,13 +4,15 @@
 #include "core/records/restore.hpp"
 
 #include "core/records/backup.hpp"
+#include "core/records/clean_copy.hpp"
 #include "core/records/database.hpp"
+#include "core/records/db_access.hpp"
 #include "core/records/schema.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -18,37 +20,88 @@ namespace harnoly::restore {
 namespace {
 
 namespace fs = std::filesystem;
+namespace clean_copy = database::clean_copy;
 
 constexpr const char* kOriginalTables[] = {"notes", "events", "sermon_texts"};
+
+// How long the restore waits for another program's lock on the current file.
+constexpr int kBusyTimeoutMs = 5000;
 
 std::string refusal(const fs::path& file, const std::string& why) {
     return "restore: " + file.string() + " " + why + "; nothing was changed";
 }
 
-// A name beside `db` that no file has yet.
-fs::path safety_name(const fs::path& db) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, ".before-restore-%Y%m%d-%H%M%S", &utc);
-    const std::string base = db.string() + stamp;
-    fs::path name = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(name, ec); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
+std::string missing_tables(SQLite::Database& db) {
+    SQLite::Statement table(db,
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"
+                            " AND sql NOT LIKE 'CREATE VIRTUAL%'");
+    std::string missing;
+    for (const char* name : kOriginalTables) {
+        table.reset();
+        table.bind(1, name);
+        table.executeStep();
+        if (table.getColumn(0).getInt() == 0)
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+    return missing;
 }
 
-// Opening the current file once rolls back a transaction a crashed program
-// left in its journal, which must not be applied to the file put in its place.
-void settle(const fs::path& db) {
-    try {
-        SQLite::Database current(db, SQLite::OPEN_READWRITE);
-        current.execAndGet("SELECT count(*) FROM sqlite_master");
-    } catch (const SQLite::Exception&) {
-        // A damaged current file is what a restore is for; its copy is kept as it is.
+// The chosen file rebuilt with this program's layout and brought up to date.
+void prepare_copy(const fs::path& chosen, int version, const fs::path& staged) {
+    {
+        SQLite::Database source = database::access::open_file(chosen, SQLite::OPEN_READONLY);
+        clean_copy::write(source, staged, version);
     }
+    SQLite::Database copy = database::access::open_file(staged, SQLite::OPEN_READWRITE);
+    database::schema::prepare(copy, staged, database::schema::CopyFirst::no);
+}
+
+// A current file SQLite cannot read is kept byte for byte, with its journal
+// and log beside the copy, so none of them is applied to the new content.
+void keep_unreadable(const fs::path& db, const fs::path& safety) {
+    fs::copy_file(db, safety);
+    for (const char* sidecar : {"-journal", "-wal"}) {
+        std::error_code ec;
+        const fs::path file = db.string() + sidecar;
+        if (fs::exists(file, ec))
+            fs::rename(file, safety.string() + sidecar);
+    }
+    fs::remove(db.string() + "-shm");
+}
+
+// Writes the staged copy into the current file through SQLite, after
+// keeping what the file holds, its log included. False when SQLite cannot
+// read the current file.
+bool write_into_current(const fs::path& staged, const fs::path& db, RestoreResult& result) {
+    std::error_code ec;
+    const bool existed = fs::exists(db, ec);
+    std::optional<SQLite::Database> opened;
+    try {
+        opened.emplace(
+            database::access::open_file(db, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs));
+        opened->execAndGet("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception& e) {
+        if ((e.getErrorCode() & 0xff) != SQLITE_NOTADB && (e.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+        return false;
+    }
+    SQLite::Database& live = *opened;
+    if (existed) {
+        result.safety_copy = clean_copy::dated_name(db, ".before-restore");
+        clean_copy::keep_as(live, result.safety_copy);
+    }
+    SQLite::Database source = database::access::open_file(staged, SQLite::OPEN_READONLY);
+    try {
+        backup::copy_pages(source, live);
+    } catch (const std::exception&) {
+        if (!existed) {
+            opened.reset();
+            clean_copy::remove_with_sidecars(db);  // made by the open above
+        }
+        throw;
+    }
+    database::schema::use_rollback_journal(live);
+    return true;
 }
 
 }  // namespace
@@ -60,20 +113,11 @@ int check_backup(const fs::path& file) {
     if (!fs::is_regular_file(file, ec))
         throw RestoreError(refusal(file, "does not exist"));
     try {
-        SQLite::Database db(file, SQLite::OPEN_READONLY);
+        SQLite::Database db = database::access::open_file(file, SQLite::OPEN_READONLY);
         const std::string integrity = db.execAndGet("PRAGMA integrity_check").getString();
         if (integrity != "ok")
             throw RestoreError(refusal(file, "is damaged (" + integrity + ")"));
-        SQLite::Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
-        std::string missing;
-        for (const char* name : kOriginalTables) {
-            table.reset();
-            table.bind(1, name);
-            table.executeStep();
-            if (table.getColumn(0).getInt() == 0)
-                missing += (missing.empty() ? "" : ", ") + std::string(name);
-        }
-        if (!missing.empty()) {
+        if (const std::string missing = missing_tables(db); !missing.empty()) {
             throw RestoreError(
                 refusal(file, "is not a Harnoly records file (it has no table " + missing + ")"));
         }
@@ -82,6 +126,10 @@ int check_backup(const fs::path& file) {
             throw RestoreError(refusal(file, "was written by a newer Harnoly (layout version " +
                                                  std::to_string(version) + "; this program knows up to " +
                                                  std::to_string(database::kSchemaVersion) + ")"));
+        }
+        if (version < 0) {
+            throw RestoreError(refusal(
+                file, "names layout version " + std::to_string(version) + ", which no Harnoly writes"));
         }
         return version;
     } catch (const SQLite::Exception& e) {
@@ -92,33 +140,29 @@ int check_backup(const fs::path& file) {
 RestoreResult restore(const fs::path& chosen, const fs::path& db) {
     RestoreResult result;
     result.found_version = check_backup(chosen);
-    fs::path staged = db;
-    staged += ".restoring";
-    std::error_code ec;
+    const clean_copy::Scratch staged(db.string() + ".restoring");
     try {
-        backup::copy_database(chosen, staged, file_write::Existing::replace);
-        SQLite::Database copy(staged, SQLite::OPEN_READWRITE);
-        database::schema::prepare(copy, staged, database::schema::CopyFirst::no);
+        prepare_copy(chosen, result.found_version, staged.path());
     } catch (const std::exception& e) {
-        fs::remove(staged, ec);
         throw RestoreError(refusal(chosen, std::string("could not be prepared: ") + e.what()));
     }
-    if (fs::exists(db, ec)) {
-        settle(db);
-        result.safety_copy = safety_name(db);
-        fs::copy_file(db, result.safety_copy, ec);
-        if (ec) {
-            fs::remove(staged, ec);
-            throw RestoreError(
-                refusal(chosen, "was not put in place: the current file could not be kept as " +
-                                    result.safety_copy.string() + " (" + ec.message() + ")"));
-        }
+    try {
+        if (write_into_current(staged.path(), db, result))
+            return result;
+    } catch (const std::exception& e) {
+        // The current file is as it was: the copy of it is not needed.
+        if (!result.safety_copy.empty())
+            clean_copy::remove_with_sidecars(result.safety_copy);
+        throw RestoreError(refusal(chosen, std::string("was not put in place: ") + e.what()));
     }
-    fs::rename(staged, db, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(staged, ec);
-        throw RestoreError(refusal(chosen, "was not put in place: " + why));
+    result.safety_copy = clean_copy::dated_name(db, ".before-restore");
+    try {
+        keep_unreadable(db, result.safety_copy);
+        fs::rename(staged.path(), db);
+    } catch (const std::exception& e) {
+        throw RestoreError("restore: " + chosen.string() + " was not put in place: " + e.what() +
+                           "; the current file " + db.string() + " and whatever could be kept of it as " +
+                           result.safety_copy.string() + " are left as they are");
     }
     return result;
 }

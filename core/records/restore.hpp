@@ -28,10 +28,15 @@ struct RestoreResult {
 // saying why not.
 int check_backup(const std::filesystem::path& file);
 
-// Replaces the records file `db` with a copy of `chosen`, after checking it
-// (check_backup) and bringing the copy up to this program's layout. The
-// current file is first kept as "<db>.before-restore-YYYYMMDD-HHMMSS"
-// (UTC). Throws RestoreError, with `db` unchanged, when any step fails.
+// Replaces the records in `db` with those of `chosen`, after checking it
+// (check_backup). The backup's rows are copied table by table into a fresh
+// file of this program's layout (so none of its triggers, views, tables or
+// indexes comes along), brought up to date, and written into `db` through
+// SQLite's backup: a connection holding `db`'s log sees the change, and no
+// old log is applied to it; `db` keeps the rollback journal. What `db` held,
+// its log included, is first kept as "<db>.before-restore-YYYYMMDD-HHMMSS"
+// (UTC). Throws RestoreError, with `db` unchanged and nothing left beside
+// it, when any step fails.
 RestoreResult restore(const std::filesystem::path& chosen, const std::filesystem::path& db);
 
 }  // namespace harnoly::restore

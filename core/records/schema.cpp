@@ -3,17 +3,26 @@
 
 #include "core/records/schema.hpp"
 
+#include "core/records/backup.hpp"
+#include "core/records/clean_copy.hpp"
+#include "core/records/db_access.hpp"
+#include "core/records/own_layout.hpp"
+#include "core/records/update_lock.hpp"
 #include "core/records/uuid.hpp"
+#include "core/system/output_file.hpp"
 
 #include <SQLiteCpp/Backup.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace harnoly::database::schema {
@@ -129,7 +138,19 @@ constexpr const char* kSingleEventDays[] = {
     "CREATE INDEX IF NOT EXISTS idx_events_single_day ON events(date_key, start_time) WHERE rrule = ''",
 };
 
-// Version 5: each event's UID (a UUID, given to every existing row by
+// Version 5: the search indexes are kept in step by the program itself
+// (search_index), in the transaction of each write: a records file's schema
+// is never trusted, and SQLite then refuses FTS5 inside triggers. It comes
+// before version 6, whose UIDs rewrite every event row.
+constexpr const char* kSearchKeptByProgram[] = {
+    "DROP TRIGGER IF EXISTS notes_search_insert",   "DROP TRIGGER IF EXISTS notes_search_update",
+    "DROP TRIGGER IF EXISTS notes_search_delete",   "DROP TRIGGER IF EXISTS sermons_search_insert",
+    "DROP TRIGGER IF EXISTS sermons_search_update", "DROP TRIGGER IF EXISTS sermons_search_delete",
+    "DROP TRIGGER IF EXISTS events_search_insert",  "DROP TRIGGER IF EXISTS events_search_update",
+    "DROP TRIGGER IF EXISTS events_search_delete",
+};
+
+// Version 6: each event's UID (a UUID, given to every existing row by
 // give_events_uids in the same transaction) and the last day an event covers
 // ('' for one that ends on its own day).
 constexpr const char* kEventUidsAndSpans[] = {
@@ -140,8 +161,9 @@ constexpr const char* kEventUidsAndSpans[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 5> kMigrations = {
-    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kEventUidsAndSpans};
+constexpr std::array<std::span<const char* const>, 6> kMigrations = {
+    kEventDetails,    kSermonTitles,        kSearchIndexes,
+    kSingleEventDays, kSearchKeptByProgram, kEventUidsAndSpans};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -169,27 +191,77 @@ void check_original_columns(SQLite::Database& db, const fs::path& path) {
     }
 }
 
-// Copies the file through SQLite's backup, under a temporary name renamed
-// into place at the end, so a broken copy never takes the final name. False
-// when a copy of that version is already kept: the first one stays.
-bool keep_copy(SQLite::Database& db, const fs::path& path, int version) {
+// Where an update stands: the copy takes the first part, the migrations the rest.
+struct Reporter {
+    const ProgressReport& report;
+    int from;
+    double fraction = 0;
+    static constexpr double kCopyShare = 0.5;
+
+    void at(double value) {
+        fraction = value;
+        if (report)
+            report(UpdateProgress{from, kSchemaVersion, fraction});
+    }
+};
+
+// A long statement reports on its way, so a watcher sees the update is alive.
+class ReportDuringStatements {
+public:
+    static constexpr int kInstructions = 200000;
+    ReportDuringStatements(SQLite::Database& db, Reporter& reporter) : _db(db) {
+        sqlite3_progress_handler(_db.getHandle(), kInstructions, &ReportDuringStatements::tick, &reporter);
+    }
+    ~ReportDuringStatements() { sqlite3_progress_handler(_db.getHandle(), 0, nullptr, nullptr); }
+    ReportDuringStatements(const ReportDuringStatements&) = delete;
+    ReportDuringStatements& operator=(const ReportDuringStatements&) = delete;
+
+private:
+    static int tick(void* reporter) {
+        Reporter& r = *static_cast<Reporter*>(reporter);
+        r.at(r.fraction);
+        return 0;
+    }
+    SQLite::Database& _db;
+};
+
+// Copies the pages a part at a time, reporting; a step refused by a
+// writer's lock is tried again for a while.
+void copy_reporting(SQLite::Database& from, SQLite::Database& to, Reporter& reporter) {
+    constexpr int kPagesPerStep = 1024;
+    SQLite::Backup backup(to, from);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        const int status = backup.executeStep(kPagesPerStep);
+        if (status == SQLITE_DONE)
+            return;
+        if (status != SQLITE_OK && std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the file stayed locked by another program");
+        if (status != SQLITE_OK)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int total = std::max(backup.getTotalPageCount(), 1);
+        reporter.at(Reporter::kCopyShare * (total - backup.getRemainingPageCount()) / total);
+    }
+}
+
+// Copies the file beside itself under a temporary name renamed into place at
+// the end, so a broken copy never takes the final name and a failed one
+// leaves nothing behind. False when a copy of that version is already kept:
+// the first one stays.
+bool keep_copy(SQLite::Database& db, const fs::path& path, int version, Reporter& reporter) {
     const fs::path target = backup_path(path, version);
-    std::error_code ec;
-    if (fs::exists(target, ec))
-        return false;
-    fs::path partial = target;
-    partial += ".partial";
-    fs::remove(partial, ec);
     try {
+        file_write::PendingFile copy(target, file_write::Existing::refuse);
+        const clean_copy::Scratch journal(copy.temporary().string() + "-journal");
         {
-            SQLite::Database copy(partial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            SQLite::Backup backup(copy, db);
-            backup.executeStep();
+            SQLite::Database to = access::open_file(copy.temporary(), SQLite::OPEN_READWRITE);
+            copy_reporting(db, to, reporter);
         }
-        fs::rename(partial, target);
+        copy.commit();
         return true;
+    } catch (const file_write::TargetExists&) {
+        return false;
     } catch (const std::exception& e) {
-        fs::remove(partial, ec);
         throw SchemaError("init_db: cannot keep a copy as " + target.string() +
                           " before updating the file: " + e.what() + " (" + path.string() + ")");
     }
@@ -243,6 +315,77 @@ std::string newer_file_message(const fs::path& path, int version) {
            "): it is opened read-only and nothing is saved to it (" + path.string() + ")";
 }
 
+// Below 0 no program ever wrote; nothing may be looked up by such a number.
+void check_known(int version, const fs::path& path) {
+    if (version >= 0)
+        return;
+    throw SchemaError("init_db: the records file names layout version " + std::to_string(version) +
+                      ", which no Harnoly writes (this program knows 0 to " + std::to_string(kSchemaVersion) +
+                      "), so it is not opened (" + path.string() + ")");
+}
+
+// The file is kept as it was, then rebuilt in place from its own tables' rows.
+void remove_foreign(SQLite::Database& db, const fs::path& path,
+                    const std::vector<own_layout::SchemaObject>& found, OpenResult& result) {
+    std::string names;
+    for (const own_layout::SchemaObject& object : found) {
+        result.removed.push_back(own_layout::describe(object));
+        names += (names.empty() ? "" : ", ") + result.removed.back();
+    }
+    try {
+        result.removed_copy = clean_copy::dated_name(path, ".before-cleanup");
+        clean_copy::keep_as(db, result.removed_copy);
+        const clean_copy::Scratch rebuilt(path.string() + ".cleaning");
+        clean_copy::write(db, rebuilt.path(), result.found_version);
+        SQLite::Database clean = access::open_file(rebuilt.path(), SQLite::OPEN_READONLY);
+        backup::copy_pages(clean, db);
+    } catch (const std::exception& e) {
+        throw SchemaError("init_db: the records file holds schema objects this program did not create (" +
+                          names + "), and removing them failed: " + e.what() + " (" + path.string() + ")");
+    }
+    result.notice = "the records file held schema objects this program did not create (" + names +
+                    "); they were never run and have been removed. The file as it was is kept as " +
+                    result.removed_copy.string() + " (" + path.string() + ")";
+}
+
+// Rereads the version after a failure, so the message says where the file stands.
+std::string failed_step(SQLite::Database& db, const fs::path& path, int target, const std::string& why,
+                        const OpenResult& result) {
+    int left_at = target - 1;
+    try {
+        left_at = version_of(db);
+    } catch (const std::exception&) {
+    }
+    std::string text = "init_db: updating the file to layout version " + std::to_string(target) +
+                       " failed and that step was undone: " + why + "; the file is left at layout version " +
+                       std::to_string(left_at);
+    std::error_code ec;
+    if (const fs::path copy = backup_path(path, result.found_version); fs::exists(copy, ec))
+        text += ", and its copy from before the update is kept as " + copy.string();
+    return text + " (" + path.string() + ")";
+}
+
+void migrate(SQLite::Database& db, const fs::path& path, CopyFirst copy_first, Reporter& reporter,
+             OpenResult& result) {
+    const int found = result.found_version;
+    reporter.at(0);
+    if (copy_first == CopyFirst::yes && has_tables(db) && keep_copy(db, path, found, reporter))
+        result.backup = backup_path(path, found);
+    const ReportDuringStatements alive(db, reporter);
+    if (found == 0)
+        run_in_transaction(db, kOriginalSchema, 0);
+    for (int version = found; version < kSchemaVersion; ++version) {
+        try {
+            run_in_transaction(db, kMigrations[static_cast<std::size_t>(version)], version + 1);
+        } catch (const SQLite::Exception& e) {
+            throw SchemaError(failed_step(db, path, version + 1, e.what(), result));
+        }
+        result.version = version + 1;
+        const double done = static_cast<double>(version + 1 - found) / (kSchemaVersion - found);
+        reporter.at(Reporter::kCopyShare + (1 - Reporter::kCopyShare) * done);
+    }
+}
+
 }  // namespace
 
 fs::path backup_path(const fs::path& path, int version) {
@@ -251,31 +394,53 @@ fs::path backup_path(const fs::path& path, int version) {
     return copy;
 }
 
-OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_first) {
+void build_layout(SQLite::Database& db, int version) {
+    if (version < 0 || version > kSchemaVersion)
+        throw std::logic_error("build_layout: no layout version " + std::to_string(version));
+    SQLite::Transaction transaction(db);
+    for (const char* statement : kOriginalSchema)
+        db.exec(statement);
+    for (std::size_t step = 0; step < static_cast<std::size_t>(version); ++step) {
+        for (const char* statement : kMigrations[step])
+            db.exec(statement);
+    }
+    db.exec("PRAGMA user_version = " + std::to_string(version));
+    transaction.commit();
+}
+
+void use_rollback_journal(SQLite::Database& db) {
+    try {
+        if (db.execAndGet("PRAGMA journal_mode").getString() == "wal")
+            db.exec("PRAGMA journal_mode = DELETE");
+    } catch (const SQLite::Exception&) {
+        // Another connection holds the log; the next start tries again.
+    }
+}
+
+OpenResult prepare(SQLite::Database& db, const fs::path& path, CopyFirst copy_first,
+                   const ProgressReport& progress) {
     const int found = version_of(db);
-    check_original_columns(db, path);
-    OpenResult result{found, found, false, {}, {}};
+    check_known(found, path);
+    OpenResult result{found, found, false, {}, {}, {}, {}};
     if (found > kSchemaVersion) {
+        check_original_columns(db, path);
         result.read_only = true;
         result.notice = newer_file_message(path, found);
         return result;
     }
-    if (found == kSchemaVersion)
+    use_rollback_journal(db);
+    const std::vector<own_layout::SchemaObject> foreign = own_layout::foreign_objects(db, found);
+    if (foreign.empty() && found == kSchemaVersion) {
+        check_original_columns(db, path);
         return result;
-
-    if (copy_first == CopyFirst::yes && has_tables(db) && keep_copy(db, path, found))
-        result.backup = backup_path(path, found);
-    if (found == 0)
-        run_in_transaction(db, kOriginalSchema, 0);
-    for (int version = found; version < kSchemaVersion; ++version) {
-        try {
-            run_in_transaction(db, kMigrations[static_cast<std::size_t>(version)], version + 1);
-        } catch (const SQLite::Exception& e) {
-            throw SchemaError("init_db: updating the file to layout version " + std::to_string(version + 1) +
-                              " failed and was undone: " + e.what() + " (" + path.string() + ")");
-        }
-        result.version = version + 1;
     }
+    const update_lock::UpdateLock updating(path);
+    if (!foreign.empty())
+        remove_foreign(db, path, foreign, result);
+    check_original_columns(db, path);
+    Reporter reporter{progress, found};
+    if (found < kSchemaVersion)
+        migrate(db, path, copy_first, reporter, result);
     return result;
 }
 

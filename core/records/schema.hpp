@@ -22,8 +22,19 @@ enum class CopyFirst { yes, no };
 // first migration and migrates it, each migration in its own transaction.
 // A file newer than this program is left untouched and reported read-only.
 // Throws SchemaError when the file cannot be used or a migration fails.
+// Schema objects a file of its version built by this program would not hold
+// are removed first (the file kept as it was beside it, then rebuilt).
+// Reports progress while copying and migrating, holding the update sign.
 OpenResult prepare(SQLite::Database& db, const std::filesystem::path& path,
-                   CopyFirst copy_first = CopyFirst::yes);
+                   CopyFirst copy_first = CopyFirst::yes, const ProgressReport& progress = {});
+
+// Puts a file another program left in WAL mode back to the rollback journal
+// this program keeps, when nobody else holds its log; otherwise it stays as it is.
+void use_rollback_journal(SQLite::Database& db);
+
+// Creates this program's layout of `version` (0 to kSchemaVersion) in the
+// empty database `db`, in one transaction.
+void build_layout(SQLite::Database& db, int version);
 
 // Throws NewerFileError naming `operation` when the file behind `db` has a
 // newer layout than this program knows.

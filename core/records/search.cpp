@@ -5,6 +5,7 @@
 
 #include "core/json/utf8_validate.hpp"
 #include "core/records/db_access.hpp"
+#include "core/records/search_index.hpp"
 #include "core/records/snippet.hpp"
 
 #include <algorithm>
@@ -116,6 +117,22 @@ void place_snippet(Hit& hit, const Source& source, SQLite::Statement& row, std::
     hit.snippet = snippet::around(row.getColumn(static_cast<int>(i)).getString(), "").text;
 }
 
+// Rows written by another program (an earlier one, or a hand edit) have no
+// index entries yet: they are indexed before the search. A file that cannot
+// be written just now is searched as its index stands.
+void index_rows_written_elsewhere(SQLite::Database& db) {
+    try {
+        if (database::search_index::keys_in_step(db))
+            return;
+        SQLite::Transaction transaction(db);
+        database::schema::require_writable(db, database::db_path(), "search");
+        database::search_index::catch_up(db);
+        transaction.commit();
+    } catch (const database::NewerFileError&) {
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 }  // namespace
 
 std::string_view kind_key(Kind kind) {
@@ -138,6 +155,7 @@ std::vector<Hit> find(std::string_view text, std::size_t limit) {
         return {};
     const bool indexed = code_points(text) >= kIndexedLength;
     return database::access::run("search", "", [&](SQLite::Database& db) {
+        index_rows_written_elsewhere(db);
         SQLite::Statement hits(db, hits_sql(indexed));
         hits.bind(1, indexed ? quoted(text) : like_pattern(text));
         hits.bind(2, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX)));

@@ -77,6 +77,8 @@ PendingFile::PendingFile(const fs::path& path, Existing existing)
     _fd = ::mkstemp(name.data());
     if (_fd < 0) {
         const int saved = errno;
+        if (saved == EACCES || saved == EPERM || saved == EROFS)
+            fail("the folder " + directory.string() + " cannot be written: " + std::strerror(saved));
         fail("cannot create a file in " + directory.string() + ": " + std::strerror(saved));
     }
     _temporary = name;

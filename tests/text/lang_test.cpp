@@ -310,8 +310,13 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "done_restore",
         "overview_year",
         "overview_hint",
+        "updating_title",
+        "updating_records",
+        "records_being_updated",
+        "read_only_records",
+        "records_cleaned",
     };
-    ASSERT_EQ(expected_keys.size(), 170);
+    ASSERT_EQ(expected_keys.size(), 175);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -8,6 +8,7 @@
 #include "text/data_location.hpp"
 #include "ui/app/draft_offer.hpp"
 #include "ui/app/quit_on_signal.hpp"
+#include "ui/app/read_only_window.hpp"
 #include "ui/app/signal_quit.hpp"
 #include "ui/app/single_instance.hpp"
 #include "ui/app/startup_checks.hpp"
@@ -53,12 +54,15 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         SingleInstance instance(SingleInstance::server_name(database::db_path()));
         if (instance.hand_over_to_running())
             return 0;
-        if (!open_records(std::cerr))
+        const std::optional<database::OpenResult> opened = open_records(std::cerr);
+        if (!opened)
             return 1;
         check_readings(std::cerr);
         if (quit::requested())
             return 0;
         MainWindow window;
+        if (opened->read_only)
+            open_read_only(window, opened->found_version);
         window.show();
         shown = &window;
         QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {

@@ -7,13 +7,16 @@
 #include "core/calendar/lectionary.hpp"
 #include "core/records/backup.hpp"
 #include "core/records/database.hpp"
+#include "core/records/update_lock.hpp"
 #include "text/data_location.hpp"
 #include "text/lang.hpp"
 #include "text/readings_availability.hpp"
+#include "ui/app/records_opening.hpp"
 #include "ui/parts/error_report.hpp"
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -39,6 +42,12 @@ void report(FailedAction action, const QString& cause, const QString& advice, st
         line += u' ' + advice;
     err << "harnoly: " << line.toStdString() << std::endl;
     report_error(nullptr, failed_action_text(action), std::runtime_error(detail.toStdString()));
+}
+
+// Not a damaged file: nothing to move aside, only to wait for.
+void report_being_updated(const std::filesystem::path& db, std::ostream& err) {
+    report(FailedAction::start,
+           lang::t(u"records_being_updated"_s, {{u"file"_s, QString::fromStdString(db.string())}}), {}, err);
 }
 
 QString records_advice(const std::filesystem::path& db) {
@@ -78,6 +87,11 @@ bool load_configuration(std::ostream& err) {
         report(FailedAction::start, cause_naming({}, e), folder_advice(), err);
         return false;
     }
+    // A second start while the first brings the file up to date waits for nothing.
+    if (database::update_lock::being_updated(database::db_path())) {
+        report_being_updated(database::db_path(), err);
+        return false;
+    }
     try {
         denom::load();
     } catch (const std::exception& e) {
@@ -88,15 +102,21 @@ bool load_configuration(std::ostream& err) {
     return true;
 }
 
-bool open_records(std::ostream& err) {
+std::optional<database::OpenResult> open_records(std::ostream& err) {
+    const std::filesystem::path& db = database::db_path();
     try {
-        database::init_db();
+        database::OpenResult opened = open_showing_progress();
+        if (!opened.notice.empty())
+            err << "harnoly: " << opened.notice << std::endl;
+        if (!opened.removed.empty())
+            report_error(nullptr, lang::t(u"records_cleaned"_s), std::runtime_error(opened.notice));
+        return opened;
+    } catch (const database::BeingUpdatedError&) {
+        report_being_updated(db, err);
     } catch (const std::exception& e) {
-        const std::filesystem::path& db = database::db_path();
         report(FailedAction::start, cause_naming(db, e), records_advice(db), err);
-        return false;
     }
-    return true;
+    return std::nullopt;
 }
 
 void check_readings(std::ostream& err) {

@@ -3,10 +3,14 @@
 
 // The checks before the window is built. Each failure is reported as one line
 // on `err` ("harnoly: ...") and in a message box (through the error
-// reporter) that names the file, the cause and what to do about it.
+// reporter) that names the file, the cause and what to do about it. A second
+// start while another program brings the records up to date is told so.
 #pragma once
 
+#include "core/records/database.hpp"
+
 #include <iosfwd>
+#include <optional>
 
 namespace harnoly::ui {
 
@@ -16,8 +20,9 @@ namespace harnoly::ui {
 bool load_configuration(std::ostream& err);
 
 // Opens the records file fixed by database::setup or use_file, creating or
-// migrating it. False after a failure was reported.
-bool open_records(std::ostream& err);
+// migrating it (a window with a bar shows an update that takes a while).
+// Schema objects it removed are reported; none after a failure was reported.
+std::optional<database::OpenResult> open_records(std::ostream& err);
 
 // Reads the lectionary when the denomination uses one. A file that cannot be
 // read is reported and the readings are marked unavailable: the program

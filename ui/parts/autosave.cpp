@@ -25,7 +25,15 @@ void Autosave::watch(QLineEdit* box) {
     box->installEventFilter(this);
 }
 
+void Autosave::set_enabled(bool enabled) {
+    _enabled = enabled;
+    if (!enabled)
+        _timer.stop();
+}
+
 void Autosave::_on_typed() {
+    if (!_enabled)
+        return;
     _timer.start();
     emit typed();
 }

@@ -29,6 +29,8 @@ public:
     bool pending() const { return _timer.isActive(); }
     // Forgets the wait: the text was saved another way.
     void cancel() { _timer.stop(); }
+    // Off, typing never makes a save due (a file that is only read).
+    void set_enabled(bool enabled);
 
 signals:
     // Typing began or went on; a save will follow.
@@ -43,6 +45,7 @@ private:
     void _on_typed();
 
     QTimer _timer;
+    bool _enabled = true;
 };
 
 }  // namespace harnoly::ui

@@ -71,8 +71,7 @@ std::string search_index(const std::string& name) {
     std::string rows = "table|" + index + "\n";
     for (const char* shadow : {"data", "idx", "content", "docsize", "config"})
         rows += "table|" + index + "_" + shadow + "\n";
-    for (const char* trigger : {"insert", "update", "delete"})
-        rows += "trigger|" + index + "_" + trigger + "\n";
+    // No triggers: the program keeps the index in step itself.
     return rows;
 }
 

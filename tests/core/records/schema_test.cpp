@@ -155,7 +155,7 @@ TEST_F(SchemaTest, AMigrationFailingPartWayIsUndone) {
         int version_after;
     };
     const Case cases[] = {
-        {"events migration", "CREATE TABLE event_exceptions (x)", 0},
+        {"events migration", "ALTER TABLE events ADD COLUMN series_id TEXT", 0},
         {"sermon title migration", "ALTER TABLE sermon_texts ADD COLUMN title TEXT", 1},
     };
     for (const Case& c : cases) {

@@ -73,10 +73,10 @@ TEST_F(AutosaveTest, LeavingTheBoxSavesAtOnce) {
 // keeps the text and tries again at the next pause.
 TEST_F(AutosaveTest, AFailedAutosaveMarksTheTextNotSavedAndTheNextPauseSavesIt) {
     panel->load_date(kDay);
-    refuse("notes");
+    refuse_writes();
     type_into(note_edit(), u"잃으면 안 되는 메모"_s);
     EXPECT_TRUE(QTest::qWaitFor([this] { return mark() == lang::t(u"not_saved"_s); }, kPatienceMs));
-    EXPECT_TRUE(child<QLabel>(u"save_status"_s)->toolTip().contains(u"refused by the test"_s));
+    EXPECT_TRUE(child<QLabel>(u"save_status"_s)->toolTip().contains(u"another program is using the file"_s));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(note_edit()->toPlainText(), u"잃으면 안 되는 메모"_s);
 

@@ -320,7 +320,7 @@ TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing)
     QSignalSpy changed(panel.get(), &ui::DetailPanel::events_changed);
 
     // A refused add keeps the dialog open with the typed title and says why.
-    refuse("events");
+    refuse_writes();
     QString kept_title;
     QString reason;
     answer_modal<ui::EventDialog>([&](ui::EventDialog* d) {
@@ -337,7 +337,7 @@ TEST_F(PanelTest, EventActionsTheDatabaseRefusesAreReportedOnceAndChangeNothing)
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(database::get_events(kDate).size(), 1u);
 
-    refuse("events", "DELETE");
+    refuse_writes();
     event_list()->setCurrentRow(0);
     click(u"del_event_btn"_s);
     ASSERT_EQ(reports.size(), 1u);
@@ -357,7 +357,7 @@ TEST_F(PanelTest, ASaveTheDatabaseRefusesKeepsTheTextAndTheStoredNote) {
     panel->load_date(kDay);
     type_into(note_edit(), u" 그리고 새 줄"_s);
 
-    refuse("notes");
+    refuse_writes();
     click(u"save_btn"_s);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].action, ui::failed_action_text(ui::FailedAction::save_note));
@@ -445,7 +445,7 @@ TEST_F(PanelTest, ALoadThatFailsLeavesThePanelAsItWas) {
         std::function<void()> break_it;
     };
     const std::vector<Case> cases{
-        {"the typed note cannot be saved", [this] { refuse("notes"); }},
+        {"the typed note cannot be saved", [this] { refuse_writes(); }},
         {"the lectionary cannot be read",
          [] { harnoly::lectionary::set_file(harnoly::test::kUiFixtures / "missing_lectionary.json"); }},
     };

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -134,29 +135,16 @@ protected:
         return rows;
     }
 
-    // Makes every write of `table` (or, with "DELETE", every delete) fail
-    // inside the database, whoever runs the tests.
-    void refuse(const std::string& table, const std::string& what = "INSERT") const {
-        SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
-        const std::string name = "refuse_" + table + "_" + what;
-        db.exec("CREATE TRIGGER " + name + " BEFORE " + what + " ON " + table +
-                " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-        if (what == "INSERT") {
-            db.exec("CREATE TRIGGER " + name + "_update BEFORE UPDATE ON " + table +
-                    " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-        }
+    // Makes every write fail inside the database, whoever runs the tests:
+    // another connection holds the write lock (the records never run a
+    // trigger, so none can refuse). Reads go on.
+    void refuse_writes() const {
+        if (_write_lock)
+            return;
+        _write_lock.emplace(database::db_path(), SQLite::OPEN_READWRITE);
+        _write_lock->exec("BEGIN IMMEDIATE");
     }
-    void allow_all() const {
-        SQLite::Database db(database::db_path(), SQLite::OPEN_READWRITE);
-        std::vector<std::string> names;
-        SQLite::Statement query(
-            db,
-            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'refuse\\_%' ESCAPE '\\'");
-        while (query.executeStep())
-            names.push_back(query.getColumn(0).getString());
-        for (const std::string& name : names)
-            db.exec("DROP TRIGGER " + name);
-    }
+    void allow_all() const { _write_lock.reset(); }
 
     std::unique_ptr<ui::DetailPanel> panel;
     std::vector<Report> reports;
@@ -171,6 +159,7 @@ private:
     test_support::TempDir _dir;
     ui::ErrorReporter _previous_reporter;
     ui::Asker _previous_asker;
+    mutable std::optional<SQLite::Database> _write_lock;
 };
 
 class PanelRclOffTest : public PanelTest {
