@@ -162,8 +162,7 @@ constexpr const char* kEventUidsAndSpans[] = {
 
 // Entry i takes a file from version i to version i + 1.
 constexpr std::array<std::span<const char* const>, 6> kMigrations = {
-    kEventDetails,    kSermonTitles,        kSearchIndexes,
-    kSingleEventDays, kSearchKeptByProgram, kEventUidsAndSpans};
+    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kSearchKeptByProgram, kEventUidsAndSpans};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
