@@ -4,6 +4,7 @@
 #include "core/exchange/ics_events.hpp"
 
 #include "core/records/events.hpp"
+#include "core/records/rule_text.hpp"
 
 #include <memory>
 #include <stdexcept>
@@ -73,8 +74,18 @@ void add_series(icalcomponent* calendar, const database::StoredSeries& stored, i
     const EventRecord& series = stored.series;
     ComponentPtr owned = event_component(series, series.id, zone, stamp);
     icalcomponent* component = owned.get();
-    icalcomponent_add_property(component,
-                               icalproperty_new_rrule(icalrecurrencetype_from_string(series.rule.c_str())));
+    const Date start = date_of(series);
+    const recurrence::WrittenRule written = recurrence::written_rule(series.rule, start, series.start_time);
+    if (!written.rule.empty()) {
+        icalcomponent_add_property(
+            component, icalproperty_new_rrule(icalrecurrencetype_from_string(written.rule.c_str())));
+    }
+    if (written.start_as_rdate) {
+        icaldatetimeperiodtype rdate{};
+        rdate.time = moment(start, series.start_time, zone, series);
+        rdate.period = icalperiodtype_null_period();
+        icalcomponent_add_property(component, icalproperty_new_rdate(rdate));
+    }
     for (const std::string& key : stored.skipped) {
         if (const std::optional<Date> d = date::parse_date_key(key)) {
             icalcomponent_add_property(component,
