@@ -5,6 +5,7 @@
 
 #include "core/records/db_access.hpp"
 #include "core/records/event_checks.hpp"
+#include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include <utility>
 
 namespace harnoly::database {
-namespace {
+namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date";
@@ -100,6 +101,12 @@ void skip_date(SQLite::Database& db, std::int64_t series_id, const std::string& 
     insert.bind(2, series_id);
     insert.exec();
 }
+
+}  // namespace rows
+
+using namespace rows;
+
+namespace {
 
 // Single events of the range; rows whose date text is no real date are left out.
 void add_single_events(SQLite::Database& db, const std::string& from, const std::string& to,

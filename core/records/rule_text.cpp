@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 #include <vector>
 
 namespace harnoly::recurrence {
@@ -71,6 +72,25 @@ std::optional<int> rule_count(std::string_view rule) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::string rule_moved(std::string_view rule, Date from, Date to, bool timed) {
+    const std::optional<RuleChoice> choice = choice_of(rule, from, timed);
+    if (!choice || from == to)
+        return std::string(rule);
+    RuleChoice moved = *choice;
+    const auto shift = static_cast<int>(date::floor_mod(date::days_between(from, to), 7));
+    for (int& day : moved.weekdays)
+        day = (day + shift) % 7;
+    const bool last =
+        date::day_of(to) + 7 > date::day_of(date::last_day_of_month(date::year_of(to), date::month_of(to)));
+    if (moved.week_of_month != 0)
+        moved.week_of_month = moved.week_of_month == -1 && last ? -1 : (date::day_of(to) - 1) / 7 + 1;
+    try {
+        return build_rule(moved, to, timed);
+    } catch (const std::invalid_argument&) {
+        return std::string(rule);  // an end before the new start: kept, the start alone then
+    }
 }
 
 WrittenRule written_rule(std::string_view rule, Date start, std::string_view start_time) {

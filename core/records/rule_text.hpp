@@ -24,6 +24,12 @@ std::string rule_with_count(std::string_view rule, int count);
 // The rule's COUNT; no value without one (or with one that is no number).
 std::optional<int> rule_count(std::string_view rule);
 
+// `rule`, started on `from`, said again for a series moved to start on `to`:
+// weekly days moved by as many weekdays, a monthly weekday the one of `to`
+// ("last" only while `to` is the last). A rule the dialog's choices cannot
+// say stays as it is (the start counts all the same).
+std::string rule_moved(std::string_view rule, Date from, Date to, bool timed);
+
 // A series as another program is to read it. Readers that take only the
 // rule's dates (libical, python-dateutil) leave out a start the rule does
 // not fall on, so such a series carries its start as an RDATE too, and a

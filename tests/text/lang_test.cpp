@@ -242,6 +242,14 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "ask_scope_delete",
         "scope_this",
         "scope_series",
+        "scope_following",
+        "ask_scope_move",
+        "dlg_date",
+        "repeat_start_note",
+        "act_undo_event",
+        "undo_done",
+        "undo_nothing",
+        "undo_changed_since",
         "sermon_title_ph",
         "search_title",
         "search_ph",
@@ -302,7 +310,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 161);
+    ASSERT_EQ(expected_keys.size(), 169);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);
