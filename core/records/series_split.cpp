@@ -44,7 +44,8 @@ std::vector<std::string> texts_of(SQLite::Statement& select) {
 // The old series' skipped dates from `from` on go to the new one, moved.
 void move_skipped(SQLite::Database& db, std::int64_t old_id, const std::string& from, std::int64_t new_id,
                   Date new_start, const EventFields& fields, long long shift) {
-    SQLite::Statement select(db, "SELECT date_key FROM event_exceptions WHERE series_id = ? AND date_key >= ?");
+    SQLite::Statement select(db,
+                             "SELECT date_key FROM event_exceptions WHERE series_id = ? AND date_key >= ?");
     select.bind(1, old_id);
     select.bind(2, from);
     const std::vector<std::string> skipped = texts_of(select);
@@ -101,7 +102,8 @@ std::string rule_from(const EventRecord& series, Date from) {
     if (!count || !start || from <= *start)
         return series.rule;
     const auto before = static_cast<int>(
-        recurrence::expand(series.rule, *start, series.start_time, *start, date::add_days(from, -1)).dates.size());
+        recurrence::expand(series.rule, *start, series.start_time, *start, date::add_days(from, -1))
+            .dates.size());
     return recurrence::rule_with_count(series.rule, std::max(1, *count - before));
 }
 
@@ -115,7 +117,8 @@ std::int64_t split_series(std::int64_t series_id, Date from, Date d, const Event
         if (from <= start_of(series, where))
             throw std::runtime_error(where + ": that is the series' first date; change the whole series");
         SQLite::Statement end(db, "UPDATE events SET rrule = ?, updated = datetime('now') WHERE id = ?");
-        end.bind(1, recurrence::rule_until(series.rule, date::add_days(from, -1), !series.start_time.empty()));
+        end.bind(1,
+                 recurrence::rule_until(series.rule, date::add_days(from, -1), !series.start_time.empty()));
         end.bind(2, series_id);
         end.exec();
         const std::int64_t new_id = rows::insert_event(db, date::date_key(d), fields, 0, "");

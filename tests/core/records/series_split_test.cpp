@@ -4,8 +4,8 @@
 // "This and following": a weekly series with skipped and changed dates on
 // both sides of the cut, split in place, moved to another weekday, with a
 // COUNT, with an UNTIL, and into a single event.
-#include "core/records/database.hpp"
 #include "core/records/series_split.hpp"
+#include "core/records/database.hpp"
 #include "tests/support/records_test.hpp"
 
 #include <gmock/gmock.h>
@@ -29,8 +29,8 @@ std::vector<std::string> listing(const std::vector<EventRecord>& events) {
 }
 
 std::string text_of(const EventFields& f) {
-    return f.title + "|" + f.color + "|" + f.start_time + "|" + f.end_time + "|" + f.place + "|" + f.details + "|" +
-           f.rule;
+    return f.title + "|" + f.color + "|" + f.start_time + "|" + f.end_time + "|" + f.place + "|" + f.details +
+           "|" + f.rule;
 }
 
 class SeriesSplitTest : public test_support::OpenRecordsTest {
@@ -61,10 +61,14 @@ protected:
     std::string skipped(std::int64_t new_id) const {
         std::string out;
         SQLite::Database db = raw();
-        SQLite::Statement select(db, "SELECT series_id, date_key FROM event_exceptions ORDER BY series_id, date_key");
+        SQLite::Statement select(
+            db, "SELECT series_id, date_key FROM event_exceptions ORDER BY series_id, date_key");
         while (select.executeStep()) {
             const std::int64_t id = select.getColumn(0).getInt64();
-            out += (id == series ? "old|" : id == new_id ? "new|" : "?|") + select.getColumn(1).getString() + "\n";
+            out += (id == series   ? "old|"
+                    : id == new_id ? "new|"
+                                   : "?|") +
+                   select.getColumn(1).getString() + "\n";
         }
         return out;
     }
@@ -94,7 +98,8 @@ TEST_F(SeriesSplitTest, TheLaterDatesGoWithTheNewSeries) {
          make(2027, 2, 3),
          "from",
          "FREQ=WEEKLY;BYDAY=WE;UNTIL=20270202T235959",
-         {"2027-02-03 새 수요예배", "2027-02-18 수요예배 (연합)", "2027-02-24 새 수요예배", "2027-03-03 새 수요예배"},
+         {"2027-02-03 새 수요예배", "2027-02-18 수요예배 (연합)", "2027-02-24 새 수요예배",
+          "2027-03-03 새 수요예배"},
          "new|2027-02-10\nnew|2027-02-17\n",
          "new|2027-02-17"},
         {"moved to Thursdays",
