@@ -81,7 +81,7 @@ TEST_F(EventMoveTest, ASingleEventDroppedOnAnotherDayMovesThereAndCtrlZPutsItBac
     EXPECT_TRUE(cell_of(12)->text_of(DayCell::Element::events).startsWith(u"• 19:0"));
     EXPECT_TRUE(cell_of(10)->text_of(DayCell::Element::events).isEmpty()) << "the grid shows the move";
     // In the note, Ctrl+Z is the note's own.
-    QTest::keyClicks(note(), u"메모"_s);
+    QTest::keyClicks(note(), u"memo"_s);
     QTest::keyClick(note(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(database::get_events(make(2026, 3, 12)).size(), 1u);
     undo();
