@@ -359,9 +359,8 @@ std::string weekday_list(const std::vector<int>& weekdays) {
 // The choices offer only rules the start is an occurrence of: its own
 // numbered weekday (the fifth too), and the last only when it is the last.
 void check_week_of_month(int week, Date start) {
-    const int own = (date::day_of(start) - 1) / 7 + 1;
-    const bool last = date::day_of(start) + 7 >
-                      date::day_of(date::last_day_of_month(date::year_of(start), date::month_of(start)));
+    const int own = week_of_month(start);
+    const bool last = last_of_its_weekday(start);
     if (week == -1 && !last) {
         throw std::invalid_argument("repeat rule: " + date::date_key(start) +
                                     " is not the last of its weekday in the month");
@@ -426,6 +425,12 @@ void clear_cache() {
 Effort effort() {
     const std::lock_guard lock(g_mutex);
     return g_effort;
+}
+
+int week_of_month(Date d) { return (date::day_of(d) - 1) / 7 + 1; }
+
+bool last_of_its_weekday(Date d) {
+    return date::day_of(d) + 7 > date::day_of(date::last_day_of_month(date::year_of(d), date::month_of(d)));
 }
 
 std::string build_rule(const RuleChoice& choice, Date start, bool timed) {

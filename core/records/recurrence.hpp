@@ -83,6 +83,11 @@ struct RuleChoice {
     std::optional<int> count{};
 };
 
+// Which of its weekday in the month `d` is (1 to 5), and whether it is the
+// last one.
+int week_of_month(Date d);
+bool last_of_its_weekday(Date d);
+
 // RRULE text for `choice`, for an event starting on `start` (`timed`: it has a
 // start time). Throws std::invalid_argument naming the choice that is wrong.
 std::string build_rule(const RuleChoice& choice, Date start, bool timed);

@@ -82,10 +82,8 @@ std::string rule_moved(std::string_view rule, Date from, Date to, bool timed) {
     const auto shift = static_cast<int>(date::floor_mod(date::days_between(from, to), 7));
     for (int& day : moved.weekdays)
         day = (day + shift) % 7;
-    const bool last =
-        date::day_of(to) + 7 > date::day_of(date::last_day_of_month(date::year_of(to), date::month_of(to)));
     if (moved.week_of_month != 0)
-        moved.week_of_month = moved.week_of_month == -1 && last ? -1 : (date::day_of(to) - 1) / 7 + 1;
+        moved.week_of_month = moved.week_of_month == -1 && last_of_its_weekday(to) ? -1 : week_of_month(to);
     try {
         return build_rule(moved, to, timed);
     } catch (const std::invalid_argument&) {

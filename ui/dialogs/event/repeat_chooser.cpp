@@ -37,12 +37,6 @@ QString weekday_name(Date d) {
     return lang::weekdays().at(date::sunday_first_index(d)) + u"요일"_s;
 }
 
-int week_of_month(Date d) { return (date::day_of(d) - 1) / 7 + 1; }
-
-bool last_of_month(Date d) {
-    return date::day_of(d) + 7 > date::day_of(date::last_day_of_month(date::year_of(d), date::month_of(d)));
-}
-
 }  // namespace
 
 RepeatChooser::RepeatChooser(Date start, QWidget* parent) : QWidget(parent), _start(start) {
@@ -55,7 +49,7 @@ RepeatChooser::RepeatChooser(Date start, QWidget* parent) : QWidget(parent), _st
 void RepeatChooser::set_start(Date start) {
     const Date previous = std::exchange(_start, start);
     const int chosen = _chosen_kind();
-    _fill_kinds(chosen == monthly_last && !last_of_month(start) ? monthly_nth : chosen);
+    _fill_kinds(chosen == monthly_last && !recurrence::last_of_its_weekday(start) ? monthly_nth : chosen);
     _tick_start_weekday(previous);
     _update_visibility();
 }
@@ -105,7 +99,7 @@ void RepeatChooser::_add_kinds(QBoxLayout* layout) {
 void RepeatChooser::_fill_kinds(int chosen) {
     const QSignalBlocker quiet(kind);
     kind->clear();
-    const int nth = week_of_month(_start);
+    const int nth = recurrence::week_of_month(_start);
     const QString weekday = weekday_name(_start);
     kind->addItem(lang::t(u"repeat_none"_s), none);
     kind->addItem(lang::t(u"repeat_daily"_s), daily);
@@ -116,7 +110,7 @@ void RepeatChooser::_fill_kinds(int chosen) {
                                           {u"nth"_s, QString::fromStdString(names::ordinal_en(nth))},
                                           {u"weekday"_s, weekday}}),
         monthly_nth);
-    if (last_of_month(_start))
+    if (recurrence::last_of_its_weekday(_start))
         kind->addItem(lang::t(u"repeat_monthly_last"_s, {{u"weekday"_s, weekday}}), monthly_last);
     kind->addItem(lang::t(u"repeat_yearly"_s), yearly);
     if (!_custom_rule.empty())
@@ -262,7 +256,7 @@ std::string RepeatChooser::rule(bool timed) const {
             break;
         case monthly_nth:
             choice.frequency = Frequency::monthly;
-            choice.week_of_month = week_of_month(_start);
+            choice.week_of_month = recurrence::week_of_month(_start);
             break;
         case monthly_last:
             choice.frequency = Frequency::monthly;
