@@ -129,4 +129,26 @@ std::int64_t split_series(std::int64_t series_id, Date from, Date d, const Event
     });
 }
 
+void move_series(std::int64_t series_id, Date start, const std::string& rule) {
+    const std::string subject = std::to_string(series_id) + " " + date::date_key(start);
+    access::write("move_series", subject, [&](SQLite::Database& db) {
+        const std::optional<EventRecord> series = rows::find_event(db, series_id);
+        if (!series || series->rule.empty())
+            throw std::runtime_error("move_series " + subject + ": no repeating event has that id");
+        EventFields fields = fields_of(*series);
+        fields.rule = rule;
+        check_fields(fields, start, "move_series " + subject);
+        const long long shift = date::days_between(start_of(*series, "move_series " + subject), start);
+        SQLite::Statement move(
+            db, "UPDATE events SET date_key = ?, rrule = ?, updated = datetime('now') WHERE id = ?");
+        move.bind(1, date::date_key(start));
+        move.bind(2, rule);
+        move.bind(3, series_id);
+        move.exec();
+        // Every date of the series is "from the first on".
+        move_skipped(db, series_id, "", series_id, start, fields, shift);
+        move_changed(db, series_id, "", series_id, start, fields, shift);
+    });
+}
+
 }  // namespace harnoly::database

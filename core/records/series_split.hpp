@@ -34,4 +34,10 @@ std::string rule_from(const EventRecord& series, Date from);
 // whole series (update_event).
 std::int64_t split_series(std::int64_t series_id, Date from, Date d, const EventFields& fields);
 
+// The whole series `series_id` moved to start on `start`, repeating by
+// `rule` (see recurrence::rule_moved): its skipped and changed dates move by
+// as many days, as split_series moves those it takes along. One
+// transaction; throws when no series has that id.
+void move_series(std::int64_t series_id, Date start, const std::string& rule);
+
 }  // namespace harnoly::database

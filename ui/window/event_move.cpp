@@ -46,9 +46,8 @@ void move_all(std::int64_t id, Date from, Date to) {
     const database::EventRecord series = stored_series(id);
     const Date start = start_of(series);
     const Date moved = date::add_days(start, date::days_between(from, to));
-    database::EventFields fields = database::fields_of(series);
-    fields.rule = recurrence::rule_moved(series.rule, start, moved, !series.start_time.empty());
-    database::update_event(id, moved, fields);
+    database::move_series(id, moved,
+                          recurrence::rule_moved(series.rule, start, moved, !series.start_time.empty()));
 }
 
 }  // namespace

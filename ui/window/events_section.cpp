@@ -180,8 +180,15 @@ void EventsSection::_edit_event() {
     EventDialog dialog(shown_day, shown, scope != SeriesScope::this_one, panel());
     dialog.set_store([&](const database::EventFields& fields) {
         event_undo().run({event.id}, [&]() -> std::vector<std::int64_t> {
-            if (!scope || whole_series) {
+            if (!scope) {
                 database::update_event(event.id, dialog.day(), fields);
+                return {};
+            }
+            if (whole_series) {
+                // A new first date takes the skipped and changed dates along.
+                database::update_event(event.id, shown_day, fields);
+                if (dialog.day() != shown_day)
+                    database::move_series(event.id, dialog.day(), fields.rule);
                 return {};
             }
             if (scope == SeriesScope::following)

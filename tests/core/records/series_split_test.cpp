@@ -182,5 +182,22 @@ TEST_F(SeriesSplitTest, ACutOffTheSeriesOrAtItsFirstDateWritesNothing) {
     EXPECT_EQ(all_rows() + skipped(0), before);
 }
 
+// The whole series moved a day on, to Thursdays: its skipped and changed
+// dates move with it.
+TEST_F(SeriesSplitTest, AWholeSeriesMovedTakesItsSkippedAndChangedDatesAlong) {
+    add_series("FREQ=WEEKLY;BYDAY=WE");
+    move_series(series, make(2027, 1, 7), "FREQ=WEEKLY;BYDAY=TH");
+    EXPECT_EQ(listing(get_events_between(make(2027, 1, 1), make(2027, 3, 3))),
+              (std::vector<std::string>{"2027-01-07 수요예배", "2027-01-14 수요예배",
+                                        "2027-01-28 수요예배 (목)", "2027-02-04 수요예배",
+                                        "2027-02-18 수요예배 (연합)", "2027-02-25 수요예배"}));
+    EXPECT_EQ(skipped(0), "old|2027-01-21\nold|2027-01-28\nold|2027-02-11\nold|2027-02-18\n");
+    EXPECT_EQ(get_event(joint)->original_date, "2027-02-18");
+    EXPECT_EQ(get_event(joint)->series_id, series);
+    EXPECT_EQ(get_event(series)->place, "본당") << "the other fields stay";
+    EXPECT_THAT(message_of([&] { move_series(joint, make(2027, 1, 8), "FREQ=DAILY"); }),
+                HasSubstr("no repeating event"));
+}
+
 }  // namespace
 }  // namespace harnoly::database

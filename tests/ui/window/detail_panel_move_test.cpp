@@ -8,6 +8,7 @@
 #include "ui/window/event_undo.hpp"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,11 @@ void answer_dialog(QDate day, const QString& title = {}) {
             d->findChild<QLineEdit*>(u"title_edit"_s)->setText(title);
         d->findChild<QDateEdit*>(u"date_edit"_s)->setDate(day);
         d->findChild<QPushButton*>(u"add_btn"_s)->click();
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog refused: "
+                          << d->findChild<QLabel*>(u"error_lbl"_s)->text().toStdString();
+            d->reject();
+        }
     });
 }
 
@@ -120,6 +126,26 @@ TEST_F(PanelMoveTest, ThisAndFollowingFromTheFirstDateChangesTheWholeSeries) {
     edit_first();
     EXPECT_EQ(stored(), "2026-02-01 주일 성경공부\n2026-02-08 주일 성경공부\n");
     EXPECT_EQ(database::get_event(series)->rule, "FREQ=WEEKLY;BYDAY=SU;COUNT=2");
+}
+
+// The whole series given a new first date: its weekday follows, and so does
+// the date it skips.
+TEST_F(PanelMoveTest, AWholeSeriesGivenANewDateTakesItsSkippedDateAlong) {
+    const std::int64_t series =
+        database::add_event(date::make(2026, 2, 1), {.title = "성경공부", .rule = "FREQ=WEEKLY;BYDAY=SU"});
+    database::skip_occurrence(series, date::make(2026, 2, 15));
+    panel->load_date(date::make(2026, 2, 8));
+    answers = {2};  // the whole series
+    answer_dialog(QDate(2026, 2, 2));
+    edit_first();
+    EXPECT_EQ(stored(),
+              "2026-02-02 성경공부\n2026-02-09 성경공부\n2026-02-23 성경공부\n2026-03-02 성경공부\n");
+    EXPECT_EQ(database::get_event(series)->rule, "FREQ=WEEKLY;BYDAY=MO");
+    ui::event_undo().undo();
+    EXPECT_EQ(stored(),
+              "2026-02-01 성경공부\n2026-02-08 성경공부\n2026-02-22 성경공부\n2026-03-01 성경공부\n"
+              "2026-03-08 성경공부\n");
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace
