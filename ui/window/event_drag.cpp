@@ -25,6 +25,16 @@ EventDrag::EventDrag(QWidget* grid) : QObject(grid), _grid(grid) {
         cell->installEventFilter(this);
 }
 
+EventDrag::~EventDrag() { _end_drag(); }
+
+void EventDrag::_end_drag() {
+    if (_dragging) {
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
+    _dragging = false;
+}
+
 bool EventDrag::eventFilter(QObject* watched, QEvent* event) {
     // Watching the whole application during a drag is for its keys alone.
     if (event->type() != QEvent::KeyPress && qobject_cast<DayCell*>(watched) == nullptr)
@@ -96,11 +106,7 @@ void EventDrag::_release(QPoint global) {
 }
 
 void EventDrag::_cancel() {
-    if (_dragging) {
-        QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
-    }
-    _dragging = false;
+    _end_drag();
     _event.reset();
     _source.clear();
     _marker->hide();

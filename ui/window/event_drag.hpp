@@ -28,6 +28,8 @@ class EventDrag : public QObject {
 public:
     // Watches the day cells of `grid`.
     explicit EventDrag(QWidget* grid);
+    // A drag cut short by the window closing gives the cursor back.
+    ~EventDrag() override;
 
     bool dragging() const { return _dragging; }
 
@@ -43,6 +45,8 @@ private:
     void _move(QPoint global);
     void _release(QPoint global);
     void _cancel();
+    // The cursor and the keys given back.
+    void _end_drag();
     DayCell* _cell_at(QPoint global) const;
 
     QWidget* _grid;
