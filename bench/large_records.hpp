@@ -37,14 +37,16 @@ inline std::string series_rule(int i, Date start) {
             choice.frequency = Frequency::weekly;
             break;
         case 1:
+            // Six days a week; one that starts on a Sunday keeps Sunday for Saturday.
             choice = {.frequency = Frequency::weekly, .weekdays = {0, 1, 2, 3, 4, 5}};
             if (date::is_sunday(start))
-                choice.weekdays.push_back(6);
+                choice.weekdays.back() = 6;
             break;
         case 2: {
-            const bool last = i % 3 == 0 && recurrence::last_of_its_weekday(start);
-            choice = {.frequency = Frequency::monthly,
-                      .week_of_month = last ? -1 : recurrence::week_of_month(start)};
+            // A fifth weekday is also the last: said as "last", as most churches would.
+            const int week = recurrence::week_of_month(start);
+            const bool last = recurrence::last_of_its_weekday(start) && (i % 3 == 0 || week == 5);
+            choice = {.frequency = Frequency::monthly, .week_of_month = last ? -1 : week};
             break;
         }
         case 3:
