@@ -258,6 +258,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "search_event",
         "search_none",
         "search_count",
+        "search_more_than",
+        "search_show_more",
         "first_reading",
         "or",
         "sheet_church_year",
@@ -300,6 +302,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "notes_choose",
         "err_no_folder",
         "done_notes",
+        "notes_skipped",
         "backup_filter",
         "done_backup",
         "ask_replace",
@@ -310,7 +313,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 169);
+    ASSERT_EQ(expected_keys.size(), 172);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);
