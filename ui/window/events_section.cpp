@@ -3,6 +3,7 @@
 
 #include "ui/window/events_section.hpp"
 
+#include "core/records/recurrence.hpp"
 #include "core/records/series_split.hpp"
 #include "palette/theme.hpp"
 #include "text/code_points.hpp"
@@ -103,6 +104,9 @@ void EventsSection::_list(const std::vector<database::EventRecord>& events) {
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
         if (!event.rule_error.empty())
             item->setToolTip(qt_text(event.rule_error));
+        else if (_day && !event.rule.empty() &&
+                 !recurrence::rule_falls_on_start(event.rule, *_day, event.start_time))
+            item->setToolTip(lang::t(u"repeat_start_note"_s, {{u"date"_s, lang::fmt_date(*_day)}}));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(qt_text(event.color));
         if (colour.isValid())

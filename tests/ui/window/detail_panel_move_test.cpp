@@ -148,4 +148,17 @@ TEST_F(PanelMoveTest, AWholeSeriesGivenANewDateTakesItsSkippedDateAlong) {
     EXPECT_TRUE(reports.empty());
 }
 
+// A stored rule that passes its start by (the last Wednesday, from the
+// second): the panel shows the start all the same, and its row says why.
+TEST_F(PanelMoveTest, AStartTheRuleDoesNotFallOnIsShownAndExplained) {
+    database::add_event(date::make(2027, 9, 8), {.title = "구역장 모임", .rule = "FREQ=MONTHLY;BYDAY=-1WE"});
+    panel->load_date(date::make(2027, 9, 8));
+    ASSERT_EQ(event_list()->count(), 1);
+    EXPECT_TRUE(event_list()->item(0)->toolTip().contains(u"2027년 9월 8일"_s))
+        << event_list()->item(0)->toolTip().toStdString();
+    panel->load_date(date::make(2027, 9, 29));
+    ASSERT_EQ(event_list()->count(), 1);
+    EXPECT_TRUE(event_list()->item(0)->toolTip().isEmpty());
+}
+
 }  // namespace
