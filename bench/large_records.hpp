@@ -26,20 +26,29 @@ constexpr int kFirstYear = 1997;
 constexpr int kYears = 30;
 
 // The rule of series `i`: a mix of the weekly, monthly and yearly repeats a
-// church keeps, some ending by date or count.
+// church keeps, some ending by date or count, each true of its start (the
+// choices take no other).
 inline std::string series_rule(int i, Date start) {
-    using harnoly::recurrence::Frequency;
-    harnoly::recurrence::RuleChoice choice;
+    namespace recurrence = harnoly::recurrence;
+    using recurrence::Frequency;
+    recurrence::RuleChoice choice;
     switch (i % 5) {
         case 0:
             choice.frequency = Frequency::weekly;
             break;
         case 1:
+            // Six days a week; one that starts on a Sunday keeps Sunday for Saturday.
             choice = {.frequency = Frequency::weekly, .weekdays = {0, 1, 2, 3, 4, 5}};
+            if (date::is_sunday(start))
+                choice.weekdays.back() = 6;
             break;
-        case 2:
-            choice = {.frequency = Frequency::monthly, .week_of_month = i % 3 == 0 ? -1 : 3};
+        case 2: {
+            // A fifth weekday is also the last: said as "last", as most churches would.
+            const int week = recurrence::week_of_month(start);
+            const bool last = recurrence::last_of_its_weekday(start) && (i % 3 == 0 || week == 5);
+            choice = {.frequency = Frequency::monthly, .week_of_month = last ? -1 : week};
             break;
+        }
         case 3:
             choice = {.frequency = Frequency::monthly, .interval = 3, .count = 40};
             break;

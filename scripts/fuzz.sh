@@ -3,13 +3,13 @@
 # Copyright (C) 2026 Veskara Calendar
 
 # Builds the fuzz targets (the data-file loaders, the drafts file, the
-# calendar import, the CalDAV answer reader, the shared resources' merge and
-# the records opener) with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) into build/fuzz, apart from the test build, and
-# runs each for SECONDS (default 60). The test fixtures and shipped data seed
-# the corpora; small records files made here (the version-0 fixture, with a
-# trigger, a view, a foreign index table and layout versions out of range)
-# seed the records opener's. What libFuzzer finds is kept in
+# calendar import, the CalDAV answer reader, the shared resources' merge, the
+# stored repeat rules and the records opener) with clang (libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
+# the test build, and runs each for SECONDS (default 60). The test fixtures
+# and shipped data seed the corpora; small records files made here (the
+# version-0 fixture, with a trigger, a view, a foreign index table and layout
+# versions out of range) seed the records opener's. What libFuzzer finds is kept in
 # build/fuzz/corpus and grows from run to run. A finding stops the run with
 # the crashing input saved in build/fuzz/findings.
 # Usage: scripts/fuzz.sh [SECONDS]
@@ -26,8 +26,9 @@ declare -A seeds_of=(
   [ics_import]="tests/fixtures/ics/*.ics"
   [dav_answer]="tests/fixtures/dav/*"
   [resource_fields]="tests/fixtures/sync/*"
+  [rule_text]="tests/fixtures/rules/*.txt"
 )
-targets=(denom lectionary drafts ics_import dav_answer resource_fields)
+targets=(denom lectionary drafts ics_import dav_answer resource_fields rule_text)
 
 build="${HARNOLY_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

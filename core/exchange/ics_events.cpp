@@ -4,6 +4,8 @@
 #include "core/exchange/ics_events.hpp"
 
 #include "core/exchange/ics_zone.hpp"
+#include "core/records/events.hpp"
+#include "core/records/rule_text.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -116,10 +118,10 @@ ComponentPtr event_component(const EventRecord& event, const std::string& uid, i
     return owned;
 }
 
-// The series' rule, its UNTIL in UTC when its times have a zone and a date
+// The series' rule as `text` writes it, its UNTIL in UTC when its times have a zone and a date
 // when it has no time.
-icalproperty* rule_property(const EventRecord& series, icaltimezone* zone) {
-    icalrecurrencetype rule = icalrecurrencetype_from_string(series.rule.c_str());
+icalproperty* rule_property(const std::string& text, const EventRecord& series, icaltimezone* zone) {
+    icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
     if (!icaltime_is_null_time(rule.until)) {
         icaltimetype until = rule.until;
         if (series.start_time.empty()) {
@@ -148,7 +150,18 @@ void write_series(std::ostream& out, const database::StoredSeries& stored, icalt
     const std::string uid = uid_text(series);
     ComponentPtr owned = event_component(series, uid, zone, stamp, report);
     icalcomponent* component = owned.get();
-    icalcomponent_add_property(component, rule_property(series, zone));
+    // The start goes out as an RDATE when the rule passes it by, so readers
+    // that follow only the rule list the same dates.
+    const Date start = date_of(series);
+    const recurrence::WrittenRule written = recurrence::written_rule(series.rule, start, series.start_time);
+    if (!written.rule.empty())
+        icalcomponent_add_property(component, rule_property(written.rule, series, zone));
+    if (written.start_as_rdate) {
+        icaldatetimeperiodtype rdate{};
+        rdate.time = moment(start, series.start_time, zone, series);
+        rdate.period = icalperiodtype_null_period();
+        icalcomponent_add_property(component, zoned(icalproperty_new_rdate(rdate), rdate.time));
+    }
     for (const std::string& key : stored.skipped) {
         if (const std::optional<Date> d = date::parse_date_key(key)) {
             const icaltimetype t = moment(*d, series.start_time, zone, series);

@@ -5,6 +5,7 @@
 
 #include "core/records/db_access.hpp"
 #include "core/records/event_checks.hpp"
+#include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
 #include "core/records/search_index.hpp"
 #include "core/records/uuid.hpp"
@@ -20,7 +21,7 @@
 #include <utility>
 
 namespace harnoly::database {
-namespace {
+namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
@@ -111,6 +112,12 @@ void skip_date(SQLite::Database& db, std::int64_t series_id, const std::string& 
     insert.bind(2, series_id);
     insert.exec();
 }
+
+}  // namespace rows
+
+using namespace rows;
+
+namespace {
 
 // How many days after `start` an event ending on `end_date` ends; 0 for an
 // empty or unreadable end, or one out of bounds (edited by hand).

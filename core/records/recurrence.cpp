@@ -139,14 +139,30 @@ public:
             append_between(counted_, from, to, out);
             return;
         }
+        const std::size_t first_new = out.size();
         const int first_month = month_index(from_day_number(from));
         const int last_month = month_index(from_day_number(to));
         if (last_month - first_month >= kMaxCachedSpan) {
             append_between(walk(from, to), from, to, out);
-            return;
+        } else {
+            for (int m = first_month; m <= last_month && error_.empty(); ++m)
+                append_between(month(m), from, to, out);
         }
-        for (int m = first_month; m <= last_month && error_.empty(); ++m)
-            append_between(month(m), from, to, out);
+        // The start is the first occurrence even when the rule passes it by.
+        const Date start = from_day_number(start_);
+        if (from == start_ && error_.empty() && (out.size() == first_new || out[first_new] != start))
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(first_new), start);
+    }
+
+    // Whether the rule itself falls on the start (libical leaves a start it
+    // does not fall on out; the calendar counts it all the same).
+    bool rule_falls_on_start() {
+        if (rule_.count > 0) {
+            count_to(start_);
+            return !start_added_;
+        }
+        const std::vector<DayNumber>& days = month(month_index(from_day_number(start_)));
+        return std::binary_search(days.begin(), days.end(), start_);
     }
 
 private:
@@ -200,10 +216,25 @@ private:
         if (beyond_ && (counted_.empty() || counted_.back() != *beyond_))
             counted_.push_back(*beyond_);
         beyond_.reset();
+        const bool first_walk = counted_to_ < start_;
         const bool more = collect(counting_.get(), to, call_budget(counted_to_ + 1, to), counted_, beyond_);
         counted_to_ = to;
         if (!more)
             counting_.reset();
+        if (first_walk && error_.empty()) {
+            const std::optional<DayNumber> first = counted_.empty() ? beyond_ : counted_.front();
+            start_added_ = first != start_;
+            if (start_added_)
+                counted_.insert(counted_.begin(), start_);
+        }
+        // RFC 5545 counts the start as the first of COUNT: an added start
+        // leaves room for one date fewer of the rule's.
+        const auto room = static_cast<std::size_t>(rule_.count);
+        if (start_added_ && counted_.size() >= room) {
+            counted_.resize(room);
+            counting_.reset();
+            beyond_.reset();
+        }
     }
 
     const std::vector<DayNumber>& month(int index) {
@@ -274,6 +305,7 @@ private:
     std::vector<DayNumber> counted_;
     DayNumber counted_to_ = start_ - 1;
     std::optional<DayNumber> beyond_;
+    bool start_added_ = false;  // the rule passes the start by: it was put first
     std::unordered_map<int, std::vector<DayNumber>> months_;
 };
 
@@ -324,6 +356,30 @@ std::string weekday_list(const std::vector<int>& weekdays) {
     return list;
 }
 
+// The choices offer only rules the start is an occurrence of: its own
+// numbered weekday (the fifth too), and the last only when it is the last.
+void check_week_of_month(int week, Date start) {
+    const int own = week_of_month(start);
+    const bool last = last_of_its_weekday(start);
+    if (week == -1 && !last) {
+        throw std::invalid_argument("repeat rule: " + date::date_key(start) +
+                                    " is not the last of its weekday in the month");
+    }
+    if (week != -1 && week != own) {
+        throw std::invalid_argument("repeat rule: the week of the month must be " + std::to_string(own) +
+                                    (last ? " or -1 (last)" : "") + " for " + date::date_key(start) +
+                                    ", not " + std::to_string(week));
+    }
+}
+
+void check_weekdays(const std::vector<int>& weekdays, Date start) {
+    const int own = date::weekday_index(start);
+    if (!weekdays.empty() && std::find(weekdays.begin(), weekdays.end(), own) == weekdays.end()) {
+        throw std::invalid_argument("repeat rule: the weekdays leave out " + std::string(kWeekdayCodes[own]) +
+                                    ", the weekday of the start " + date::date_key(start));
+    }
+}
+
 }  // namespace
 
 Expansion expand(std::string_view rule, Date start, std::string_view start_time, Date from, Date to) {
@@ -348,6 +404,12 @@ std::string rule_problem(std::string_view rule, Date start, std::string_view sta
     return series_for(rule, start, start_time).error();
 }
 
+bool rule_falls_on_start(std::string_view rule, Date start, std::string_view start_time) {
+    const std::lock_guard lock(g_mutex);
+    Series& series = series_for(rule, start, start_time);
+    return !series.error().empty() || series.rule_falls_on_start();
+}
+
 std::string shown_rule(std::string_view rule) {
     std::string shown = escape_controls(rule.substr(0, kMaxShownRule));
     if (rule.size() > kMaxShownRule)
@@ -363,6 +425,12 @@ void clear_cache() {
 Effort effort() {
     const std::lock_guard lock(g_mutex);
     return g_effort;
+}
+
+int week_of_month(Date d) { return (date::day_of(d) - 1) / 7 + 1; }
+
+bool last_of_its_weekday(Date d) {
+    return date::day_of(d) + 7 > date::day_of(date::last_day_of_month(date::year_of(d), date::month_of(d)));
 }
 
 std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
@@ -386,22 +454,20 @@ std::string build_rule(const RuleChoice& choice, Date start, bool timed) {
         case Frequency::daily:
             rule = "FREQ=DAILY";
             break;
-        case Frequency::weekly:
-            rule = "FREQ=WEEKLY;BYDAY=" + weekday_list(choice.weekdays.empty()
-                                                           ? std::vector<int>{date::weekday_index(start)}
-                                                           : choice.weekdays);
+        case Frequency::weekly: {
+            const std::string days = weekday_list(
+                choice.weekdays.empty() ? std::vector<int>{date::weekday_index(start)} : choice.weekdays);
+            check_weekdays(choice.weekdays, start);
+            rule = "FREQ=WEEKLY;BYDAY=" + days;
             break;
+        }
         case Frequency::monthly:
             if (choice.week_of_month == 0) {
                 rule = "FREQ=MONTHLY;BYMONTHDAY=" + std::to_string(date::day_of(start));
-            } else if (choice.week_of_month == -1 ||
-                       (choice.week_of_month >= 1 && choice.week_of_month <= 4)) {
+            } else {
+                check_week_of_month(choice.week_of_month, start);
                 rule = "FREQ=MONTHLY;BYDAY=" + std::to_string(choice.week_of_month) +
                        kWeekdayCodes[date::weekday_index(start)];
-            } else {
-                throw std::invalid_argument(
-                    "repeat rule: the week of the month must be 1 to 4 or -1 (last), not " +
-                    std::to_string(choice.week_of_month));
             }
             break;
         case Frequency::yearly:

@@ -34,6 +34,14 @@ struct Expansion {
 // libical computes no dates after 2582.
 Expansion expand(std::string_view rule, Date start, std::string_view start_time, Date from, Date to);
 
+// A series' start is always its first occurrence, as RFC 5545 has DTSTART
+// define the first instance, also when the rule itself does not fall on it
+// (libical then leaves the start out; expand puts it first). A COUNT counts
+// the start, so such a rule gives one date fewer of its own.
+//
+// Whether the rule itself falls on the start; true for a refused rule.
+bool rule_falls_on_start(std::string_view rule, Date start, std::string_view start_time);
+
 // Why `rule` is refused for that start (by the screen or by libical), or
 // empty when it is taken.
 std::string rule_problem(std::string_view rule, Date start, std::string_view start_time);
@@ -63,14 +71,22 @@ struct RuleChoice {
     // Weekly: the weekdays, 0 = Monday .. 6 = Sunday (date::weekday_index);
     // empty means the start's weekday.
     std::vector<int> weekdays{};
-    // Monthly: 0 repeats on the start's day number; 1..4 on that numbered
+    // Monthly: 0 repeats on the start's day number; 1..5 on that numbered
     // weekday of the month and -1 on the last, the weekday being the start's.
+    // Only what is true of the start is taken: its own number, and -1 when
+    // it is the last of its weekday in the month. Weekly days must hold the
+    // start's weekday, so that the series falls on its own date.
     int week_of_month = 0;
     // Ends: after the occurrence on this date, or after this many
     // occurrences; never when neither is set (setting both is refused).
     std::optional<Date> until{};
     std::optional<int> count{};
 };
+
+// Which of its weekday in the month `d` is (1 to 5), and whether it is the
+// last one.
+int week_of_month(Date d);
+bool last_of_its_weekday(Date d);
 
 // RRULE text for `choice`, for an event starting on `start` (`timed`: it has a
 // start time). Throws std::invalid_argument naming the choice that is wrong.

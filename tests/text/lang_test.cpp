@@ -244,6 +244,14 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "ask_scope_delete",
         "scope_this",
         "scope_series",
+        "scope_following",
+        "ask_scope_move",
+        "dlg_date",
+        "repeat_start_note",
+        "act_undo_event",
+        "undo_done",
+        "undo_nothing",
+        "undo_changed_since",
         "sermon_title_ph",
         "search_title",
         "search_ph",
@@ -316,7 +324,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "read_only_records",
         "records_cleaned",
     };
-    ASSERT_EQ(expected_keys.size(), 175);
+    ASSERT_EQ(expected_keys.size(), 183);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -186,6 +186,10 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
                     .event_titles = in_month ? event_titles(fill.events) : QStringList(),
                     .event_count = in_month ? count : 0,
                     .has_text = fill.has_text && in_month};
+    _shown_events.assign(
+        fill.events.begin(),
+        fill.events.begin() +
+            static_cast<std::ptrdiff_t>(in_month ? std::min(fill.events.size(), kShownEvents) : 0));
     _is_selected = selected;
     _liturgical = fill.liturgical;
     _is_current_month = in_month;
@@ -322,6 +326,24 @@ void DayCell::set_lunar_shown(bool shown) {
         return;
     _lunar_shown = shown;
     _refit();
+}
+
+// The lines stand at the bottom of their place; a last line "+N" stands for
+// the events not shown.
+std::optional<std::size_t> DayCell::event_line_at(QPoint pos) const {
+    const Drawn& drawn = _drawn[index(Element::events)];
+    if (drawn.text.isEmpty() || pos.x() < drawn.rect.left() || pos.x() > drawn.rect.right())
+        return std::nullopt;
+    const int lines = static_cast<int>(drawn.text.count(u'\n')) + 1;
+    const int height = lines_height(font_of(Element::events), lines);
+    const int top = drawn.rect.bottom() + 1 - height;
+    if (pos.y() < top || pos.y() > drawn.rect.bottom())
+        return std::nullopt;
+    const auto line = static_cast<std::size_t>((pos.y() - top) * lines / height);
+    const std::size_t titled = static_cast<std::size_t>(lines) - (lines == _content.event_count ? 0 : 1);
+    if (line >= std::min(titled, _shown_events.size()))
+        return std::nullopt;
+    return line;
 }
 
 void DayCell::mousePressEvent(QMouseEvent* event) {

@@ -76,6 +76,11 @@ public:
     QFont font_of(Element element) const { return _fonts[index(element)]; }
     QColor colour_of(Element element) const;
 
+    // The events whose lines the cell shows, first to last, and which of
+    // them is drawn at `pos` (none over the "+N" line or elsewhere).
+    const std::vector<database::EventRecord>& shown_events() const { return _shown_events; }
+    std::optional<std::size_t> event_line_at(QPoint pos) const;
+
     // The height `lines` lines take in `font`.
     static int lines_height(const QFont& font, int lines);
 
@@ -128,6 +133,7 @@ private:
     void _fit_texts();
 
     Content _content;
+    std::vector<database::EventRecord> _shown_events;
     QColor _liturgical{Qt::white};
     bool _is_current_month = true;
     bool _is_today = false;

@@ -3,6 +3,8 @@
 
 #include "ui/window/events_section.hpp"
 
+#include "core/records/recurrence.hpp"
+#include "core/records/series_split.hpp"
 #include "palette/theme.hpp"
 #include "text/code_points.hpp"
 #include "text/lang.hpp"
@@ -13,6 +15,8 @@
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/event_move.hpp"
+#include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
 
 #include <QColor>
@@ -100,6 +104,9 @@ void EventsSection::_list(const std::vector<database::EventRecord>& events) {
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
         if (!event.rule_error.empty())
             item->setToolTip(qt_text(event.rule_error));
+        else if (_day && !event.rule.empty() &&
+                 !recurrence::rule_falls_on_start(event.rule, *_day, event.start_time))
+            item->setToolTip(lang::t(u"repeat_start_note"_s, {{u"date"_s, lang::fmt_date(*_day)}}));
         // A colour that does not parse keeps the list's own text colour.
         const QColor colour = QColor::fromString(qt_text(event.color));
         if (colour.isValid())
@@ -140,16 +147,18 @@ void EventsSection::_refresh_events() { _list(database::get_events(*_day)); }
 void EventsSection::_add_event() {
     if (!_day)
         return;
-    const Date day = *_day;
-    EventDialog dialog(day, panel());
-    dialog.set_store([day](const database::EventFields& fields) { database::add_event(day, fields); });
+    EventDialog dialog(*_day, panel());
+    dialog.set_store([&dialog](const database::EventFields& fields) {
+        event_undo().run({}, [&] { return std::vector{database::add_event(dialog.day(), fields)}; });
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     _after_event_change(FailedAction::add_event);
 }
 
 // An occurrence of a series asks first whether the change is for it alone
-// (it becomes a single event of its own) or for the whole series.
+// (it becomes a single event of its own), for it and the following (the
+// series is split there) or for the whole series.
 void EventsSection::_edit_event() {
     const database::EventRecord* chosen = _chosen_event();
     if (chosen == nullptr)
@@ -157,34 +166,42 @@ void EventsSection::_edit_event() {
     const database::EventRecord event = *chosen;
     // An event of several days is changed from the day it begins on.
     const Date day = date::parse_date_key(event.start_date).value_or(*_day);
-    const bool in_series = !event.rule.empty();
-    bool whole_series = false;
-    if (in_series) {
-        const int answer =
-            ask(panel(), lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}),
-                {lang::t(u"scope_this"_s), lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
-        if (answer != 0 && answer != 1)
+    std::optional<SeriesScope> scope;
+    if (!event.rule.empty()) {
+        scope = ask_series_scope(panel(), lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}));
+        if (!scope)
             return;
-        whole_series = answer == 1;
     }
     std::optional<database::EventRecord> stored;
-    if (whole_series &&
+    if (scope && scope != SeriesScope::this_one &&
         !report_failure(panel(), FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
         return;
     }
-    if (whole_series && !stored)
+    if (scope && scope != SeriesScope::this_one && !stored)
         return;  // deleted meanwhile by another writer
-    const database::EventRecord& shown = whole_series ? *stored : event;
+    if (scope == SeriesScope::following)
+        stored->rule = database::rule_from(*stored, day);
+    const bool whole_series = scope == SeriesScope::all;
+    const database::EventRecord& shown = stored ? *stored : event;
     const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
-    EventDialog dialog(shown_day, shown, whole_series || !in_series, panel());
+    EventDialog dialog(shown_day, shown, scope != SeriesScope::this_one, panel());
     dialog.set_store([&](const database::EventFields& fields) {
-        if (!in_series) {
-            database::update_event(event.id, day, fields);
-        } else if (whole_series) {
-            database::update_event(event.id, shown_day, fields);
-        } else {
-            database::change_occurrence(event.series_id, day, day, fields);
-        }
+        event_undo().run({event.id}, [&]() -> std::vector<std::int64_t> {
+            if (!scope) {
+                database::update_event(event.id, dialog.day(), fields);
+                return {};
+            }
+            if (whole_series) {
+                // A new first date takes the skipped and changed dates along.
+                database::update_event(event.id, shown_day, fields);
+                if (dialog.day() != shown_day)
+                    database::move_series(event.id, dialog.day(), fields.rule);
+                return {};
+            }
+            if (scope == SeriesScope::following)
+                return store_following(event.id, day, dialog.day(), fields);
+            return {database::change_occurrence(event.series_id, day, dialog.day(), fields)};
+        });
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -207,11 +224,14 @@ void EventsSection::_delete_event() {
     if (answer != 0 && !(in_series && answer == 1))
         return;
     const bool done = report_failure(panel(), FailedAction::delete_event, [&] {
-        if (in_series && answer == 0) {
-            database::skip_occurrence(event.series_id, day);
-        } else {
-            database::delete_event(event.id);
-        }
+        event_undo().run({event.id}, [&] {
+            if (in_series && answer == 0) {
+                database::skip_occurrence(event.series_id, day);
+            } else {
+                database::delete_event(event.id);
+            }
+            return std::vector<std::int64_t>{};
+        });
     });
     if (done)
         _after_event_change(FailedAction::delete_event);

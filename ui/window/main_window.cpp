@@ -7,6 +7,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "core/records/backup.hpp"
 #include "core/records/database.hpp"
+#include "core/records/event_snapshot.hpp"
 #include "print/church_year_rows.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
@@ -23,6 +24,9 @@
 #include "ui/parts/sheets.hpp"
 #include "ui/window/calendar_widget.hpp"
 #include "ui/window/detail_panel.hpp"
+#include "ui/window/event_drag.hpp"
+#include "ui/window/event_move.hpp"
+#include "ui/window/event_undo.hpp"
 #include "ui/window/file_menu.hpp"
 #include "ui/window/help_menu.hpp"
 #include "ui/window/quit_drafts.hpp"
@@ -209,6 +213,11 @@ void MainWindow::_build_status_bar() {
 void MainWindow::_connect() {
     auto* save_shortcut = new QShortcut(QKeySequence::Save, this);
     connect(save_shortcut, &QShortcut::activated, detail, &DetailPanel::save_note);
+    // A text box takes Ctrl+Z for its own text first.
+    auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(undo_shortcut, &QShortcut::activated, this, &MainWindow::_undo_event_change);
+    event_drag = new EventDrag(calendar);
+    connect(event_drag, &EventDrag::dropped, this, &MainWindow::_move_dropped);
     _lang_subscription = lang::subscribe([this](const QString&) {
         preferences::store_switches();
         _relabel();
@@ -310,6 +319,34 @@ void MainWindow::_on_records_changed() {
     report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
 }
 
+void MainWindow::_move_dropped(const database::EventRecord& event, Date from, Date to) {
+    if (report_failure(this, FailedAction::edit_event, [&] { move_event(this, event, from, to); }))
+        _show_changed_events();
+}
+
+void MainWindow::_undo_event_change() {
+    if (event_undo().empty()) {
+        statusBar()->showMessage(lang::t(QStringLiteral("undo_nothing")), kMessageMs);
+        return;
+    }
+    try {
+        event_undo().undo();
+        statusBar()->showMessage(lang::t(QStringLiteral("undo_done")), kMessageMs);
+    } catch (const database::EventsChangedSince&) {
+        report_error(this, failed_action_text(FailedAction::edit_event),
+                     std::runtime_error(lang::t(QStringLiteral("undo_changed_since")).toStdString()));
+    } catch (const std::exception& e) {
+        report_error(this, failed_action_text(FailedAction::edit_event), e);
+    }
+    _show_changed_events();
+}
+
+// The panel's day again (its typed text kept) and the month.
+void MainWindow::_show_changed_events() {
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
+    _on_records_changed();
+}
+
 void MainWindow::open_search() {
     if (search_dialog == nullptr) {
         search_dialog = new SearchDialog(this);
@@ -342,6 +379,7 @@ void MainWindow::_go_to(Date d) {
 }
 
 void MainWindow::reload_records() {
+    event_undo().clear();
     // Typed text was saved before the records were replaced, so the panel
     // takes the day as the new records hold it.
     detail->load_date(_current_date);

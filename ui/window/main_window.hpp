@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
+#include "core/records/events.hpp"
 #include "text/switch.hpp"
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ namespace harnoly::ui {
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
+class EventDrag;
 class FileMenu;
 class HelpMenu;
 class SearchDialog;
@@ -69,6 +71,11 @@ private:
     // Shows `d` in the grid and the panel, as a click on its cell would.
     void _go_to(Date d);
     void _on_records_changed();
+    // An event line dropped on another day of the grid, and Ctrl+Z: the
+    // grid and the panel show the records again.
+    void _move_dropped(const database::EventRecord& event, Date from, Date to);
+    void _undo_event_change();
+    void _show_changed_events();
     void _update_status(Date d);
 
     // The one selected date: the grid and the panel show it.
@@ -91,6 +98,7 @@ private:
     FileMenu* file_menu = nullptr;
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
+    EventDrag* event_drag = nullptr;
     // A close whose save failed keeps the window open once, so the text can
     // be copied; the next close goes through.
 };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -226,6 +227,39 @@ TEST(SystemTimeZone, NamesFromTzValuesAndZoneFiles) {
     };
     for (const auto& [text, name] : cases)
         EXPECT_EQ(time_zone::zone_name_of(text), name) << text;
+}
+
+// A series whose rule passes its start by (the last Wednesday, from the
+// second): libical, reading the file, leaves a start the rule does not fall
+// on out, so the start comes as an RDATE and the COUNT as an UNTIL, and the
+// reader lists the dates this program shows.
+TEST_F(IcsEventsTest, AStartTheRuleDoesNotFallOnIsWrittenSoReadersKeepIt) {
+    database::add_event(make(2027, 9, 8),
+                        EventFields{.title = "구역장 모임", .rule = "FREQ=MONTHLY;BYDAY=-1WE;COUNT=3"});
+    const ComponentPtr calendar = parse(export_events(make(2027, 9, 1), make(2027, 12, 31)));
+    ASSERT_NE(calendar, nullptr);
+    icalcomponent* series = with_summary(events_of(calendar.get()), "구역장 모임");
+    ASSERT_NE(series, nullptr);
+    icalproperty* rrule = icalcomponent_get_first_property(series, ICAL_RRULE_PROPERTY);
+    ASSERT_NE(rrule, nullptr);
+    icalrecurrencetype written = icalproperty_get_rrule(rrule);
+    EXPECT_EQ(std::string(icalrecurrencetype_as_string(&written)), "FREQ=MONTHLY;UNTIL=20271027;BYDAY=-1WE");
+    ASSERT_NE(icalcomponent_get_first_property(series, ICAL_RDATE_PROPERTY), nullptr);
+
+    std::vector<std::string> read;
+    const icaltimetype from = icaltime_from_string("20270901");
+    const icaltimetype to = icaltime_from_string("20281231");
+    icalcomponent_foreach_recurrence(
+        series, from, to,
+        [](icalcomponent*, struct icaltime_span* span, void* out) {
+            const icaltimetype t =
+                icaltime_from_timet_with_zone(span->start, 1, icaltimezone_get_utc_timezone());
+            static_cast<std::vector<std::string>*>(out)->push_back(icaltime_as_ical_string(t));
+        },
+        &read);
+    std::sort(read.begin(), read.end());
+    read.erase(std::unique(read.begin(), read.end()), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"20270908", "20270929", "20271027"}));
 }
 
 }  // namespace

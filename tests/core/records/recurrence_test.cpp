@@ -4,6 +4,7 @@
 // Repeat rules expanded by libical, against dates worked out by hand on a
 // calendar, and the rule text the dialog's choices make.
 #include "core/records/recurrence.hpp"
+#include "core/records/rule_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -159,7 +160,8 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
          "",
          make(2026, 1, 1),
          make(2026, 3, 31),
-         {"2026-01-27", "2026-02-24", "2026-03-26"}},
+         // The start counts as the first occurrence, though the rule passes it by.
+         {"2026-01-01", "2026-01-27", "2026-02-24", "2026-03-26"}},
         {"a fifth Sunday, in the months that have one",
          "FREQ=MONTHLY;BYDAY=5SU",
          make(2026, 3, 29),
@@ -201,7 +203,7 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
          "",
          make(2026, 1, 1),
          make(2027, 12, 31),
-         {"2026-02-13", "2026-03-13", "2026-11-13", "2027-08-13"}},
+         {"2026-01-01", "2026-02-13", "2026-03-13", "2026-11-13", "2027-08-13"}},
         {"Christmas, written daily",
          "FREQ=DAILY;BYMONTH=12;BYMONTHDAY=25",
          make(2026, 1, 1),
@@ -215,7 +217,7 @@ TEST(Recurrence, ExpandsToTheDatesOfACalendar) {
          "",
          make(2026, 1, 1),
          make(2040, 12, 31),
-         {"2029-12-31", "2035-12-31", "2040-12-31"}},
+         {"2026-01-01", "2029-12-31", "2035-12-31", "2040-12-31"}},
         {"every other week from 1600, asked about in 2026",
          "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO",
          make(1600, 1, 3),
@@ -461,6 +463,191 @@ TEST(Recurrence, WrongChoicesAreRefused) {
         } catch (const std::invalid_argument& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.why));
         }
+    }
+}
+
+// A start the rule passes by stays the series' first date, whatever part of
+// the series is asked about; a COUNT counts it.
+TEST(Recurrence, TheStartIsAlwaysTheFirstOccurrence) {
+    const ExpandCase cases[] = {
+        {"last Wednesday, started on the second",
+         "FREQ=MONTHLY;BYDAY=-1WE",
+         make(2027, 9, 8),
+         "19:30",
+         make(2027, 9, 1),
+         make(2027, 10, 31),
+         {"2027-09-08", "2027-09-29", "2027-10-27"}},
+        {"the same, asked about the start alone",
+         "FREQ=MONTHLY;BYDAY=-1WE",
+         make(2027, 9, 8),
+         "19:30",
+         make(2027, 9, 8),
+         make(2027, 9, 8),
+         {"2027-09-08"}},
+        {"the same, asked about the month after",
+         "FREQ=MONTHLY;BYDAY=-1WE",
+         make(2027, 9, 8),
+         "19:30",
+         make(2027, 10, 1),
+         make(2027, 10, 31),
+         {"2027-10-27"}},
+        {"the same over years, walked at once",
+         "FREQ=MONTHLY;BYDAY=-1WE;UNTIL=20271130",
+         make(2027, 9, 8),
+         "",
+         make(2027, 1, 1),
+         make(2031, 12, 31),
+         {"2027-09-08", "2027-09-29", "2027-10-27", "2027-11-24"}},
+        {"a count counts the start",
+         "FREQ=MONTHLY;BYDAY=-1WE;COUNT=3",
+         make(2027, 9, 8),
+         "",
+         make(2027, 1, 1),
+         make(2028, 12, 31),
+         {"2027-09-08", "2027-09-29", "2027-10-27"}},
+        {"a count asked about after the start first",
+         "FREQ=WEEKLY;BYDAY=TH;COUNT=2",
+         make(2027, 9, 8),
+         "",
+         make(2027, 9, 10),
+         make(2027, 12, 31),
+         {}},
+        {"a count of one is the start alone",
+         "FREQ=WEEKLY;BYDAY=TH;COUNT=1",
+         make(2027, 9, 8),
+         "",
+         make(2027, 9, 1),
+         make(2027, 12, 31),
+         {"2027-09-08"}},
+        {"a rule on its start adds nothing",
+         "FREQ=MONTHLY;BYDAY=2WE;COUNT=2",
+         make(2027, 9, 8),
+         "",
+         make(2027, 9, 1),
+         make(2027, 12, 31),
+         {"2027-09-08", "2027-10-13"}},
+    };
+    for (const ExpandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_cache();  // each case from a fresh walk: the order of asking must not matter
+        const Expansion expansion = expand(c.rule, c.start, c.start_time, c.from, c.to);
+        EXPECT_EQ(expansion.rule_error, "");
+        EXPECT_EQ(keys_of(expansion.dates), c.expected);
+    }
+    EXPECT_EQ(keys_of(expand("FREQ=WEEKLY;BYDAY=TH;COUNT=2", make(2027, 9, 8), "", make(2027, 9, 1),
+                             make(2027, 12, 31))
+                          .dates),
+              (std::vector<std::string>{"2027-09-08", "2027-09-09"}))
+        << "asked again after a later range";
+    EXPECT_FALSE(rule_falls_on_start("FREQ=MONTHLY;BYDAY=-1WE", make(2027, 9, 8), "19:30"));
+    EXPECT_FALSE(rule_falls_on_start("FREQ=MONTHLY;BYDAY=-1WE;COUNT=3", make(2027, 9, 8), ""));
+    EXPECT_TRUE(rule_falls_on_start("FREQ=MONTHLY;BYDAY=-1WE", make(2027, 9, 29), "19:30"));
+    EXPECT_TRUE(rule_falls_on_start("FREQ=MONTHLY;BYDAY=2WE;COUNT=3", make(2027, 9, 8), ""));
+}
+
+// The choices take only what is true of the start: 8 September 2027 is the
+// second Wednesday and not the last, 29 September the fifth and the last.
+TEST(Recurrence, ChoicesMustBeTrueOfTheStart) {
+    struct Case {
+        RuleChoice choice;
+        Date start;
+        const char* rule_or_why;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{.frequency = Frequency::monthly, .week_of_month = 2},
+         make(2027, 9, 8),
+         "FREQ=MONTHLY;BYDAY=2WE",
+         true},
+        {{.frequency = Frequency::monthly, .week_of_month = -1}, make(2027, 9, 8), "not the last", false},
+        {{.frequency = Frequency::monthly, .week_of_month = 3}, make(2027, 9, 8), "must be 2 for", false},
+        {{.frequency = Frequency::monthly, .week_of_month = 5},
+         make(2027, 9, 29),
+         "FREQ=MONTHLY;BYDAY=5WE",
+         true},
+        {{.frequency = Frequency::monthly, .week_of_month = -1},
+         make(2027, 9, 29),
+         "FREQ=MONTHLY;BYDAY=-1WE",
+         true},
+        {{.frequency = Frequency::monthly, .week_of_month = 4}, make(2027, 9, 29), "must be 5 or -1", false},
+        {{.frequency = Frequency::monthly, .week_of_month = 4},
+         make(2027, 9, 22),
+         "FREQ=MONTHLY;BYDAY=4WE",
+         true},
+        {{.frequency = Frequency::monthly, .week_of_month = -1}, make(2027, 9, 22), "not the last", false},
+        // The fourth Sunday of February 2026 is its last as well.
+        {{.frequency = Frequency::monthly, .week_of_month = -1},
+         make(2026, 2, 22),
+         "FREQ=MONTHLY;BYDAY=-1SU",
+         true},
+        {{.frequency = Frequency::weekly, .weekdays = {0, 4}}, make(2027, 9, 8), "leave out WE", false},
+        {{.frequency = Frequency::weekly, .weekdays = {0, 2}},
+         make(2027, 9, 8),
+         "FREQ=WEEKLY;BYDAY=MO,WE",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule_or_why);
+        if (c.taken) {
+            const std::string rule = build_rule(c.choice, c.start, false);
+            EXPECT_EQ(rule, c.rule_or_why);
+            EXPECT_TRUE(rule_falls_on_start(rule, c.start, ""));
+            continue;
+        }
+        try {
+            build_rule(c.choice, c.start, false);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.rule_or_why));
+        }
+    }
+}
+
+TEST(RuleText, EndsAreRewrittenAndTheRestKept) {
+    struct Case {
+        std::string made;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {rule_until("FREQ=WEEKLY;BYDAY=WE;COUNT=10", make(2027, 1, 12), true),
+         "FREQ=WEEKLY;BYDAY=WE;UNTIL=20270112T235959"},
+        {rule_until("FREQ=DAILY;until=20301231;INTERVAL=2", make(2027, 1, 12), false),
+         "FREQ=DAILY;INTERVAL=2;UNTIL=20270112"},
+        {rule_with_count("FREQ=MONTHLY;BYDAY=2WE;UNTIL=20301231", 4), "FREQ=MONTHLY;BYDAY=2WE;COUNT=4"},
+        {rule_with_count("FREQ=YEARLY;COUNT=10", 3), "FREQ=YEARLY;COUNT=3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.made, c.expected);
+    EXPECT_EQ(rule_count("FREQ=YEARLY;count=12"), 12);
+    EXPECT_EQ(rule_count("FREQ=YEARLY;COUNT=x"), std::nullopt);
+    EXPECT_EQ(rule_count("FREQ=YEARLY;UNTIL=20301231"), std::nullopt);
+}
+
+// Written out, a series whose rule passes its start by carries the start as
+// an RDATE and its COUNT as an UNTIL, so a reader that leaves the start out
+// and one that counts it see the same dates.
+TEST(RuleText, WrittenRulesGiveEveryReaderTheSameDates) {
+    struct Case {
+        const char* rule;
+        Date start;
+        const char* time;
+        const char* written;
+        bool start_as_rdate;
+    };
+    const Case cases[] = {
+        {"FREQ=MONTHLY;BYDAY=2WE", make(2027, 9, 8), "19:30", "FREQ=MONTHLY;BYDAY=2WE", false},
+        {"FREQ=MONTHLY;BYDAY=-1WE", make(2027, 9, 8), "19:30", "FREQ=MONTHLY;BYDAY=-1WE", true},
+        {"FREQ=MONTHLY;BYDAY=-1WE;COUNT=3", make(2027, 9, 8), "19:30",
+         "FREQ=MONTHLY;BYDAY=-1WE;UNTIL=20271027T235959", true},
+        {"FREQ=MONTHLY;BYDAY=-1WE;COUNT=3", make(2027, 9, 8), "", "FREQ=MONTHLY;BYDAY=-1WE;UNTIL=20271027",
+         true},
+        {"FREQ=MONTHLY;BYDAY=-1WE;COUNT=1", make(2027, 9, 8), "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const WrittenRule written = written_rule(c.rule, c.start, c.time);
+        EXPECT_EQ(written.rule, c.written);
+        EXPECT_EQ(written.start_as_rdate, c.start_as_rdate);
     }
 }
 

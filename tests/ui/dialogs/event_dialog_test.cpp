@@ -6,6 +6,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "palette/theme.hpp"
 #include "text/lang.hpp"
+#include "text/qt_date.hpp"
 #include "ui/parts/qt_translations.hpp"
 
 #include <QCoreApplication>
@@ -225,7 +226,8 @@ TEST_F(EventDialogTest, EveryFieldReachesTheStoreAndAnEditShowsThemAgain) {
     dialog.findChild<QLineEdit*>(u"place_edit"_s)->setText(u"본당"_s);
     dialog.findChild<QPlainTextEdit*>(u"details_edit"_s)->setPlainText(u"인도: 김 목사\n특송"_s);
     button(u"swatch_6a1b9a"_s)->click();
-    // Monday to Saturday, ten times.
+    // Monday to Saturday, ten times, from a Monday: a series falls on its own date.
+    dialog.findChild<QDateEdit*>(u"date_edit"_s)->setDate(QDate(2027, 3, 15));
     auto* repeat = dialog.findChild<QComboBox*>(u"repeat_kind"_s);
     repeat->setCurrentIndex(2);
     for (int i = 0; i < 7; ++i)
@@ -255,7 +257,7 @@ TEST_F(EventDialogTest, EveryFieldReachesTheStoreAndAnEditShowsThemAgain) {
     record.place = stored->place;
     record.details = stored->details;
     record.rule = stored->rule;
-    EventDialog edit(harnoly::date::make(2027, 3, 14), record, true);
+    EventDialog edit(harnoly::date::make(2027, 3, 15), record, true);
     EXPECT_EQ(edit.windowTitle(), u"일정 수정"_s);
     EXPECT_EQ(edit.findChild<QPushButton*>(u"add_btn"_s)->text(), u"저장"_s);
     std::optional<harnoly::database::EventFields> again;
@@ -329,6 +331,90 @@ TEST_F(EventDialogTest, ALastDayMakesAnEventOfSeveralDaysAndAnEditShowsIt) {
         EventDialog edit(harnoly::date::make(2027, 3, 14), record, true);
         EXPECT_EQ(edit.fields().end_date, c.end_date);
     }
+}
+
+// The repeat list offers what is true of the date in the date field, and
+// follows it there: 8 September 2027 is the second Wednesday, not the last;
+// 29 September the fifth and the last.
+TEST_F(EventDialogTest, RepeatChoicesAreThoseTheDateIsAnOccurrenceOf) {
+    struct Case {
+        QDate day;
+        QStringList monthly;   // the monthly entries offered
+        QString weekday_rule;  // what "monthly on the n-th weekday" stores
+    };
+    const Case cases[] = {
+        {QDate(2027, 9, 8), {u"매월 8일"_s, u"매월 2번째 수요일"_s}, u"FREQ=MONTHLY;BYDAY=2WE"_s},
+        {QDate(2027, 9, 29),
+         {u"매월 29일"_s, u"매월 5번째 수요일"_s, u"매월 마지막 수요일"_s},
+         u"FREQ=MONTHLY;BYDAY=5WE"_s},
+        {QDate(2027, 9, 22), {u"매월 22일"_s, u"매월 4번째 수요일"_s}, u"FREQ=MONTHLY;BYDAY=4WE"_s},
+        {QDate(2026, 2, 22),
+         {u"매월 22일"_s, u"매월 4번째 일요일"_s, u"매월 마지막 일요일"_s},
+         u"FREQ=MONTHLY;BYDAY=4SU"_s},
+    };
+    auto* kind = dialog.findChild<QComboBox*>(u"repeat_kind"_s);
+    auto* day = dialog.findChild<QDateEdit*>(u"date_edit"_s);
+    title_edit()->setText(u"구역장 모임"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        day->setDate(c.day);
+        QStringList monthly;
+        for (int i = 0; i < kind->count(); ++i) {
+            if (kind->itemText(i).startsWith(u"매월"_s))
+                monthly << kind->itemText(i);
+        }
+        EXPECT_EQ(monthly, c.monthly);
+        EXPECT_EQ(dialog.day(), harnoly::ui::from_qdate(c.day));
+        EXPECT_TRUE(dialog.findChild<QLabel*>(u"day_lbl"_s)->text().contains(u"%1일"_s.arg(c.day.day())));
+        kind->setCurrentIndex(kind->findText(c.monthly[1]));
+        EXPECT_EQ(QString::fromStdString(dialog.fields().rule), c.weekday_rule);
+    }
+    // "Last" chosen, then a date that is not the last: the numbered weekday takes its place.
+    day->setDate(QDate(2027, 9, 29));
+    kind->setCurrentIndex(kind->findText(u"매월 마지막 수요일"_s));
+    EXPECT_EQ(dialog.fields().rule, "FREQ=MONTHLY;BYDAY=-1WE");
+    day->setDate(QDate(2027, 9, 8));
+    EXPECT_EQ(kind->currentText(), u"매월 2번째 수요일"_s);
+    EXPECT_EQ(dialog.fields().rule, "FREQ=MONTHLY;BYDAY=2WE");
+
+    // Weekly: the date's own weekday is always among the days, and moves with the date.
+    kind->setCurrentIndex(kind->findText(u"매주 (요일 선택)"_s));
+    auto* wednesday = dialog.findChild<QCheckBox*>(u"repeat_weekday_2"_s);
+    auto* thursday = dialog.findChild<QCheckBox*>(u"repeat_weekday_3"_s);
+    EXPECT_TRUE(wednesday->isChecked());
+    EXPECT_FALSE(wednesday->isEnabled());
+    day->setDate(QDate(2027, 9, 9));
+    EXPECT_FALSE(wednesday->isChecked());
+    EXPECT_TRUE(thursday->isChecked());
+    EXPECT_FALSE(thursday->isEnabled());
+    EXPECT_EQ(dialog.fields().rule, "FREQ=WEEKLY;BYDAY=TH");
+
+    std::optional<harnoly::Date> stored_on;
+    dialog.set_store([&](const harnoly::database::EventFields&) { stored_on = dialog.day(); });
+    dialog.show();
+    button(u"add_btn"_s)->click();
+    EXPECT_EQ(stored_on, harnoly::date::make(2027, 9, 9));
+}
+
+// A stored rule that passes its start by is kept as it is, and the dialog
+// says the series begins on its date all the same; on a date it falls on it
+// reads as the choice it is.
+TEST_F(EventDialogTest, AStoredRuleThatPassesItsStartBySaysSo) {
+    harnoly::database::EventRecord record;
+    record.title = "구역장 모임";
+    record.rule = "FREQ=MONTHLY;BYDAY=-1WE";
+    EventDialog passed(harnoly::date::make(2027, 9, 8), record, true);
+    passed.show();
+    const auto* note = passed.findChild<QLabel*>(u"repeat_start_note"_s);
+    EXPECT_EQ(passed.findChild<QComboBox*>(u"repeat_kind"_s)->currentText(), u"직접 정한 규칙 (그대로 둠)"_s);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(u"2027년 9월 8일"_s)) << note->text().toStdString();
+    EXPECT_EQ(passed.fields().rule, record.rule);
+
+    EventDialog falls(harnoly::date::make(2027, 9, 29), record, true);
+    falls.show();
+    EXPECT_EQ(falls.findChild<QComboBox*>(u"repeat_kind"_s)->currentText(), u"매월 마지막 수요일"_s);
+    EXPECT_FALSE(falls.findChild<QLabel*>(u"repeat_start_note"_s)->isVisible());
 }
 
 TEST(QtTranslationsTest, KoreanInstallsQtsOwnTextsAndEnglishTakesThemOut) {

@@ -272,7 +272,7 @@ TEST_F(PanelTest, AnOccurrenceOfASeriesAsksThisOneOrTheWholeSeries) {
     EXPECT_EQ(titles_on(kDate), std::vector<std::string>{"주일 성경공부"});
 
     panel->load_date(third);
-    answers = {1};  // the whole series
+    answers = {2};  // the whole series
     choose_row();
     rename_to(u"청년 성경공부"_s);
     click(u"edit_event_btn"_s);

@@ -9,6 +9,7 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
+#include "ui/dialogs/event/event_date_section.hpp"
 #include "ui/dialogs/event/event_details_section.hpp"
 #include "ui/dialogs/event/event_end_date_section.hpp"
 #include "ui/dialogs/event/event_place_section.hpp"
@@ -56,10 +57,13 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kEventDialogSpacing);
-    const QString day_key = editing ? u"dlg_edits_on"_s : u"dlg_adds_to"_s;
-    auto* day_label = event_dialog_label(lang::t(day_key, {{u"date"_s, lang::fmt_date(_day)}}), this);
-    day_label->setObjectName(u"day_lbl"_s);
-    layout->addWidget(day_label);
+    _day_key = editing ? u"dlg_edits_on"_s : u"dlg_adds_to"_s;
+    _day_label = event_dialog_label(lang::t(_day_key, {{u"date"_s, lang::fmt_date(_day)}}), this);
+    _day_label->setObjectName(u"day_lbl"_s);
+    layout->addWidget(_day_label);
+    _date = new EventDateSection(_day, this);
+    layout->addWidget(_date);
+    connect(_date, &EventDateSection::day_changed, this, &EventDialog::_move_to);
 
     _title = new EventTitleSection(this);
     layout->addWidget(_title);
@@ -110,6 +114,16 @@ void EventDialog::_add_buttons(QBoxLayout* layout, bool editing) {
 }
 
 void EventDialog::set_store(Store store) { _store = std::move(store); }
+
+void EventDialog::set_day(Date day) { _date->set_day(day); }
+
+// The label names the new date and the repeat choices follow it.
+void EventDialog::_move_to(Date day) {
+    _day = day;
+    _day_label->setText(lang::t(_day_key, {{u"date"_s, lang::fmt_date(_day)}}));
+    if (_repeat != nullptr)
+        _repeat->set_start(day);
+}
 
 database::EventFields EventDialog::fields() const {
     database::EventFields f;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The event dialog: title, colour, time, place, details and repeat of a new
-// event or of one being edited.
+// The event dialog: date, title, colour, time, place, details and repeat of
+// a new event or of one being edited.
 #pragma once
 
 #include "core/calendar/date.hpp"
@@ -21,6 +21,7 @@ class QLabel;
 
 namespace harnoly::ui {
 
+class EventDateSection;
 class EventDetailsSection;
 class EventEndDateSection;
 class EventPlaceSection;
@@ -42,8 +43,13 @@ public:
     // of a series, which becomes a single event.
     EventDialog(Date day, const database::EventRecord& event, bool with_repeat, QWidget* parent = nullptr);
 
-    // What the confirm button does once the fields pass their checks.
+    // What the confirm button does once the fields pass their checks; it
+    // stores them on day().
     void set_store(Store store);
+
+    // The date in the date field: where the event is to be stored.
+    Date day() const { return _day; }
+    void set_day(Date day);
 
     // The typed title without leading and trailing Unicode white space.
     QString title() const;
@@ -65,8 +71,13 @@ private:
     // Why the fields cannot be stored, in the current language; empty when they can.
     QString _problem() const;
 
+    void _move_to(Date day);
+
     Date _day;
+    QString _day_key;  // the label's text: "adds to" or "event on" the date
     Store _store;
+    QLabel* _day_label = nullptr;
+    EventDateSection* _date = nullptr;
     EventTitleSection* _title = nullptr;
     EventColourSection* _colour = nullptr;
     EventTimeSection* _time = nullptr;

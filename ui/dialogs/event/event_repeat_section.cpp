@@ -23,4 +23,6 @@ void EventRepeatSection::set_rule(const std::string& rule, bool timed) { _choose
 
 std::string EventRepeatSection::rule(bool timed) const { return _chooser->rule(timed); }
 
+void EventRepeatSection::set_start(Date start) { _chooser->set_start(start); }
+
 }  // namespace harnoly::ui

@@ -22,6 +22,7 @@ public:
     // See RepeatChooser::set_rule and RepeatChooser::rule.
     void set_rule(const std::string& rule, bool timed);
     std::string rule(bool timed) const;
+    void set_start(Date start);
 
 private:
     RepeatChooser* _chooser = nullptr;

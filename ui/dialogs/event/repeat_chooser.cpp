@@ -14,9 +14,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,8 +37,6 @@ QString weekday_name(Date d) {
     return lang::weekdays().at(date::sunday_first_index(d)) + u"요일"_s;
 }
 
-int week_of_month(Date d) { return (date::day_of(d) - 1) / 7 + 1; }
-
 }  // namespace
 
 RepeatChooser::RepeatChooser(Date start, QWidget* parent) : QWidget(parent), _start(start) {
@@ -43,6 +44,32 @@ RepeatChooser::RepeatChooser(Date start, QWidget* parent) : QWidget(parent), _st
     _update_visibility();
     connect(kind, &QComboBox::currentIndexChanged, this, &RepeatChooser::_update_visibility);
     connect(end_kind, &QComboBox::currentIndexChanged, this, &RepeatChooser::_update_visibility);
+}
+
+void RepeatChooser::set_start(Date start) {
+    const Date previous = std::exchange(_start, start);
+    const int chosen = _chosen_kind();
+    _fill_kinds(chosen == monthly_last && !recurrence::last_of_its_weekday(start) ? monthly_nth : chosen);
+    _tick_start_weekday(previous);
+    _update_visibility();
+}
+
+int RepeatChooser::_chosen_kind() const { return kind->currentData().toInt(); }
+
+// The start's weekday is always among the weekly days; the old one goes
+// when it was the only one.
+void RepeatChooser::_tick_start_weekday(Date previous) {
+    const auto own = static_cast<std::size_t>(date::weekday_index(_start));
+    const auto old = static_cast<std::size_t>(date::weekday_index(previous));
+    const bool old_alone = std::count_if(weekday_boxes.begin(), weekday_boxes.end(),
+                                         [](QCheckBox* b) { return b->isChecked(); }) == 1 &&
+                           weekday_boxes[old]->isChecked();
+    if (old_alone)
+        weekday_boxes[old]->setChecked(false);
+    for (QCheckBox* box : weekday_boxes)
+        box->setEnabled(true);
+    weekday_boxes[own]->setChecked(true);
+    weekday_boxes[own]->setEnabled(false);
 }
 
 void RepeatChooser::_build() {
@@ -58,23 +85,37 @@ void RepeatChooser::_build() {
 void RepeatChooser::_add_kinds(QBoxLayout* layout) {
     kind = new QComboBox(this);
     kind->setObjectName(u"repeat_kind"_s);
-    const int nth = week_of_month(_start);
+    _fill_kinds(none);
+    layout->addWidget(kind);
+    start_note = new QLabel(this);
+    start_note->setObjectName(u"repeat_start_note"_s);
+    start_note->setTextFormat(Qt::PlainText);
+    start_note->setWordWrap(true);
+    start_note->hide();
+    layout->addWidget(start_note);
+}
+
+// Each entry carries its kind; "last" is there only when the start is the last.
+void RepeatChooser::_fill_kinds(int chosen) {
+    const QSignalBlocker quiet(kind);
+    kind->clear();
+    const int nth = recurrence::week_of_month(_start);
     const QString weekday = weekday_name(_start);
-    kind->addItems({
-        lang::t(u"repeat_none"_s),
-        lang::t(u"repeat_daily"_s),
-        lang::t(u"repeat_weekly"_s),
-        lang::t(u"repeat_monthly_day"_s, {{u"day"_s, date::day_of(_start)}}),
+    kind->addItem(lang::t(u"repeat_none"_s), none);
+    kind->addItem(lang::t(u"repeat_daily"_s), daily);
+    kind->addItem(lang::t(u"repeat_weekly"_s), weekly);
+    kind->addItem(lang::t(u"repeat_monthly_day"_s, {{u"day"_s, date::day_of(_start)}}), monthly_day);
+    kind->addItem(
         lang::t(u"repeat_monthly_nth"_s, {{u"n"_s, nth},
                                           {u"nth"_s, QString::fromStdString(names::ordinal_en(nth))},
                                           {u"weekday"_s, weekday}}),
-        lang::t(u"repeat_monthly_last"_s, {{u"weekday"_s, weekday}}),
-        lang::t(u"repeat_yearly"_s),
-    });
-    // The fifth week has no rule of its own: "last" says it.
-    if (nth > 4)
-        qobject_cast<QStandardItemModel*>(kind->model())->item(monthly_nth)->setEnabled(false);
-    layout->addWidget(kind);
+        monthly_nth);
+    if (recurrence::last_of_its_weekday(_start))
+        kind->addItem(lang::t(u"repeat_monthly_last"_s, {{u"weekday"_s, weekday}}), monthly_last);
+    kind->addItem(lang::t(u"repeat_yearly"_s), yearly);
+    if (!_custom_rule.empty())
+        kind->addItem(lang::t(u"repeat_custom"_s), custom);
+    kind->setCurrentIndex(std::max(0, kind->findData(chosen)));
 }
 
 void RepeatChooser::_add_interval(QBoxLayout* layout) {
@@ -102,7 +143,7 @@ void RepeatChooser::_add_weekdays(QBoxLayout* layout) {
         weekday_boxes[static_cast<std::size_t>(i)] = box;
         weekdays_layout->addWidget(box);
     }
-    weekday_boxes[static_cast<std::size_t>(date::weekday_index(_start))]->setChecked(true);
+    _tick_start_weekday(_start);
     layout->addWidget(weekday_row);
 }
 
@@ -127,7 +168,7 @@ void RepeatChooser::_add_end(QBoxLayout* layout) {
 }
 
 void RepeatChooser::_update_visibility() {
-    const int chosen = kind->currentIndex();
+    const int chosen = _chosen_kind();
     const bool repeats = chosen != none && chosen != custom;
     interval_label->setVisible(repeats);
     interval->setVisible(repeats);
@@ -135,23 +176,27 @@ void RepeatChooser::_update_visibility() {
     end_kind->setVisible(repeats);
     until->setVisible(repeats && end_kind->currentIndex() == until_date);
     count->setVisible(repeats && end_kind->currentIndex() == after_count);
+    _update_note();
+}
+
+void RepeatChooser::_update_note() {
+    const bool passed_by =
+        _chosen_kind() == custom && !recurrence::rule_falls_on_start(_custom_rule, _start, "");
+    start_note->setVisible(passed_by);
+    if (passed_by)
+        start_note->setText(lang::t(u"repeat_start_note"_s, {{u"date"_s, lang::fmt_date(_start)}}));
 }
 
 void RepeatChooser::set_rule(const std::string& rule, bool timed) {
     _custom_rule.clear();
-    if (kind->count() > custom)
-        kind->removeItem(custom);
-    if (rule.empty()) {
-        kind->setCurrentIndex(none);
-        return;
-    }
-    const std::optional<recurrence::RuleChoice> choice = recurrence::choice_of(rule, _start, timed);
-    if (!choice) {
+    const std::optional<recurrence::RuleChoice> choice =
+        rule.empty() ? std::nullopt : recurrence::choice_of(rule, _start, timed);
+    if (!rule.empty() && !choice)
         _custom_rule = rule;
-        kind->addItem(lang::t(u"repeat_custom"_s));
-        kind->setCurrentIndex(custom);
+    _fill_kinds(rule.empty() ? none : custom);
+    _update_visibility();
+    if (!choice)
         return;
-    }
     using recurrence::Frequency;
     int index = yearly;
     switch (choice->frequency) {
@@ -170,12 +215,13 @@ void RepeatChooser::set_rule(const std::string& rule, bool timed) {
             index = yearly;
             break;
     }
-    kind->setCurrentIndex(index);
+    kind->setCurrentIndex(kind->findData(index));
     interval->setValue(choice->interval);
     for (QCheckBox* box : weekday_boxes)
         box->setChecked(false);
     for (const int day : choice->weekdays)
         weekday_boxes[static_cast<std::size_t>(day)]->setChecked(true);
+    _tick_start_weekday(_start);
     if (choice->until) {
         end_kind->setCurrentIndex(until_date);
         until->setDate(to_qdate(*choice->until));
@@ -190,7 +236,7 @@ void RepeatChooser::set_rule(const std::string& rule, bool timed) {
 std::string RepeatChooser::rule(bool timed) const {
     using recurrence::Frequency;
     recurrence::RuleChoice choice;
-    switch (kind->currentIndex()) {
+    switch (_chosen_kind()) {
         case none:
             return {};
         case custom:
@@ -210,7 +256,7 @@ std::string RepeatChooser::rule(bool timed) const {
             break;
         case monthly_nth:
             choice.frequency = Frequency::monthly;
-            choice.week_of_month = week_of_month(_start);
+            choice.week_of_month = recurrence::week_of_month(_start);
             break;
         case monthly_last:
             choice.frequency = Frequency::monthly;

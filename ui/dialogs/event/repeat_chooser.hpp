@@ -21,11 +21,20 @@ class QSpinBox;
 
 namespace harnoly::ui {
 
+// Only rules the start is an occurrence of are offered: its numbered weekday
+// (the fifth too), the last only when it is the last, weekly days that hold
+// its own. A stored rule that passes its start by is kept as "custom", with
+// a line saying the series begins on its start all the same.
 class RepeatChooser : public QWidget {
     Q_OBJECT
 public:
     // `start` is the event's date: the monthly choices name its weekday.
     RepeatChooser(Date start, QWidget* parent = nullptr);
+
+    // The event's date changed: the choices are worded and offered anew,
+    // the chosen one kept where it is still true ("last" becomes the
+    // numbered weekday), the weekly days following the weekday.
+    void set_start(Date start);
 
     // Shows a stored rule; one the choices cannot say stays as it is, offered
     // as "custom".
@@ -42,6 +51,11 @@ private:
     void _add_weekdays(QBoxLayout* layout);
     void _add_end(QBoxLayout* layout);
     void _update_visibility();
+    // The repeat list's entries for the start; `chosen` picked when offered.
+    void _fill_kinds(int chosen);
+    int _chosen_kind() const;
+    void _tick_start_weekday(Date previous);
+    void _update_note();
 
     Date _start;
     std::string _custom_rule;  // kept as stored when the choices cannot say it
@@ -54,6 +68,7 @@ private:
     QComboBox* end_kind = nullptr;
     QDateEdit* until = nullptr;
     QSpinBox* count = nullptr;
+    QLabel* start_note = nullptr;
 };
 
 }  // namespace harnoly::ui

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "ui/window/event_move.hpp"
+
+#include "core/records/database.hpp"
+#include "core/records/rule_text.hpp"
+#include "core/records/series_split.hpp"
+#include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "ui/parts/ask.hpp"
+#include "ui/window/event_undo.hpp"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace harnoly::ui {
+namespace {
+
+database::EventRecord stored_series(std::int64_t id) {
+    std::optional<database::EventRecord> stored = database::get_event(id);
+    if (!stored || stored->rule.empty())
+        throw std::runtime_error("the series was deleted meanwhile");
+    return *stored;
+}
+
+Date start_of(const database::EventRecord& series) {
+    const std::optional<Date> start = date::parse_date_key(series.date_key);
+    if (!start)
+        throw std::runtime_error("the series " + std::to_string(series.id) + " has no valid date");
+    return *start;
+}
+
+// The series' dates from `from` on, moved along to start on `to`.
+std::vector<std::int64_t> move_following(std::int64_t id, Date from, Date to) {
+    const database::EventRecord series = stored_series(id);
+    database::EventFields fields = database::fields_of(series);
+    fields.rule =
+        recurrence::rule_moved(database::rule_from(series, from), from, to, !series.start_time.empty());
+    return store_following(id, from, to, fields);
+}
+
+// Every date of the series moved by as many days as `from` moved to `to`.
+void move_all(std::int64_t id, Date from, Date to) {
+    const database::EventRecord series = stored_series(id);
+    const Date start = start_of(series);
+    const Date moved = date::add_days(start, date::days_between(from, to));
+    database::move_series(id, moved,
+                          recurrence::rule_moved(series.rule, start, moved, !series.start_time.empty()));
+}
+
+}  // namespace
+
+std::optional<SeriesScope> ask_series_scope(QWidget* parent, const QString& question) {
+    const int answer = ask(parent, question,
+                           {lang::t(u"scope_this"_s), lang::t(u"scope_following"_s),
+                            lang::t(u"scope_series"_s), lang::t(u"dlg_cancel"_s)});
+    switch (answer) {
+        case 0:
+            return SeriesScope::this_one;
+        case 1:
+            return SeriesScope::following;
+        case 2:
+            return SeriesScope::all;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<std::int64_t> store_following(std::int64_t series_id, Date from, Date d,
+                                          const database::EventFields& fields) {
+    if (from <= start_of(stored_series(series_id))) {
+        database::update_event(series_id, d, fields);
+        return {};
+    }
+    return {database::split_series(series_id, from, d, fields)};
+}
+
+bool move_event(QWidget* parent, const database::EventRecord& event, Date from, Date to) {
+    if (from == to)
+        return false;
+    if (event.rule.empty()) {
+        event_undo().run({event.id}, [&] {
+            database::update_event(event.id, to, database::fields_of(event));
+            return std::vector<std::int64_t>{};
+        });
+        return true;
+    }
+    const std::optional<SeriesScope> scope = ask_series_scope(
+        parent,
+        lang::t(u"ask_scope_move"_s, {{u"title"_s, qt_text(event.title)}, {u"date"_s, lang::fmt_date(to)}}));
+    if (!scope)
+        return false;
+    event_undo().run({event.id}, [&]() -> std::vector<std::int64_t> {
+        switch (*scope) {
+            case SeriesScope::this_one: {
+                database::EventFields fields = database::fields_of(event);
+                fields.rule.clear();
+                return {database::change_occurrence(event.id, from, to, fields)};
+            }
+            case SeriesScope::following:
+                return move_following(event.id, from, to);
+            case SeriesScope::all:
+                move_all(event.id, from, to);
+                break;
+        }
+        return {};
+    });
+    return true;
+}
+
+}  // namespace harnoly::ui
