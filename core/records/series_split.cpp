@@ -77,8 +77,9 @@ void move_changed(SQLite::Database& db, std::int64_t old_id, const std::string& 
         const std::string moved = moved_key(original, shift);
         // A changed occurrence shares its series' UID; one left on its own gets its own.
         SQLite::Statement relink(
-            db, "UPDATE events SET series_id = ?, original_date = ?,"
-                " uid = coalesce((SELECT s.uid FROM events s WHERE s.id = ?), ?) WHERE id = ?");
+            db,
+            "UPDATE events SET series_id = ?, original_date = ?,"
+            " uid = coalesce((SELECT s.uid FROM events s WHERE s.id = ?), ?) WHERE id = ?");
         if (falls_on(fields, new_start, moved)) {
             relink.bind(1, new_id);
             relink.bind(2, moved);
