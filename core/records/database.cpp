@@ -5,6 +5,7 @@
 
 #include "core/records/db_access.hpp"
 #include "core/records/schema.hpp"
+#include "core/records/sermon_passages.hpp"
 
 #include <optional>
 #include <set>
@@ -25,6 +26,8 @@ struct DailyTextTable {
     const char* upsert_sql;
     const char* select_sql;
     const char* text_column;
+    // Keeps what is derived from the text in step, in the same transaction.
+    void (*after_write)(SQLite::Database& db, const std::string& key) = nullptr;
 };
 
 constexpr DailyTextTable kNotes{
@@ -37,7 +40,7 @@ constexpr DailyTextTable kSermonTexts{
     "save_sermon_text", "load_sermon_text",
     "INSERT INTO sermon_texts (date_key, text, updated) VALUES (?, ?, datetime('now')) "
     "ON CONFLICT(date_key) DO UPDATE SET text = excluded.text, updated = excluded.updated",
-    "SELECT text FROM sermon_texts WHERE date_key = ?", "text"};
+    "SELECT text FROM sermon_texts WHERE date_key = ?", "text", &sermon_passages::reindex};
 
 std::optional<fs::path> g_db_path;
 
@@ -78,6 +81,8 @@ void save_text(const DailyTextTable& table, Date d, std::string_view text) {
         upsert.bind(1, key);
         upsert.bind(2, std::string(text));
         upsert.exec();
+        if (table.after_write != nullptr)
+            table.after_write(db, key);
     });
 }
 
@@ -133,6 +138,7 @@ void save_sermon(Date d, std::string_view title, std::string_view text) {
         upsert.bind(2, std::string(title));
         upsert.bind(3, std::string(text));
         upsert.exec();
+        sermon_passages::reindex(db, key);
     });
 }
 
@@ -175,8 +181,10 @@ std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, con
         upsert.bind(3, sermon.text);
         upsert.bind(4, loaded.title);
         upsert.bind(5, loaded.text);
-        if (upsert.exec() > 0)
+        if (upsert.exec() > 0) {
+            sermon_passages::reindex(db, key);
             return std::nullopt;
+        }
         return read_sermon(db, key);
     });
 }

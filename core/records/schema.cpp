@@ -3,6 +3,8 @@
 
 #include "core/records/schema.hpp"
 
+#include "core/records/sermon_passages.hpp"
+
 #include <SQLiteCpp/Backup.h>
 
 #include <algorithm>
@@ -119,9 +121,31 @@ constexpr const char* kSearchIndexes[] = {
     "INSERT INTO events_search (rowid, title, place, details) SELECT id, title, place, details FROM events",
 };
 
+// The Bible passages each sermon names (kept by sermon_passages.cpp, filled
+// from the stored sermons below), and the sermon series a pastor plans: a
+// named run of Sundays through a book or a passage.
+constexpr const char* kPreachingHistory[] = {
+    "CREATE TABLE sermon_passages ("
+    "date_key TEXT NOT NULL, "
+    "book INTEGER NOT NULL, "
+    "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
+    "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
+    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key)",
+    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key)",
+    "CREATE TABLE sermon_series ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "name TEXT NOT NULL, "
+    "first_sunday TEXT NOT NULL, "
+    "sundays INTEGER NOT NULL, "
+    "passage TEXT NOT NULL, "
+    "book INTEGER NOT NULL, "
+    "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
+    "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 3> kMigrations = {kEventDetails, kSermonTitles,
-                                                                     kSearchIndexes};
+constexpr std::array<std::span<const char* const>, 4> kMigrations = {kEventDetails, kSermonTitles,
+                                                                     kSearchIndexes, kPreachingHistory};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -175,10 +199,18 @@ bool keep_copy(SQLite::Database& db, const fs::path& path, int version) {
     }
 }
 
+// What a migration does beyond its SQL, in its transaction: parsing text is
+// the program's work, not SQL's.
+void run_code_of(SQLite::Database& db, std::span<const char* const> statements) {
+    if (statements.data() == std::data(kPreachingHistory))
+        sermon_passages::reindex_all(db);
+}
+
 void run_in_transaction(SQLite::Database& db, std::span<const char* const> statements, int version_after) {
     SQLite::Transaction transaction(db);
     for (const char* statement : statements)
         db.exec(statement);
+    run_code_of(db, statements);
     if (version_after > 0)
         db.exec("PRAGMA user_version = " + std::to_string(version_after));
     transaction.commit();
