@@ -14,10 +14,10 @@
 namespace harnoly::scripture {
 namespace {
 
-constexpr std::array<int, 66> kChapters{
-    50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
-    66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
-    16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22};
+constexpr std::array<int, 66> kChapters{50, 40,  27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10,
+                                        42, 150, 31, 12, 8,  66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,
+                                        3,  3,   2,  14, 4,  28, 16, 24, 21, 28, 16, 16, 13, 6,  6,  4,  4,
+                                        5,  3,   6,  4,  3,  1,  13, 5,  5,  3,  5,  1,  1,  1,  22};
 static_assert(kChapters.size() == bible::kBooks.size());
 
 // No chapter holds more verses (Psalm 119 has 176).
@@ -73,7 +73,8 @@ bool fits_after_name(std::string_view text, std::size_t end) {
 NameMatch name_at(std::string_view text, std::size_t at) {
     NameMatch best;
     const auto consider = [&](int book, std::string_view name, bool short_form) {
-        if (name.size() > best.length && starts_with(text, at, name) && fits_after_name(text, at + name.size()))
+        if (name.size() > best.length && starts_with(text, at, name) &&
+            fits_after_name(text, at + name.size()))
             best = {book, name.size(), short_form};
     };
     for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
@@ -194,8 +195,8 @@ std::optional<Body> scan_body(std::string_view text, std::size_t at) {
     return body;
 }
 
-constexpr std::array<std::string_view, 10> kTimeWords{"AM", "PM", "am", "pm", "a.m.", "p.m.",
-                                                      "A.M.", "P.M.", "o'clock", "hrs"};
+constexpr std::array<std::string_view, 10> kTimeWords{"AM",   "PM",   "am",   "pm",      "a.m.",
+                                                      "p.m.", "A.M.", "P.M.", "o'clock", "hrs"};
 
 // What follows the reference makes it a time, a date or part of a longer
 // number ("3:16 PM", "3:16시", "12/25", "3:16:20", "12th").
@@ -212,15 +213,16 @@ bool spoiled_by_what_follows(std::string_view text, std::size_t end) {
         return true;
     const std::size_t word = skip_spaces(text, end);
     return std::ranges::any_of(kTimeWords, [&](std::string_view w) {
-        return starts_with(text, word, w) && (word + w.size() >= text.size() ||
-                                              !is_ascii_letter(text[word + w.size()]));
+        return starts_with(text, word, w) &&
+               (word + w.size() >= text.size() || !is_ascii_letter(text[word + w.size()]));
     });
 }
 
 bool sound(const Passage& p) {
     const int chapters = chapter_count(p.book);
     const auto verse_ok = [](int v) { return v >= 1 && (v <= kMaxVerse || v == kWholeChapter); };
-    return p.from_chapter >= 1 && p.to_chapter <= chapters && verse_ok(p.from_verse) && verse_ok(p.to_verse) &&
+    return p.from_chapter >= 1 && p.to_chapter <= chapters && verse_ok(p.from_verse) &&
+           verse_ok(p.to_verse) &&
            std::pair{p.from_chapter, p.from_verse} <= std::pair{p.to_chapter, p.to_verse};
 }
 

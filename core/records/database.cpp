@@ -37,10 +37,13 @@ constexpr DailyTextTable kNotes{
     "SELECT content FROM notes WHERE date_key = ?", "content"};
 
 constexpr DailyTextTable kSermonTexts{
-    "save_sermon_text", "load_sermon_text",
+    "save_sermon_text",
+    "load_sermon_text",
     "INSERT INTO sermon_texts (date_key, text, updated) VALUES (?, ?, datetime('now')) "
     "ON CONFLICT(date_key) DO UPDATE SET text = excluded.text, updated = excluded.updated",
-    "SELECT text FROM sermon_texts WHERE date_key = ?", "text", &sermon_passages::reindex};
+    "SELECT text FROM sermon_texts WHERE date_key = ?",
+    "text",
+    &sermon_passages::reindex};
 
 std::optional<fs::path> g_db_path;
 

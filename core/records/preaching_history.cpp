@@ -44,9 +44,8 @@ Date years_back(Date d, int years) {
 }
 
 std::optional<int> earliest_sermon_year(SQLite::Database& db) {
-    SQLite::Statement select(db,
-                             "SELECT min(date_key) FROM sermon_texts WHERE " +
-                                 std::string(parts::kWrittenCondition));
+    SQLite::Statement select(
+        db, "SELECT min(date_key) FROM sermon_texts WHERE " + std::string(parts::kWrittenCondition));
     if (!select.executeStep() || select.getColumn(0).isNull())
         return std::nullopt;
     const auto first = date::parse_date_key(select.getColumn(0).getString());
@@ -75,7 +74,10 @@ std::vector<Entry> same_readings(SQLite::Database& db, Date d, const LiturgicalD
                 continue;
             const LiturgicalDay then = days.at(*when);
             if (then.reads_its_own() && then.lectionary_key() == key && then.year_letter == day.year_letter) {
-                entries.push_back({*when, Reason::same_readings, {}, select.getColumn(1).getString(),
+                entries.push_back({*when,
+                                   Reason::same_readings,
+                                   {},
+                                   select.getColumn(1).getString(),
                                    parts::first_line(select.getColumn(2).getString())});
             }
         }
@@ -92,20 +94,24 @@ void add_shared(SQLite::Statement& select, const scripture::Passage& reading, st
         const auto when = date::parse_date_key(select.getColumn(0).getString());
         if (!when || found.contains(*when))
             continue;
-        const scripture::Passage named{reading.book, select.getColumn(1).getInt(), select.getColumn(2).getInt(),
-                                       select.getColumn(3).getInt(), select.getColumn(4).getInt()};
+        const scripture::Passage named{reading.book, select.getColumn(1).getInt(),
+                                       select.getColumn(2).getInt(), select.getColumn(3).getInt(),
+                                       select.getColumn(4).getInt()};
         found.emplace(*when, Entry{*when, Reason::shared_passage, named, select.getColumn(5).getString(),
                                    parts::first_line(select.getColumn(6).getString())});
     }
 }
 
-std::vector<Entry> shared_passages(SQLite::Database& db, Date d, const std::vector<scripture::Passage>& readings) {
+std::vector<Entry> shared_passages(SQLite::Database& db, Date d,
+                                   const std::vector<scripture::Passage>& readings) {
     SQLite::Statement select(
         db, "SELECT p.date_key, p.from_chapter, p.from_verse, p.to_chapter, p.to_verse, s.title, " +
                 std::string(parts::kTextHead) +
                 " FROM sermon_passages p JOIN sermon_texts s ON s.date_key = p.date_key"
                 " WHERE p.book = ?1 AND p.date_key < ?2"
-                " AND " + parts::kStartPosition + " <= ?4 AND " + parts::kEndPosition + " >= ?3"
+                " AND " +
+                parts::kStartPosition + " <= ?4 AND " + parts::kEndPosition +
+                " >= ?3"
                 " ORDER BY p.date_key DESC, p.rowid");
     select.bind(2, date::date_key(d));
     std::map<Date, Entry> found;

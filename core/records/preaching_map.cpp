@@ -58,25 +58,26 @@ std::vector<int> Coverage::unpreached() const {
 
 Coverage coverage(int from_year, int to_year) {
     check_span(from_year, to_year);
-    Coverage map{from_year, to_year, std::vector<int>(static_cast<std::size_t>((to_year - from_year + 1) * kBooks))};
-    database::access::run("coverage", std::to_string(from_year) + "-" + std::to_string(to_year),
-                          [&](SQLite::Database& db) {
-                              SQLite::Statement select(
-                                  db, "SELECT substr(date_key, 1, 4), book, count(DISTINCT date_key)"
-                                      " FROM sermon_passages WHERE date_key >= ? AND date_key < ?"
-                                      " GROUP BY 1, 2");
-                              select.bind(1, first_key(from_year));
-                              select.bind(2, end_key(to_year));
-                              while (select.executeStep()) {
-                                  const std::string year_text = select.getColumn(0).getString();
-                                  int year = 0;
-                                  std::from_chars(year_text.data(), year_text.data() + year_text.size(), year);
-                                  const int book = select.getColumn(1).getInt();
-                                  if (year >= from_year && year <= to_year && book >= 0 && book < kBooks)
-                                      map.counts[static_cast<std::size_t>((year - from_year) * kBooks + book)] =
-                                          select.getColumn(2).getInt();
-                              }
-                          });
+    Coverage map{from_year, to_year,
+                 std::vector<int>(static_cast<std::size_t>((to_year - from_year + 1) * kBooks))};
+    database::access::run(
+        "coverage", std::to_string(from_year) + "-" + std::to_string(to_year), [&](SQLite::Database& db) {
+            SQLite::Statement select(db,
+                                     "SELECT substr(date_key, 1, 4), book, count(DISTINCT date_key)"
+                                     " FROM sermon_passages WHERE date_key >= ? AND date_key < ?"
+                                     " GROUP BY 1, 2");
+            select.bind(1, first_key(from_year));
+            select.bind(2, end_key(to_year));
+            while (select.executeStep()) {
+                const std::string year_text = select.getColumn(0).getString();
+                int year = 0;
+                std::from_chars(year_text.data(), year_text.data() + year_text.size(), year);
+                const int book = select.getColumn(1).getInt();
+                if (year >= from_year && year <= to_year && book >= 0 && book < kBooks)
+                    map.counts[static_cast<std::size_t>((year - from_year) * kBooks + book)] =
+                        select.getColumn(2).getInt();
+            }
+        });
     return map;
 }
 

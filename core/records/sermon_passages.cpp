@@ -15,12 +15,14 @@ void write_rows(SQLite::Database& db, const std::string& date_key, const std::st
                 const std::string& text) {
     std::vector<scripture::Passage> passages = scripture::find_passages(title);
     for (const scripture::Passage& p : scripture::find_passages(text)) {
-        if (passages.size() < scripture::kMaxFoundPassages && std::ranges::find(passages, p) == passages.end())
+        if (passages.size() < scripture::kMaxFoundPassages &&
+            std::ranges::find(passages, p) == passages.end())
             passages.push_back(p);
     }
-    SQLite::Statement insert(db,
-                             "INSERT INTO sermon_passages (date_key, book, from_chapter, from_verse, to_chapter,"
-                             " to_verse) VALUES (?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(
+        db,
+        "INSERT INTO sermon_passages (date_key, book, from_chapter, from_verse, to_chapter,"
+        " to_verse) VALUES (?, ?, ?, ?, ?, ?)");
     for (const scripture::Passage& p : passages) {
         insert.reset();
         insert.bind(1, date_key);
@@ -48,7 +50,8 @@ void reindex(SQLite::Database& db, const std::string& date_key) {
 
 void reindex_all(SQLite::Database& db) {
     db.exec("DELETE FROM sermon_passages");
-    SQLite::Statement select(db, "SELECT date_key, coalesce(title, ''), coalesce(text, '') FROM sermon_texts");
+    SQLite::Statement select(db,
+                             "SELECT date_key, coalesce(title, ''), coalesce(text, '') FROM sermon_texts");
     while (select.executeStep()) {
         write_rows(db, select.getColumn(0).getString(), select.getColumn(1).getString(),
                    select.getColumn(2).getString());

@@ -37,7 +37,10 @@ std::optional<Series> read_row(SQLite::Statement& row) {
     if (!first || !date::is_sunday(*first) || sundays < 1 || sundays > kMaxSundays || book < 0 ||
         book >= static_cast<int>(bible::kBooks.size()))
         return std::nullopt;
-    Series series{row.getColumn(0).getInt64(), row.getColumn(1).getString(), *first, sundays,
+    Series series{row.getColumn(0).getInt64(),
+                  row.getColumn(1).getString(),
+                  *first,
+                  sundays,
                   row.getColumn(4).getString(),
                   scripture::Passage{book, row.getColumn(6).getInt(), row.getColumn(7).getInt(),
                                      row.getColumn(8).getInt(), row.getColumn(9).getInt()}};
@@ -55,7 +58,7 @@ std::optional<int> Series::week_of(Date d) const {
     return static_cast<int>(days / 7) + 1;
 }
 
-Series make(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text) {
+Series make_series(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text) {
     if (name.find_first_not_of(" \t\r\n") == std::string_view::npos)
         throw std::invalid_argument("series: the name is empty");
     if (code_points(name) > kMaxNameLength)
@@ -101,8 +104,8 @@ void remove(std::int64_t id) {
 
 std::vector<Series> all() {
     return database::access::run("list_series", "", [](SQLite::Database& db) {
-        SQLite::Statement select(db, std::string("SELECT ") + kColumns +
-                                         " FROM sermon_series ORDER BY first_sunday, id");
+        SQLite::Statement select(
+            db, std::string("SELECT ") + kColumns + " FROM sermon_series ORDER BY first_sunday, id");
         std::vector<Series> found;
         while (select.executeStep()) {
             if (auto series = read_row(select))

@@ -36,7 +36,7 @@ struct Series {
 // empty name or one longer than kMaxNameLength, a first day that is not a
 // Sunday, a count outside 1..kMaxSundays, or a passage that is neither a book
 // nor one passage of it.
-Series make(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text);
+Series make_series(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text);
 
 // Stores `series` and returns its id. Throws std::runtime_error naming the file.
 std::int64_t add(const Series& series);

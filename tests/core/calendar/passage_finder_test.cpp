@@ -28,7 +28,9 @@ struct FreeTextCase {
 
 class FindPassages : public ::testing::TestWithParam<FreeTextCase> {};
 
-TEST_P(FindPassages, FindsWhatIsWritten) { EXPECT_EQ(shown(find_passages(GetParam().text)), GetParam().passages); }
+TEST_P(FindPassages, FindsWhatIsWritten) {
+    EXPECT_EQ(shown(find_passages(GetParam().text)), GetParam().passages);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     FreeText, FindPassages,
@@ -59,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         FreeTextCase{"3:16 PM", ""}, FreeTextCase{"요 3:16 PM에 모입니다", ""}, FreeTextCase{"Jn 3:16pm", ""},
         FreeTextCase{"오후 3:16에 예배", ""}, FreeTextCase{"수 7:30 p.m.", ""},
         FreeTextCase{"주일 11:00 예배", ""}, FreeTextCase{"월요일 3:00", ""}, FreeTextCase{"2025-08-10", ""},
-        FreeTextCase{"2025년 8월 10일 요 20:11-18", "요한복음 20:11-18"},
-        FreeTextCase{"Mark 12/25", ""}, FreeTextCase{"John 2025", ""}, FreeTextCase{"요 3:16시", ""},
+        FreeTextCase{"2025년 8월 10일 요 20:11-18", "요한복음 20:11-18"}, FreeTextCase{"Mark 12/25", ""},
+        FreeTextCase{"John 2025", ""}, FreeTextCase{"요 3:16시", ""},
         // Books inside words, and chapters or verses a book does not have.
         FreeTextCase{"Johnson 3:16", ""}, FreeTextCase{"오요 3:16", ""}, FreeTextCase{"창세기 51:1", ""},
         FreeTextCase{"요 0:3", ""}, FreeTextCase{"John 3:0", ""}, FreeTextCase{"John 3:5-2", ""},
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BookOrPassageCase{"마태복음 5-7장", Passage{kMatthew, 5, 1, 7, kWholeChapter}},
                       BookOrPassageCase{"John 3:16 and more", std::nullopt},
                       BookOrPassageCase{"요 3:16; 4:1", std::nullopt}, BookOrPassageCase{"", std::nullopt},
-                      BookOrPassageCase{"Romance", std::nullopt}, BookOrPassageCase{"John 22", std::nullopt}));
+                      BookOrPassageCase{"Romance", std::nullopt},
+                      BookOrPassageCase{"John 22", std::nullopt}));
 
 TEST(PassageText, WritesEachForm) {
     EXPECT_EQ(passage_text({kJohn, 20, 11, 20, 18}), "요한복음 20:11-18");
