@@ -3,6 +3,7 @@
 
 #include "cli/commands.hpp"
 
+#include "cli/history_commands.hpp"
 #include "cli/pdf_command.hpp"
 
 #include "core/calendar/day_names.hpp"
@@ -80,6 +81,8 @@ std::optional<std::string> why_no_such_date(const std::string& text) {
            std::to_string(last) + " days";
 }
 
+}  // namespace
+
 Date parse_date(const std::string& text) {
     const auto d = date::parse_date_key(text);
     if (!d) {
@@ -92,6 +95,16 @@ Date parse_date(const std::string& text) {
     }
     return *d;
 }
+
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+namespace {
 
 Request parse_range(const std::vector<std::string>& operands, std::string_view command, bool to_optional) {
     expect_count(operands, to_optional ? 1 : 2, 2, command, to_optional ? "FROM [TO]" : "FROM TO");
@@ -350,15 +363,6 @@ void use_language(const std::string& lang) {
 
 namespace {
 
-// A field as one tab-free line.
-std::string one_line(std::string text) {
-    for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return text;
-}
-
 void run_events(const Request& request, std::ostream& out) {
     open_records(request.db_file, "events");
     for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
@@ -442,7 +446,7 @@ void run_export_notes(const Request& request, std::ostream& out) {
     }
 }
 
-const std::array<Command, 14> kCommands{{
+const std::array<Command, 16> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -457,6 +461,8 @@ const std::array<Command, 14> kCommands{{
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
+    {"history", true, parse_history, run_history, false, false, true},
+    {"coverage", true, parse_coverage, run_coverage, false, false, true},
 }};
 
 }  // namespace

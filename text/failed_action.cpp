@@ -59,9 +59,15 @@ constexpr FailureText kFailureTexts[] = {
     {FailedAction::read_readings,
      u"Could not read the lectionary: the readings are unavailable. Notes, sermons and events work as usual.",
      u"성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 쓸 수 있습니다."},
+    {FailedAction::show_history, u"Could not show the preaching history.",
+     u"설교 이력을 보여 주지 못했습니다."},
+    {FailedAction::save_series, u"Could not save the sermon series. The records are unchanged.",
+     u"설교 시리즈를 저장하지 못했습니다. 기록은 그대로입니다."},
+    {FailedAction::export_map, u"Could not export the preaching map. No file was written.",
+     u"설교 이력 지도를 내보내지 못했습니다. 파일은 만들어지지 않았습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::read_readings));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::export_map));
 
 }  // namespace
 

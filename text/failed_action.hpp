@@ -31,6 +31,9 @@ enum class FailedAction {
     show_church_year,  // the overview's rows
     start,             // opening the records or reading the configuration at start
     read_readings,     // reading the lectionary at start; the program goes on without it
+    show_history,      // the preaching map and its lists
+    save_series,       // planning or deleting a sermon series
+    export_map,        // the preaching map as PNG or PDF
 };
 
 QString failed_action_text(FailedAction action);

@@ -170,29 +170,25 @@ std::optional<std::size_t> scan_item(std::string_view text, std::size_t at, Body
     return end;
 }
 
-// Items joined by "," or ";" while the next one is not another book ("; 1 John 4:8").
-std::optional<Body> scan_body(std::string_view text, std::size_t at) {
+// Items joined by "," or ";" while the next one is not another book ("; 1 John 4:8"):
+// the body after each item, shortest first.
+std::vector<Body> scan_bodies(std::string_view text, std::size_t at) {
+    std::vector<Body> bodies;
     Body body;
     auto end = scan_item(text, at, body);
-    if (!end)
-        return std::nullopt;
-    for (;;) {
+    while (end) {
+        body.end = *end;
+        bodies.push_back(body);
         const std::size_t sep = skip_spaces(text, *end);
         if (sep >= text.size() || (text[sep] != ',' && text[sep] != ';'))
             break;
         const std::size_t next = skip_spaces(text, sep + 1);
         if (next >= text.size() || !is_digit(text[next]) || name_at(text, next).book >= 0)
             break;
-        Body more = body;
-        more.normalized += text[sep] == ',' ? ", " : "; ";
-        const auto item_end = scan_item(text, next, more);
-        if (!item_end)
-            break;
-        body = std::move(more);
-        end = item_end;
+        body.normalized += text[sep] == ',' ? ", " : "; ";
+        end = scan_item(text, next, body);
     }
-    body.end = *end;
-    return body;
+    return bodies;
 }
 
 constexpr std::array<std::string_view, 10> kTimeWords{"AM",   "PM",   "am",   "pm",      "a.m.",
@@ -237,8 +233,13 @@ std::optional<std::pair<std::vector<Passage>, std::size_t>> reference_at(std::st
     if (text[i] == '.')
         ++i;
     i = skip_spaces(text, i);
-    const std::optional<Body> body = i < text.size() && is_digit(text[i]) ? scan_body(text, i) : std::nullopt;
-    if (!body || (name.short_form && !body->has_verse) || spoiled_by_what_follows(text, body->end))
+    if (i >= text.size() || !is_digit(text[i]))
+        return std::nullopt;
+    // The longest list that no time or date follows: "8:28, 3:16 PM" is 8:28.
+    const std::vector<Body> bodies = scan_bodies(text, i);
+    const auto body = std::find_if(bodies.rbegin(), bodies.rend(),
+                                   [&](const Body& b) { return !spoiled_by_what_follows(text, b.end); });
+    if (body == bodies.rend() || (name.short_form && !body->has_verse))
         return std::nullopt;
     std::vector<Passage> passages;
     try {

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FreeTextCase{"오후 3:16에 예배", ""}, FreeTextCase{"수 7:30 p.m.", ""},
         FreeTextCase{"주일 11:00 예배", ""}, FreeTextCase{"월요일 3:00", ""}, FreeTextCase{"2025-08-10", ""},
         FreeTextCase{"2025년 8월 10일 요 20:11-18", "요한복음 20:11-18"}, FreeTextCase{"Mark 12/25", ""},
-        FreeTextCase{"John 2025", ""}, FreeTextCase{"요 3:16시", ""},
+        FreeTextCase{"로마서 8:28, 3:16 PM에 모임", "로마서 8:28"}, FreeTextCase{"John 2025", ""},
+        FreeTextCase{"요 3:16시", ""},
         // Books inside words, and chapters or verses a book does not have.
         FreeTextCase{"Johnson 3:16", ""}, FreeTextCase{"오요 3:16", ""}, FreeTextCase{"창세기 51:1", ""},
         FreeTextCase{"요 0:3", ""}, FreeTextCase{"John 3:0", ""}, FreeTextCase{"John 3:5-2", ""},
