@@ -19,7 +19,8 @@ std::vector<history::Entry> history_of(Date d, bool use_rcl) {
     std::vector<scripture::Passage> readings;
     const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d);
     if (use_rcl && day.reads_its_own()) {
-        if (const lectionary::ReadingSet* set = available_readings(day.lectionary_key(), day.lectionary_year()))
+        if (const lectionary::ReadingSet* set =
+                available_readings(day.lectionary_key(), day.lectionary_year()))
             readings = history::reading_passages(*set);
     }
     return history::before_on(d, readings);
