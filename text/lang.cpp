@@ -210,6 +210,11 @@ const std::map<QString, StringMap> STRINGS{
          {u"series_line"_s, u"{name} · {passage} · {first}부터 {n}주"_s},
          {u"series_crossing"_s, u"{date} {day}: 이 날은 보통 그 날의 본문으로 설교합니다."_s},
          {u"series_no_crossing"_s, u"특별 주일이나 절기와 겹치지 않습니다."_s},
+         {u"series_empty_name"_s, u"시리즈 이름을 적으세요."_s},
+         {u"series_long_name"_s, u"시리즈 이름은 {n}자까지입니다."_s},
+         {u"series_not_sunday"_s, u"첫 주일은 일요일이어야 합니다."_s},
+         {u"series_sundays_range"_s, u"주일 수는 1에서 {n} 사이입니다."_s},
+         {u"series_no_passage"_s, u"성경의 책 하나나 본문 하나를 적으세요 (예: 로마서, 요한복음 20-21)."_s},
      }},
     {u"en"_s,
      {
@@ -405,6 +410,11 @@ const std::map<QString, StringMap> STRINGS{
          {u"series_line"_s, u"{name} · {passage} · {n} Sundays from {first}"_s},
          {u"series_crossing"_s, u"{date} {day}: its own readings are usually preached."_s},
          {u"series_no_crossing"_s, u"Crosses no feast or special Sunday."_s},
+         {u"series_empty_name"_s, u"Give the series a name."_s},
+         {u"series_long_name"_s, u"A series name has at most {n} characters."_s},
+         {u"series_not_sunday"_s, u"The first Sunday must be a Sunday."_s},
+         {u"series_sundays_range"_s, u"A series runs from 1 to {n} Sundays."_s},
+         {u"series_no_passage"_s, u"Write one book of the Bible or one passage (e.g. Romans, John 20-21)."_s},
      }},
 };
 

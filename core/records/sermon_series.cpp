@@ -60,19 +60,21 @@ std::optional<int> Series::week_of(Date d) const {
 
 Series make_series(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text) {
     if (name.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        throw std::invalid_argument("series: the name is empty");
+        throw SeriesError(Problem::empty_name, "series: the name is empty");
     if (code_points(name) > kMaxNameLength)
-        throw std::invalid_argument("series: the name is longer than " + std::to_string(kMaxNameLength) +
-                                    " characters");
+        throw SeriesError(Problem::long_name, "series: the name is longer than " +
+                                                  std::to_string(kMaxNameLength) + " characters");
     if (!date::is_sunday(first_sunday))
-        throw std::invalid_argument("series: " + date::date_key(first_sunday) + " is not a Sunday");
+        throw SeriesError(Problem::not_a_sunday,
+                          "series: " + date::date_key(first_sunday) + " is not a Sunday");
     if (sundays < 1 || sundays > kMaxSundays)
-        throw std::invalid_argument("series: " + std::to_string(sundays) + " Sundays is not between 1 and " +
-                                    std::to_string(kMaxSundays));
+        throw SeriesError(Problem::sundays_out_of_range, "series: " + std::to_string(sundays) +
+                                                             " Sundays is not between 1 and " +
+                                                             std::to_string(kMaxSundays));
     const auto passage = scripture::parse_book_or_passage(passage_text);
     if (!passage)
-        throw std::invalid_argument("series: \"" + std::string(passage_text) +
-                                    "\" is neither a book of the Bible nor one passage of it");
+        throw SeriesError(Problem::no_passage, "series: \"" + std::string(passage_text) +
+                                                   "\" is neither a book of the Bible nor one passage of it");
     return Series{0, std::string(name), first_sunday, sundays, std::string(passage_text), *passage};
 }
 

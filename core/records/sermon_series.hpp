@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,18 @@ struct Series {
     std::optional<int> week_of(Date d) const;
 };
 
-// A checked series. Throws std::invalid_argument saying what is wrong: an
-// empty name or one longer than kMaxNameLength, a first day that is not a
-// Sunday, a count outside 1..kMaxSundays, or a passage that is neither a book
-// nor one passage of it.
+// What keeps a planned series from being one.
+enum class Problem { empty_name, long_name, not_a_sunday, sundays_out_of_range, no_passage };
+
+struct SeriesError : std::invalid_argument {
+    SeriesError(Problem problem, const std::string& what) : std::invalid_argument(what), problem(problem) {}
+    Problem problem;
+};
+
+// A checked series. Throws SeriesError saying what is wrong: an empty name
+// or one longer than kMaxNameLength, a first day that is not a Sunday, a
+// count outside 1..kMaxSundays, or a passage that is neither a book nor one
+// passage of it.
 Series make_series(std::string_view name, Date first_sunday, int sundays, std::string_view passage_text);
 
 // Stores `series` and returns its id. Throws std::runtime_error naming the file.

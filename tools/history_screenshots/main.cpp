@@ -29,9 +29,10 @@ namespace {
 
 const Date kShownDay = date::make(2027, 3, 28);  // Easter Day, year B
 
-constexpr std::array<const char*, 12> kPassages{
-    "창세기 12:1-9", "출애굽기 3:1-15", "시편 23편",         "이사야 40:1-11",   "마가복음 1:1-8", "마가복음 4:35-41",
-    "요한복음 3:16",  "로마서 8:28-39",  "고린도전서 13:1-13", "에베소서 2:1-10", "빌립보서 2:5-11", "야고보서 1:2-8"};
+constexpr std::array<const char*, 12> kPassages{"창세기 12:1-9",   "출애굽기 3:1-15", "시편 23편",
+                                                "이사야 40:1-11",  "마가복음 1:1-8",  "마가복음 4:35-41",
+                                                "요한복음 3:16",   "로마서 8:28-39",  "고린도전서 13:1-13",
+                                                "에베소서 2:1-10", "빌립보서 2:5-11", "야고보서 1:2-8"};
 
 // Ten years of Sundays through a dozen passages, and the sermons the
 // Easter of 2027 finds again.
@@ -42,7 +43,8 @@ void add_sample_sermons() {
         if (turn % 5 != 0)
             database::save_sermon(d, "주일 설교 " + std::to_string(turn), "본문: " + passage);
     }
-    database::save_sermon(date::make(2024, 3, 31), "빈 무덤 앞의 두려움", "마가복음 16:1-8\n두려움이 기쁨이 되기까지");
+    database::save_sermon(date::make(2024, 3, 31), "빈 무덤 앞의 두려움",
+                          "마가복음 16:1-8\n두려움이 기쁨이 되기까지");
     database::save_sermon(date::make(2021, 4, 4), "동산의 아침", "요한복음 20:1-18\n울고 있던 마리아에게");
     database::save_sermon(date::make(2018, 4, 1), "부활의 증인", "사도행전 10:34-43");
     database::save_sermon(date::make(2025, 8, 10), "이름을 부르시는 주님", "본문: 요한복음 20:11-18");

@@ -88,6 +88,9 @@ void PreachingMapDialog::_build() {
     map_png->setObjectName(u"map_png"_s);
     map_pdf = new QPushButton(lang::t(u"map_export_pdf"_s), this);
     map_pdf->setObjectName(u"map_pdf"_s);
+    // Enter opens a listed sermon's day, never an export.
+    for (QPushButton* button : {map_png, map_pdf})
+        button->setAutoDefault(false);
     for (const auto& [key, spin] : {std::pair{u"map_from"_s, map_from}, std::pair{u"map_to"_s, map_to}}) {
         QLabel* label = plain_label(key + u"_label"_s, this);
         label->setText(lang::t(key));
@@ -128,16 +131,18 @@ void PreachingMapDialog::_build() {
 
 void PreachingMapDialog::show_map() {
     const int from = std::min(map_from->value(), map_to->value());
-    const int to = std::min(std::max(map_from->value(), map_to->value()), from + preaching_map::kMaxYears - 1);
+    const int to =
+        std::min(std::max(map_from->value(), map_to->value()), from + preaching_map::kMaxYears - 1);
     report_failure(this, FailedAction::show_history, [&] {
         preaching_map::Coverage map = preaching_map::coverage(from, to);
         planner->reload();
         QStringList books;
         for (const int book : map.unpreached())
             books.push_back(book_name(book));
-        map_unpreached->setText(books.isEmpty() ? lang::t(u"map_all_preached"_s)
-                                                : lang::t(u"map_unpreached"_s, {{u"n"_s, static_cast<int>(books.size())},
-                                                                                {u"books"_s, books.join(u", "_s)}}));
+        map_unpreached->setText(books.isEmpty()
+                                    ? lang::t(u"map_all_preached"_s)
+                                    : lang::t(u"map_unpreached"_s, {{u"n"_s, static_cast<int>(books.size())},
+                                                                    {u"books"_s, books.join(u", "_s)}}));
         map_view->show_map(std::move(map), planner->stored());
     });
 }
@@ -189,11 +194,12 @@ void PreachingMapDialog::write_pdf(const std::filesystem::path& path) const {
 
 void PreachingMapDialog::_export(bool pdf) {
     report_failure(this, FailedAction::export_map, [&] {
-        const QString file_name =
-            u"harnoly-preaching-%1-%2.%3"_s.arg(map_view->coverage().from_year).arg(map_view->coverage().to_year)
-                .arg(pdf ? u"pdf"_s : u"png"_s);
-        const QString name = choose_output(this, lang::t(pdf ? u"map_export_pdf"_s : u"map_export_png"_s), file_name,
-                                           lang::t(pdf ? u"pdf_filter"_s : u"png_filter"_s), pdf ? u"pdf"_s : u"png"_s);
+        const QString file_name = u"harnoly-preaching-%1-%2.%3"_s.arg(map_view->coverage().from_year)
+                                      .arg(map_view->coverage().to_year)
+                                      .arg(pdf ? u"pdf"_s : u"png"_s);
+        const QString name =
+            choose_output(this, lang::t(pdf ? u"map_export_pdf"_s : u"map_export_png"_s), file_name,
+                          lang::t(pdf ? u"pdf_filter"_s : u"png_filter"_s), pdf ? u"pdf"_s : u"png"_s);
         if (name.isEmpty())
             return;
         pdf ? write_pdf(to_path(name)) : write_png(to_path(name));

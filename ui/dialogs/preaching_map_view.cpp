@@ -28,7 +28,8 @@ QColor shade(int count, int highest, const theme::Palette& palette) {
     const QColor full(palette.accent);
     const double share = 0.25 + 0.75 * count / highest;
     const auto mix = [&](int a, int b) { return static_cast<int>(a + (b - a) * share); };
-    return QColor(mix(empty.red(), full.red()), mix(empty.green(), full.green()), mix(empty.blue(), full.blue()));
+    return QColor(mix(empty.red(), full.red()), mix(empty.green(), full.green()),
+                  mix(empty.blue(), full.blue()));
 }
 
 }  // namespace

@@ -34,6 +34,22 @@ QString series_line(const series::Series& s) {
                                       {u"n"_s, s.sundays}});
 }
 
+QString problem_text(series::Problem problem) {
+    switch (problem) {
+        case series::Problem::empty_name:
+            return lang::t(u"series_empty_name"_s);
+        case series::Problem::long_name:
+            return lang::t(u"series_long_name"_s, {{u"n"_s, static_cast<int>(series::kMaxNameLength)}});
+        case series::Problem::not_a_sunday:
+            return lang::t(u"series_not_sunday"_s);
+        case series::Problem::sundays_out_of_range:
+            return lang::t(u"series_sundays_range"_s, {{u"n"_s, series::kMaxSundays}});
+        case series::Problem::no_passage:
+            return lang::t(u"series_no_passage"_s);
+    }
+    return {};
+}
+
 }  // namespace
 
 SeriesPlanner::SeriesPlanner(QWidget* parent) : QWidget(parent) {
@@ -84,6 +100,8 @@ void SeriesPlanner::_build_form() {
     series_delete = new QPushButton(lang::t(u"delete"_s), this);
     series_delete->setObjectName(u"series_delete"_s);
     layout->addWidget(series_delete);
+    for (QPushButton* button : {series_add, series_delete})
+        button->setAutoDefault(false);  // Enter in the dialog's lists must not plan or delete
     series_warnings = plain_label(u"series_warnings"_s, this);
     series_warnings->setWordWrap(true);
     layout->addWidget(series_warnings);
@@ -102,8 +120,8 @@ void SeriesPlanner::_add() {
     try {
         planned = series::make_series(series_name->text().toStdString(), from_qdate(series_first->date()),
                                       series_sundays->value(), series_passage->text().toStdString());
-    } catch (const std::invalid_argument& e) {
-        series_warnings->setText(qt_text(e.what()));  // the form says what to correct
+    } catch (const series::SeriesError& e) {
+        series_warnings->setText(problem_text(e.problem));  // the form says what to correct
         return;
     }
     report_failure(this, FailedAction::save_series, [&] {

@@ -28,8 +28,8 @@ constexpr int kRowsShown = 4;
 
 QString entry_text(const history::Entry& entry) {
     const QString title = entry.title.empty() ? lang::t(u"history_untitled"_s) : qt_text(entry.title);
-    QString text = qt_text(date::date_key(entry.date)) + u" · "_s + day_name_of(entry.date) + u" · "_s + title +
-                   u"\n"_s + reason_label(entry);
+    QString text = qt_text(date::date_key(entry.date)) + u" · "_s + day_name_of(entry.date) + u" · "_s +
+                   title + u"\n"_s + reason_label(entry);
     if (!entry.first_line.empty())
         text += u" — "_s + qt_text(entry.first_line);
     return text;
@@ -39,9 +39,9 @@ QString series_text(const std::vector<std::pair<series::Series, int>>& found) {
     QStringList lines;
     for (const auto& [s, week] : found) {
         lines.push_back(lang::t(u"history_series"_s, {{u"name"_s, qt_text(s.name)},
-                                                       {u"week"_s, week},
-                                                       {u"n"_s, s.sundays},
-                                                       {u"passage"_s, passage_label(s.passage)}}));
+                                                      {u"week"_s, week},
+                                                      {u"n"_s, s.sundays},
+                                                      {u"passage"_s, passage_label(s.passage)}}));
     }
     return lines.join(u'\n');
 }
@@ -111,7 +111,8 @@ void HistorySection::_open(const QListWidgetItem* item) {
     // Opening the day lists its own history: the list is rebuilt after this click is over.
     if (index < _shown.entries.size()) {
         const Date d = _shown.entries[index].date;
-        QMetaObject::invokeMethod(this, [this, d] { emit date_chosen(d); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, d] { emit date_chosen(d); }, Qt::QueuedConnection);
     }
 }
 
