@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace harnoly::scripture {
 namespace {
@@ -68,23 +70,47 @@ bool fits_after_name(std::string_view text, std::size_t end) {
     return end < text.size() && (text[end] == ' ' || text[end] == '.' || is_digit(text[end]));
 }
 
+struct Name {
+    std::string_view text;
+    int book;
+    bool short_form;
+};
+
+// Every name and short form by its first code point, so a position is
+// compared only with the names that could start there.
+const std::unordered_map<std::uint32_t, std::vector<Name>>& names_by_first_code_point() {
+    static const auto table = [] {
+        std::unordered_map<std::uint32_t, std::vector<Name>> names;
+        const auto add = [&](std::string_view name, int book, bool short_form) {
+            if (!name.empty())
+                names[code_point_at(name, 0).first].push_back({name, book, short_form});
+        };
+        for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
+            const bible::Book& book = bible::kBooks[static_cast<std::size_t>(i)];
+            add(book.ko, i, false);
+            add(book.en, i, false);
+            add(book.ko_short, i, true);
+            // Short English forms of three letters and more are safe alone ("Gen 12", "Rom 8").
+            for (const std::string_view name : book.en_short)
+                add(name, i, name.size() < 3);
+        }
+        return names;
+    }();
+    return table;
+}
+
 // The longest name or short form written exactly at `at` and followed by a
 // space, a full stop or a digit.
 NameMatch name_at(std::string_view text, std::size_t at) {
     NameMatch best;
-    const auto consider = [&](int book, std::string_view name, bool short_form) {
-        if (name.size() > best.length && starts_with(text, at, name) &&
-            fits_after_name(text, at + name.size()))
-            best = {book, name.size(), short_form};
-    };
-    for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
-        const bible::Book& book = bible::kBooks[static_cast<std::size_t>(i)];
-        consider(i, book.ko, false);
-        consider(i, book.en, false);
-        consider(i, book.ko_short, true);
-        // Short English forms of three letters and more are safe alone ("Gen 12", "Rom 8").
-        for (const std::string_view name : book.en_short)
-            consider(i, name, name.size() < 3);
+    const auto& table = names_by_first_code_point();
+    const auto candidates = table.find(code_point_at(text, at).first);
+    if (candidates == table.end())
+        return best;
+    for (const Name& name : candidates->second) {
+        if (name.text.size() > best.length && starts_with(text, at, name.text) &&
+            fits_after_name(text, at + name.text.size()))
+            best = {name.book, name.text.size(), name.short_form};
     }
     return best;
 }

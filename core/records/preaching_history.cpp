@@ -58,9 +58,9 @@ std::vector<Entry> same_readings(SQLite::Database& db, Date d, const LiturgicalD
     const std::optional<int> earliest = earliest_sermon_year(db);
     if (key.empty() || !earliest)
         return entries;
-    SQLite::Statement select(db, "SELECT date_key, title, " + std::string(parts::kTextHead) +
-                                     " FROM sermon_texts s WHERE date_key BETWEEN ? AND ? AND " +
-                                     parts::kWrittenCondition + " ORDER BY date_key DESC");
+    SQLite::Statement select(
+        db, std::string("SELECT date_key FROM sermon_texts WHERE date_key BETWEEN ? AND ? AND ") +
+                parts::kWrittenCondition + " ORDER BY date_key DESC");
     Days days;
     for (int back = kCycleYears; date::year_of(d) - back >= std::max(*earliest - 1, date::kMinYear + 1);
          back += kCycleYears) {
@@ -73,13 +73,8 @@ std::vector<Entry> same_readings(SQLite::Database& db, Date d, const LiturgicalD
             if (!when)
                 continue;
             const LiturgicalDay then = days.at(*when);
-            if (then.reads_its_own() && then.lectionary_key() == key && then.year_letter == day.year_letter) {
-                entries.push_back({*when,
-                                   Reason::same_readings,
-                                   {},
-                                   select.getColumn(1).getString(),
-                                   parts::first_line(select.getColumn(2).getString())});
-            }
+            if (then.reads_its_own() && then.lectionary_key() == key && then.year_letter == day.year_letter)
+                entries.push_back({*when, Reason::same_readings, {}, {}, {}});
         }
     }
     return entries;
@@ -97,22 +92,17 @@ void add_shared(SQLite::Statement& select, const scripture::Passage& reading, st
         const scripture::Passage named{reading.book, select.getColumn(1).getInt(),
                                        select.getColumn(2).getInt(), select.getColumn(3).getInt(),
                                        select.getColumn(4).getInt()};
-        found.emplace(*when, Entry{*when, Reason::shared_passage, named, select.getColumn(5).getString(),
-                                   parts::first_line(select.getColumn(6).getString())});
+        found.emplace(*when, Entry{*when, Reason::shared_passage, named, {}, {}});
     }
 }
 
 std::vector<Entry> shared_passages(SQLite::Database& db, Date d,
                                    const std::vector<scripture::Passage>& readings) {
-    SQLite::Statement select(
-        db, "SELECT p.date_key, p.from_chapter, p.from_verse, p.to_chapter, p.to_verse, s.title, " +
-                std::string(parts::kTextHead) +
-                " FROM sermon_passages p JOIN sermon_texts s ON s.date_key = p.date_key"
-                " WHERE p.book = ?1 AND p.date_key < ?2"
-                " AND " +
-                parts::kStartPosition + " <= ?4 AND " + parts::kEndPosition +
-                " >= ?3"
-                " ORDER BY p.date_key DESC, p.rowid");
+    SQLite::Statement select(db, std::string("SELECT p.date_key, p.from_chapter, p.from_verse, p.to_chapter,"
+                                             " p.to_verse FROM sermon_passages p WHERE p.book = ?1 AND"
+                                             " p.date_key < ?2 AND ") +
+                                     parts::kStartPosition + " <= ?4 AND " + parts::kEndPosition +
+                                     " >= ?3 ORDER BY p.date_key DESC, p.rowid");
     select.bind(2, date::date_key(d));
     std::map<Date, Entry> found;
     for (const scripture::Passage& reading : readings)
@@ -121,6 +111,21 @@ std::vector<Entry> shared_passages(SQLite::Database& db, Date d,
     for (auto it = found.rbegin(); it != found.rend(); ++it)
         entries.push_back(std::move(it->second));
     return entries;
+}
+
+// The title and first line of each listed sermon, read for those alone: a
+// sermon's text is the larger part of the file.
+void fill_texts(SQLite::Database& db, std::vector<Entry>& entries) {
+    SQLite::Statement select(db, "SELECT coalesce(s.title, ''), " + std::string(parts::kTextHead) +
+                                     " FROM sermon_texts s WHERE s.date_key = ?");
+    for (Entry& entry : entries) {
+        select.reset();
+        select.bind(1, date::date_key(entry.date));
+        if (select.executeStep()) {
+            entry.title = select.getColumn(0).getString();
+            entry.first_line = parts::first_line(select.getColumn(1).getString());
+        }
+    }
 }
 
 }  // namespace
@@ -138,6 +143,7 @@ std::vector<Entry> before_on(Date d, const std::vector<scripture::Passage>& read
             if (!listed.contains(entry.date))
                 entries.push_back(std::move(entry));
         }
+        fill_texts(db, entries);
         return entries;
     });
 }

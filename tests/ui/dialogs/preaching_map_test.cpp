@@ -98,7 +98,8 @@ TEST_F(PreachingMapTest, AClickOnACellListsItsSermonsAndOneOpensItsDay) {
 
 TEST_F(PreachingMapTest, NamesTheBooksNeverPreachedInTheSpan) {
     const QString unpreached = child<QLabel>(u"map_unpreached"_s)->text();
-    EXPECT_TRUE(unpreached.startsWith(u"이 기간에 설교하지 않은 책 (64권): 창세기, 출애굽기"_s)) << unpreached.toStdString();
+    EXPECT_TRUE(unpreached.startsWith(u"이 기간에 설교하지 않은 책 (64권): 창세기, 출애굽기"_s))
+        << unpreached.toStdString();
     EXPECT_FALSE(unpreached.contains(u"요한복음"_s));
     EXPECT_FALSE(unpreached.contains(u"로마서"_s));
 }
