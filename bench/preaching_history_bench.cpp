@@ -57,7 +57,8 @@ BENCHMARK(BM_HistoryProper14Of2025)->Unit(benchmark::kMillisecond);
 void BM_PreachingMapThirtyYears(benchmark::State& state) {
     sermons().records.use();
     for (auto _ : state) {
-        const harnoly::preaching_map::Coverage map = harnoly::preaching_map::coverage(kFirstSermonYear, kLastSermonYear);
+        const harnoly::preaching_map::Coverage map =
+            harnoly::preaching_map::coverage(kFirstSermonYear, kLastSermonYear);
         benchmark::DoNotOptimize(map.counts.data());
         benchmark::DoNotOptimize(map.unpreached());
     }

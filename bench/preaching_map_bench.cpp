@@ -8,10 +8,10 @@
 #include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/dialogs/preaching_map_view.hpp"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 namespace {
 

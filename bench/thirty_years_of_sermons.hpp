@@ -23,15 +23,15 @@ namespace harnoly::bench {
 
 constexpr int kFirstSermonYear = 1997, kLastSermonYear = 2026;
 
-constexpr std::array<const char*, 8> kOtherPassages{"창 12:1-9",       "시편 23편",   "사 40:1-11",
-                                                    "롬 8:28-39",      "고전 13:1-13", "엡 2:1-10",
-                                                    "John 3:16",       "빌 2:5-11"};
+constexpr std::array<const char*, 8> kOtherPassages{"창 12:1-9",    "시편 23편", "사 40:1-11", "롬 8:28-39",
+                                                    "고전 13:1-13", "엡 2:1-10", "John 3:16",  "빌 2:5-11"};
 
 inline std::string sermon_text(const liturgical::LiturgicalDay& day, int turn) {
     std::string text = "본문: ";
     const lectionary::ReadingSet* set = lectionary::get_readings(day.lectionary_key(), day.lectionary_year());
     text += set != nullptr && set->gospel ? *set->gospel : "마태복음 5:1-12";
-    text += "\n오늘 말씀은 " + std::string(kOtherPassages[static_cast<std::size_t>(turn) % kOtherPassages.size()]) +
+    text += "\n오늘 말씀은 " +
+            std::string(kOtherPassages[static_cast<std::size_t>(turn) % kOtherPassages.size()]) +
             "과 함께 읽습니다. 예배 후 3:30 PM 당회.\n";
     for (int line = 0; line < 40; ++line)
         text += "설교 본문의 한 줄입니다. 성도들과 함께 말씀을 나누었습니다.\n";

@@ -20,8 +20,8 @@ using harnoly::scripture::Passage;
 void check(const Passage& p) {
     const int chapters = harnoly::scripture::chapter_count(p.book);
     if (p.book < 0 || p.book >= static_cast<int>(harnoly::bible::kBooks.size()) || p.from_chapter < 1 ||
-        p.to_chapter > chapters || std::pair{p.from_chapter, p.from_verse} > std::pair{p.to_chapter, p.to_verse} ||
-        p.from_verse < 1)
+        p.to_chapter > chapters ||
+        std::pair{p.from_chapter, p.from_verse} > std::pair{p.to_chapter, p.to_verse} || p.from_verse < 1)
         std::abort();
     if (harnoly::scripture::passage_text(p).empty())
         std::abort();
