@@ -126,16 +126,20 @@ std::vector<std::pair<Series, int>> on(Date d) {
     return found;
 }
 
+std::optional<Crossing> crossing_on(Date sunday) {
+    const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(sunday);
+    if (std::ranges::find(kOwnReadings, day.special.kind) != kOwnReadings.end())
+        return Crossing{sunday, day.special};
+    if (!day.observances.empty())
+        return Crossing{sunday, liturgical::DayName{NameKind::special_sunday, day.observances.front()}};
+    return std::nullopt;
+}
+
 std::vector<Crossing> crossings(const Series& series) {
     std::vector<Crossing> found;
     for (int week = 0; week < series.sundays; ++week) {
-        const Date sunday = date::add_days(series.first_sunday, 7LL * week);
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(sunday);
-        if (std::ranges::find(kOwnReadings, day.special.kind) != kOwnReadings.end()) {
-            found.push_back({sunday, day.special});
-        } else if (!day.observances.empty()) {
-            found.push_back({sunday, liturgical::DayName{NameKind::special_sunday, day.observances.front()}});
-        }
+        if (const auto crossing = crossing_on(date::add_days(series.first_sunday, 7LL * week)))
+            found.push_back(*crossing);
     }
     return found;
 }

@@ -63,5 +63,7 @@ struct Crossing {
     liturgical::DayName name;
 };
 std::vector<Crossing> crossings(const Series& series);
+// The same for one Sunday, series or not; none for a day of its own readings' kind.
+std::optional<Crossing> crossing_on(Date sunday);
 
 }  // namespace harnoly::series

@@ -307,6 +307,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "history_none",
         "history_untitled",
         "history_series",
+        "history_series_crossing",
         "act_preaching_map",
         "map_title",
         "map_from",
@@ -334,7 +335,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "series_sundays_range",
         "series_no_passage",
     };
-    ASSERT_EQ(expected_keys.size(), 193);
+    ASSERT_EQ(expected_keys.size(), 194);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -6,6 +6,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "text/history_text.hpp"
 #include "text/lang.hpp"
+#include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
 #include "ui/parts/labels.hpp"
 #include "ui/parts/restyle.hpp"
@@ -35,7 +36,8 @@ QString entry_text(const history::Entry& entry) {
     return text;
 }
 
-QString series_text(const std::vector<std::pair<series::Series, int>>& found) {
+QString series_text(const std::vector<std::pair<series::Series, int>>& found,
+                    const std::optional<series::Crossing>& crossing) {
     QStringList lines;
     for (const auto& [s, week] : found) {
         lines.push_back(lang::t(u"history_series"_s, {{u"name"_s, qt_text(s.name)},
@@ -43,6 +45,8 @@ QString series_text(const std::vector<std::pair<series::Series, int>>& found) {
                                                       {u"n"_s, s.sundays},
                                                       {u"passage"_s, passage_label(s.passage)}}));
     }
+    if (crossing)
+        lines.push_back(lang::t(u"history_series_crossing"_s, {{u"day"_s, lang::name_text(crossing->name)}}));
     return lines.join(u'\n');
 }
 
@@ -76,6 +80,8 @@ HistorySection::Found HistorySection::read(Date d) const {
         return found;
     found.entries = history_of(d, _use_rcl);
     found.series = series::on(d);
+    if (!found.series.empty())
+        found.crossing = series::crossing_on(d);
     return found;
 }
 
@@ -88,7 +94,7 @@ void HistorySection::_list() {
     const bool shown = _shown.reads_its_own;
     _title->setVisible(shown);
     history_series->setVisible(shown && !_shown.series.empty());
-    history_series->setText(series_text(_shown.series));
+    history_series->setText(series_text(_shown.series, _shown.crossing));
     history_none->setVisible(shown && _shown.entries.empty());
     history_none->setText(lang::t(u"history_none"_s));
     history_list->setVisible(shown && !_shown.entries.empty());

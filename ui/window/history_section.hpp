@@ -9,6 +9,7 @@
 #include "core/records/sermon_series.hpp"
 #include "ui/window/panel_parts.hpp"
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -34,6 +35,8 @@ public:
         bool reads_its_own = false;
         std::vector<history::Entry> entries;
         std::vector<std::pair<series::Series, int>> series;
+        // The day is a feast or special Sunday inside a series.
+        std::optional<series::Crossing> crossing;
     };
     // Throws std::runtime_error naming the file.
     Found read(Date d) const;

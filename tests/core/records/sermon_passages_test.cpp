@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace harnoly::database {
@@ -41,6 +42,20 @@ TEST_F(SermonPassagesTest, EachWayOfSavingKeepsTheIndexInStep) {
 
     save_sermon(d, "", "");
     EXPECT_EQ(index(), "");
+}
+
+// The index is written in the sermon's own transaction: when its write
+// fails, the sermon is not saved either, so the two never disagree.
+TEST_F(SermonPassagesTest, AFailedIndexWriteLeavesTheSermonAsItWas) {
+    const Date d = make(2025, 8, 10);
+    save_sermon(d, "막달라 마리아", "요 20:11-18");
+    raw().exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON sermon_passages BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(save_sermon(d, "도마", "요 20:19-31"), std::runtime_error);
+    EXPECT_THROW(save_sermon_text(d, "요 21:1"), std::runtime_error);
+    EXPECT_THROW(save_sermon_if_unchanged(d, load_sermon(d), Sermon{"x", "요 1:1"}), std::runtime_error);
+    EXPECT_EQ(load_sermon(d), (Sermon{"막달라 마리아", "요 20:11-18"}));
+    EXPECT_EQ(index(), "2025-08-10|42|20|11|20|18\n");
 }
 
 TEST_F(SermonPassagesTest, AFileOfTheLayoutBeforeIsIndexedWhenOpened) {

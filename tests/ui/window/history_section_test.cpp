@@ -48,13 +48,20 @@ TEST_F(HistorySectionTest, EasterListsTheEarlierEastersThenTheSharedGospel) {
                            u"2021-04-04 · 부활주일 · 부활의 아침\n같은 성서정과 (이전 주기)"_s,
                            u"2025-08-10 · 성령강림절 후 고유 14 · 막달라 마리아\n"
                            u"같은 구절: 요한복음 20:11-18 — 본문: 요한복음 20:11-18"_s}));
-    EXPECT_EQ(text(u"history_series"_s), u"설교 시리즈 부활의 증인들: 6주 중 4주째 · 요한복음 20-21"_s);
+    // Easter falls inside the series: the panel says so.
+    EXPECT_EQ(text(u"history_series"_s),
+              u"설교 시리즈 부활의 증인들: 6주 중 4주째 · 요한복음 20-21\n"
+              u"⚠ 오늘은 부활주일: 보통 그 날의 본문으로 설교합니다."_s);
 
     switch_language();
     EXPECT_EQ(rows().at(2),
               u"2025-08-10 · Proper 14 · 막달라 마리아\n"
               u"Shared passage: John 20:11-18 — 본문: 요한복음 20:11-18"_s);
-    EXPECT_EQ(text(u"history_series"_s), u"Sermon series 부활의 증인들: week 4 of 6 · John 20-21"_s);
+    EXPECT_EQ(text(u"history_series"_s),
+              u"Sermon series 부활의 증인들: week 4 of 6 · John 20-21\n"
+              u"⚠ Today is Easter Sunday: its own readings are usually preached."_s);
+    panel->load_date(make(2027, 4, 4));
+    EXPECT_EQ(text(u"history_series"_s), u"Sermon series 부활의 증인들: week 5 of 6 · John 20-21"_s);
     switch_language();
 }
 
