@@ -130,8 +130,11 @@ constexpr const char* kPreachingHistory[] = {
     "book INTEGER NOT NULL, "
     "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
-    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key)",
-    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key)",
+    // Covering the history's lookup by book: no row is read beside the index.
+    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, from_verse, "
+    "to_chapter,"
+    " to_verse)",
+    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key, book)",
     "CREATE TABLE sermon_series ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
     "name TEXT NOT NULL, "

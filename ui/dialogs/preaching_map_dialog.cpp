@@ -44,6 +44,7 @@ QSpinBox* year_spin(const QString& name, int year, QWidget* parent) {
     spin->setObjectName(name);
     spin->setRange(date::kMinYear, date::kMaxYear);
     spin->setValue(year);
+    spin->setKeyboardTracking(false);  // a year half typed is no span to draw
     return spin;
 }
 
