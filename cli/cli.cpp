@@ -110,17 +110,29 @@ Commands:
                          The notes and sermons from FROM to TO as Markdown, one
                          file DIR/YYYY-MM.md per month, each day under its name
                          in the church year and its readings.
+  history DATE [--lang ko|en] [--db FILE]
+                         The sermons preached before on the readings of DATE, a
+                         Sunday or feast: first those of the days with its
+                         lectionary key 3, 6, 9... years back, then those naming
+                         a passage the day reads. One tab-separated line each:
+                         date, reason (`same readings`, or `shared passage` and
+                         the passage), the day's name, the sermon's title.
+  coverage FROM-YEAR TO-YEAR [--lang ko|en] [--db FILE]
+                         One line per book of the Bible in canon order: its name,
+                         a tab, how many sermons of those years name a passage
+                         of it (a passage written in the sermon's title or text).
 
 Options:
   --db FILE              With `events`, `search`, `backup`, `restore`, `import`,
-                         `export-notes`, `ics --events` and `pdf`: use FILE
+                         `export-notes`, `ics --events`, `pdf`, `history` and
+                         `coverage`: use FILE
                          instead of the records file the program uses. An
                          older file is brought up to date as the program
                          would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
-  --lang ko|en           Language of `day`, `show`, `scripture`, `ics`, `pdf`
-                         and `export-notes` (default ko).
+  --lang ko|en           Language of `day`, `show`, `scripture`, `ics`, `pdf`,
+                         `export-notes`, `history` and `coverage` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --force                With `backup`: replace a file already at FILE.
   --dry-run              With `import`: check and count, write nothing.

@@ -6,6 +6,7 @@
 #include "cli/day_lines.hpp"
 #include "cli/update_notice.hpp"
 
+#include "cli/history_commands.hpp"
 #include "cli/pdf_command.hpp"
 
 #include "core/calendar/day_names.hpp"
@@ -86,6 +87,8 @@ std::optional<std::string> why_no_such_date(const std::string& text) {
            std::to_string(last) + " days";
 }
 
+}  // namespace
+
 Date parse_date(const std::string& text) {
     const auto d = date::parse_date_key(text);
     if (!d) {
@@ -98,6 +101,16 @@ Date parse_date(const std::string& text) {
     }
     return *d;
 }
+
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+namespace {
 
 Request parse_range(const std::vector<std::string>& operands, std::string_view command, bool to_optional) {
     expect_count(operands, to_optional ? 1 : 2, 2, command, to_optional ? "FROM [TO]" : "FROM TO");
@@ -338,15 +351,6 @@ void use_language(const std::string& lang) {
 
 namespace {
 
-// A field as one tab-free line.
-std::string one_line(std::string text) {
-    for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return text;
-}
-
 void run_events(const Request& request, std::ostream& out) {
     open_records(request.db_file, "events");
     database::for_each_event_between(request.from, request.to, [&out](const database::EventRecord& event) {
@@ -470,7 +474,7 @@ void run_import(const Request& request, std::ostream& out) {
         out << "not kept\t" << what << '\t' << count << '\n';
 }
 
-const std::array<Command, 15> kCommands{{
+const std::array<Command, 17> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -486,6 +490,8 @@ const std::array<Command, 15> kCommands{{
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
     {"import", false, parse_import, run_import, false, false, true, false, false, true},
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
+    {"history", true, parse_history, run_history, false, false, true},
+    {"coverage", true, parse_coverage, run_coverage, false, false, true},
 }};
 
 }  // namespace

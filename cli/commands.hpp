@@ -82,6 +82,12 @@ void use_language(const std::string& lang);
 // A year from 1 to 9999; throws UsageError otherwise.
 int parse_year(const std::string& text);
 
+// A date of the form YYYY-MM-DD in the supported years; throws UsageError saying why not.
+Date parse_date(const std::string& text);
+
+// A field as one line: tabs and line breaks become spaces.
+std::string one_line(std::string text);
+
 // Throws UsageError for an unknown name.
 const Command& find_command(std::string_view name);
 

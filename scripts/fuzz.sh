@@ -4,7 +4,7 @@
 
 # Builds the fuzz targets (the data-file loaders, the drafts file, the
 # calendar import, the CalDAV answer reader, the shared resources' merge, the
-# stored repeat rules and the records opener) with clang (libFuzzer,
+# stored repeat rules, the passage finder and the records opener) with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
 # the test build, and runs each for SECONDS (default 60). The test fixtures
 # and shipped data seed the corpora; small records files made here (the
@@ -27,8 +27,9 @@ declare -A seeds_of=(
   [dav_answer]="tests/fixtures/dav/*"
   [resource_fields]="tests/fixtures/sync/*"
   [rule_text]="tests/fixtures/rules/*.txt"
+  [passage_finder]="tests/fixtures/passages/*.txt"
 )
-targets=(denom lectionary drafts ics_import dav_answer resource_fields rule_text)
+targets=(denom lectionary drafts ics_import dav_answer resource_fields rule_text passage_finder)
 
 build="${HARNOLY_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -65,9 +65,15 @@ constexpr FailureText kFailureTexts[] = {
      u"지난번 종료 때 저장하지 못해 보관한 글을 되돌려 드리지 못했습니다. 보관 파일은 그대로 둡니다."},
     {FailedAction::import_calendar, u"Could not import the calendar. Nothing was imported.",
      u"달력을 가져오지 못했습니다. 아무것도 가져오지 않았습니다."},
+    {FailedAction::show_history, u"Could not show the preaching history.",
+     u"설교 이력을 보여 주지 못했습니다."},
+    {FailedAction::save_series, u"Could not save the sermon series. The records are unchanged.",
+     u"설교 시리즈를 저장하지 못했습니다. 기록은 그대로입니다."},
+    {FailedAction::export_map, u"Could not export the preaching map. No file was written.",
+     u"설교 이력 지도를 내보내지 못했습니다. 파일은 만들어지지 않았습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::import_calendar));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::export_map));
 
 }  // namespace
 

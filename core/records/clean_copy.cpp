@@ -9,6 +9,7 @@
 #include "core/records/own_layout.hpp"
 #include "core/records/schema.hpp"
 #include "core/records/search_index.hpp"
+#include "core/records/sermon_passages.hpp"
 
 #include <sqlite3.h>
 
@@ -107,10 +108,10 @@ void copy_event_counter(SQLite::Database& source, SQLite::Database& copy) {
     }
 }
 
-bool has_search_indexes(int version) {
+bool has_object(int version, std::string_view name) {
     const auto& tables = own_layout::objects_at(version);
     return std::any_of(tables.begin(), tables.end(),
-                       [](const own_layout::SchemaObject& object) { return object.name == "notes_search"; });
+                       [name](const own_layout::SchemaObject& object) { return object.name == name; });
 }
 
 }  // namespace
@@ -122,8 +123,11 @@ void write(SQLite::Database& source, const fs::path& target, int version) {
     for (const std::string& table : own_layout::record_tables_at(version))
         copy_rows(source, copy, table);
     copy_event_counter(source, copy);
-    if (has_search_indexes(version))
+    // What is derived from the texts is worked out again, never taken from the copied file.
+    if (has_object(version, "notes_search"))
         search_index::rebuild(copy);
+    if (has_object(version, "sermon_passages"))
+        sermon_passages::reindex_all(copy);
     transaction.commit();
 }
 

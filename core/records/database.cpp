@@ -6,6 +6,7 @@
 #include "core/records/db_access.hpp"
 #include "core/records/schema.hpp"
 #include "core/records/search_index.hpp"
+#include "core/records/sermon_passages.hpp"
 
 #include <optional>
 #include <set>
@@ -27,6 +28,8 @@ struct DailyTextTable {
     const char* upsert_sql;
     const char* select_sql;
     const char* text_column;
+    // Keeps what is derived from the text in step, in the same transaction.
+    void (*after_write)(SQLite::Database& db, const std::string& key) = nullptr;
 };
 
 constexpr DailyTextTable kNotes{
@@ -45,7 +48,8 @@ constexpr DailyTextTable kSermonTexts{
     "INSERT INTO sermon_texts (date_key, text, updated) VALUES (?, ?, datetime('now')) "
     "ON CONFLICT(date_key) DO UPDATE SET text = excluded.text, updated = excluded.updated",
     "SELECT text FROM sermon_texts WHERE date_key = ?",
-    "text"};
+    "text",
+    &sermon_passages::reindex};
 
 std::optional<fs::path> g_db_path;
 
@@ -87,6 +91,8 @@ void save_text(const DailyTextTable& table, Date d, std::string_view text) {
         upsert.bind(2, std::string(text));
         upsert.exec();
         search_index::refresh_date(db, table.index, key);
+        if (table.after_write != nullptr)
+            table.after_write(db, key);
     });
 }
 
@@ -145,6 +151,7 @@ void save_sermon(Date d, std::string_view title, std::string_view text) {
         upsert.bind(3, std::string(text));
         upsert.exec();
         search_index::refresh_date(db, search_index::Indexed::sermons, key);
+        sermon_passages::reindex(db, key);
     });
 }
 
@@ -191,6 +198,7 @@ std::optional<Sermon> save_sermon_if_unchanged(Date d, const Sermon& loaded, con
         upsert.bind(5, loaded.text);
         if (upsert.exec() > 0) {
             search_index::refresh_date(db, search_index::Indexed::sermons, key);
+            sermon_passages::reindex(db, key);
             return std::nullopt;
         }
         return read_sermon(db, key);

@@ -7,6 +7,7 @@
 #include "core/records/clean_copy.hpp"
 #include "core/records/db_access.hpp"
 #include "core/records/own_layout.hpp"
+#include "core/records/sermon_passages.hpp"
 #include "core/records/update_lock.hpp"
 #include "core/records/uuid.hpp"
 #include "core/system/output_file.hpp"
@@ -160,9 +161,35 @@ constexpr const char* kEventUidsAndSpans[] = {
     "CREATE INDEX idx_events_spans ON events(end_date) WHERE end_date <> ''",
 };
 
+// Version 7: the Bible passages each sermon names (kept by sermon_passages.cpp, filled
+// from the stored sermons below), and the sermon series a pastor plans: a
+// named run of Sundays through a book or a passage.
+constexpr const char* kPreachingHistory[] = {
+    "CREATE TABLE sermon_passages ("
+    "date_key TEXT NOT NULL, "
+    "book INTEGER NOT NULL, "
+    "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
+    "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
+    // Covering the history's lookup by book: no row is read beside the index.
+    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, from_verse, "
+    "to_chapter,"
+    " to_verse)",
+    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key, book)",
+    "CREATE TABLE sermon_series ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "name TEXT NOT NULL, "
+    "first_sunday TEXT NOT NULL, "
+    "sundays INTEGER NOT NULL, "
+    "passage TEXT NOT NULL, "
+    "book INTEGER NOT NULL, "
+    "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
+    "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 6> kMigrations = {
-    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kSearchKeptByProgram, kEventUidsAndSpans};
+constexpr std::array<std::span<const char* const>, 7> kMigrations = {
+    kEventDetails,        kSermonTitles,      kSearchIndexes,   kSingleEventDays,
+    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -298,11 +325,19 @@ void give_events_uids(SQLite::Database& db) {
     give_fresh_uids(db, "SELECT id FROM events WHERE uid = ''");
 }
 
+// What a migration does beyond its SQL, in its transaction: parsing text is
+// the program's work, not SQL's.
+void run_code_of(SQLite::Database& db, std::span<const char* const> statements) {
+    if (statements.data() == std::data(kPreachingHistory))
+        sermon_passages::reindex_all(db);
+}
+
 void run_in_transaction(SQLite::Database& db, std::span<const char* const> statements, int version_after) {
     SQLite::Transaction transaction(db);
     for (const char* statement : statements)
         db.exec(statement);
     give_events_uids(db);
+    run_code_of(db, statements);
     if (version_after > 0)
         db.exec("PRAGMA user_version = " + std::to_string(version_after));
     transaction.commit();

@@ -11,6 +11,7 @@
 #include "ui/parts/error_report.hpp"
 #include "ui/window/day_heading.hpp"
 #include "ui/window/events_section.hpp"
+#include "ui/window/history_section.hpp"
 #include "ui/window/note_section.hpp"
 #include "ui/window/panel_parts.hpp"
 #include "ui/window/readings_section.hpp"
@@ -33,6 +34,7 @@ DetailPanel::DetailPanel(QWidget* parent)
       _heading(new DayHeading(this)),
       _readings(new ReadingsSection(_use_rcl, this)),
       _sermon(new SermonSection(this)),
+      _history(new HistorySection(_use_rcl, this)),
       _events(new EventsSection(this)),
       _note(new NoteSection(this)),
       _texts(this, _note, _sermon) {
@@ -50,12 +52,14 @@ void DetailPanel::_place() {
     layout->addLayout(_heading->column());
     layout->addLayout(_readings->column());
     layout->addLayout(_sermon->column());
+    layout->addLayout(_history->column());
     layout->addLayout(_events->column());
     layout->addLayout(_note->column(), 1);
 }
 
 void DetailPanel::_connect() {
     connect(_events, &EventsSection::events_changed, this, &DetailPanel::events_changed);
+    connect(_history, &HistorySection::date_chosen, this, &DetailPanel::date_chosen);
     connect(_note, &NoteSection::save_asked, this, &DetailPanel::save_note);
     _autosave_timing = new Autosave(this);
     _note->watch_with(_autosave_timing);
@@ -72,6 +76,7 @@ void DetailPanel::load_date(Date d) {
     const QString lunar = qt_text(korean_day::lunar_text_of(d, lang::is_en()));
     const QString holidays = qt_text(korean_day::holiday_names_of(d, lang::is_en()));
     const std::vector<database::EventRecord> events = database::get_events(d);
+    HistorySection::Found history = _history->read(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.
     DayTexts::Stored texts = _texts.read(d, same_date);
     if (!same_date)
@@ -81,6 +86,7 @@ void DetailPanel::load_date(Date d) {
     _heading->show_day(summary, lunar, holidays);
     _readings->show_day(summary);
     _events->show_events(d, events);
+    _history->show_day(std::move(history));
     _texts.show(std::move(texts));
     if (!same_date)
         _note->show_mark({});
@@ -130,6 +136,7 @@ void DetailPanel::restyle() {
     _heading->restyle();
     _readings->restyle();
     _sermon->restyle();
+    _history->restyle();
     _events->restyle();
     _note->restyle();
 }
@@ -138,6 +145,7 @@ void DetailPanel::relabel() {
     _heading->relabel();
     _readings->relabel();
     _sermon->relabel();
+    _history->relabel();
     _events->relabel();
     _note->relabel();
     if (_current_date) {

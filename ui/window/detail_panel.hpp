@@ -24,6 +24,7 @@ namespace harnoly::ui {
 
 class DayHeading;
 class EventsSection;
+class HistorySection;
 class NoteSection;
 class ReadingsSection;
 class SermonSection;
@@ -67,6 +68,8 @@ signals:
     void events_changed(harnoly::Date d);
     // The note or sermon text of `d` was saved by the user.
     void texts_saved(harnoly::Date d);
+    // A sermon listed as preached before on the day's readings was clicked.
+    void date_chosen(harnoly::Date d);
 
 private:
     void _place();
@@ -80,6 +83,7 @@ private:
     DayHeading* _heading = nullptr;
     ReadingsSection* _readings = nullptr;
     SermonSection* _sermon = nullptr;
+    HistorySection* _history = nullptr;
     EventsSection* _events = nullptr;
     NoteSection* _note = nullptr;
     DayTexts _texts;  // the note and sermon as stored, and their saving

@@ -22,6 +22,7 @@
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/file_chooser.hpp"
+#include "ui/parts/output_choice.hpp"
 
 #include <QAction>
 #include <QDir>
@@ -38,16 +39,9 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
-std::filesystem::path to_path(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
 QString shown_name(const std::filesystem::path& path) {
     return QDir::toNativeSeparators(QFile::decodeName(path.string().c_str()));
 }
-
-// A name in the home folder for the file dialog to start on.
-QString suggested(const QString& file_name) { return QDir::home().filePath(file_name); }
 
 QString key_text(Date d) { return QString::fromStdString(date::date_key(d)); }
 
@@ -60,29 +54,6 @@ QString skipped_text(std::size_t count, const std::vector<std::string>& keys) {
     if (count > keys.size())
         shown << u"…"_s;
     return lang::t(u"notes_skipped"_s, {{u"n"_s, QString::number(count)}, {u"keys"_s, shown.join(u", "_s)}});
-}
-
-// A chosen name typed without an extension gets the file type's own, so a
-// phone or a PDF reader knows the file.
-QString with_suffix(const QString& name, const QString& suffix) {
-    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name + u'.' + suffix;
-}
-
-// The name of a file to write, empty when the user cancelled. The file
-// dialog asks before it hands out the name of a file that exists; a file the
-// added extension names was not asked about, so it is asked here.
-QString choose_output(QWidget* parent, const QString& caption, const QString& suggested_name,
-                      const QString& filter, const QString& suffix) {
-    const QString chosen = choose_file(parent, FileChoice::save, caption, suggested(suggested_name), filter);
-    const QString name = with_suffix(chosen, suffix);
-    if (name != chosen && QFileInfo::exists(name) &&
-        ask(parent, lang::t(u"ask_replace"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}),
-            {lang::t(u"replace_btn"_s), lang::t(u"dlg_cancel"_s)}) != 0) {
-        return {};
-    }
-    return name;
 }
 
 }  // namespace

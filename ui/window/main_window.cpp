@@ -14,6 +14,7 @@
 #include "text/qt_text.hpp"
 #include "text/today.hpp"
 #include "ui/dialogs/church_year_view.hpp"
+#include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/dialogs/search_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
@@ -168,6 +169,8 @@ void MainWindow::_build_menus() {
     find_action->setShortcut(QKeySequence::Find);
     overview_action = view_menu->addAction(lang::t(QStringLiteral("act_overview")));
     overview_action->setObjectName(QStringLiteral("overview_action"));
+    preaching_map_action = view_menu->addAction(lang::t(QStringLiteral("act_preaching_map")));
+    preaching_map_action->setObjectName(QStringLiteral("preaching_map_action"));
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 }
@@ -228,6 +231,7 @@ void MainWindow::_connect() {
     });
     connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
     connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
+    connect(preaching_map_action, &QAction::triggered, this, &MainWindow::open_preaching_map);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -237,6 +241,7 @@ void MainWindow::_connect() {
     connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
     connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
+    connect(detail, &DetailPanel::date_chosen, this, &MainWindow::_go_to);
 }
 
 void MainWindow::_restyle() {
@@ -244,7 +249,8 @@ void MainWindow::_restyle() {
     calendar->restyle();
     detail->restyle();
     // Open dialogs take the new theme with the window.
-    for (QDialog* dialog : std::initializer_list<QDialog*>{church_year_view, search_dialog}) {
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{church_year_view, search_dialog, preaching_map_dialog}) {
         if (dialog != nullptr)
             dialog->setStyleSheet(theme::sheets::dialog());
     }
@@ -283,9 +289,11 @@ void MainWindow::_relabel() {
     lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
     find_action->setText(lang::t(QStringLiteral("search_title")));
     overview_action->setText(lang::t(QStringLiteral("act_overview")));
+    preaching_map_action->setText(lang::t(QStringLiteral("act_preaching_map")));
     file_menu->relabel();
     // Made again in the new language when next opened.
     delete std::exchange(search_dialog, nullptr);
+    delete std::exchange(preaching_map_dialog, nullptr);
     if (church_year_view != nullptr)
         church_year_view->relabel();
     help_menu->relabel();
@@ -378,6 +386,17 @@ void MainWindow::_go_to(Date d) {
         _on_date_selected(d);
 }
 
+void MainWindow::open_preaching_map() {
+    if (preaching_map_dialog == nullptr) {
+        preaching_map_dialog = new PreachingMapDialog(date::year_of(_current_date), this);
+        preaching_map_dialog->setObjectName(QStringLiteral("preaching_map_dialog"));
+        connect(preaching_map_dialog, &PreachingMapDialog::date_chosen, this, &MainWindow::_go_to);
+    }
+    preaching_map_dialog->show();
+    preaching_map_dialog->raise();
+    preaching_map_dialog->activateWindow();
+}
+
 void MainWindow::reload_records() {
     event_undo().clear();
     // Typed text was saved before the records were replaced, so the panel
@@ -388,6 +407,8 @@ void MainWindow::reload_records() {
         search_dialog->run_search();
     if (church_year_view != nullptr)
         church_year_view->show_rows();
+    if (preaching_map_dialog != nullptr)
+        preaching_map_dialog->show_map();
 }
 
 void MainWindow::make_daily_backup() {

@@ -25,6 +25,7 @@ class ChurchYearView;
 class DetailPanel;
 class EventDrag;
 class FileMenu;
+class PreachingMapDialog;
 class HelpMenu;
 class SearchDialog;
 
@@ -47,6 +48,9 @@ public:
     // The church-year overview on the year of the current date, made on
     // first use and kept.
     void open_church_year();
+    // View -> Preaching History, on the years up to the current date's,
+    // made on first use and kept.
+    void open_preaching_map();
     // Shows the records again in the grid, the panel and the open finders,
     // after the records file was replaced. Throws on failure.
     void reload_records();
@@ -93,8 +97,10 @@ private:
     QAction* lunar_action = nullptr;
     QAction* find_action = nullptr;
     QAction* overview_action = nullptr;
+    QAction* preaching_map_action = nullptr;
     SearchDialog* search_dialog = nullptr;
     ChurchYearView* church_year_view = nullptr;
+    PreachingMapDialog* preaching_map_dialog = nullptr;
     FileMenu* file_menu = nullptr;
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;

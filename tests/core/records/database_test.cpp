@@ -142,7 +142,9 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n"
               "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n" +
                   search_index("notes") + search_index("sermons") + search_index("events") +
-                  "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n");
+                  "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
+                  "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
+                  "table|sermon_series\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {

@@ -193,8 +193,10 @@ TEST_F(SchemaTest, AVersion2FileGetsItsSearchIndexBuilt) {
     std::istringstream triggers(rows_of("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     for (std::string trigger; std::getline(triggers, trigger);)
         raw().exec("DROP TRIGGER " + trigger);
-    for (const char* index : {"notes_search", "sermons_search", "events_search"}) {
-        raw().exec(std::string("DROP TABLE ") + index);
+    // Everything version 3 and later added goes too: the file is as version 2 wrote it.
+    for (const char* table :
+         {"notes_search", "sermons_search", "events_search", "sermon_passages", "sermon_series"}) {
+        raw().exec(std::string("DROP TABLE ") + table);
     }
     for (const char* later :
          {"DROP INDEX idx_events_uid", "DROP INDEX idx_events_spans", "ALTER TABLE events DROP COLUMN uid",
