@@ -3,6 +3,7 @@
 
 #include "cli/commands.hpp"
 
+#include "cli/day_lines.hpp"
 #include "cli/history_commands.hpp"
 #include "cli/pdf_command.hpp"
 
@@ -12,6 +13,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "core/calendar/scripture.hpp"
 #include "core/exchange/ics_export.hpp"
+#include "core/exchange/ics_import.hpp"
 #include "core/exchange/writings_export.hpp"
 #include "core/korean/holidays.hpp"
 #include "core/korean/korean_day_text.hpp"
@@ -21,6 +23,7 @@
 #include "core/records/search.hpp"
 #include "core/records/snippet.hpp"
 #include "core/system/file_write.hpp"
+#include "core/system/system_time_zone.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
@@ -117,18 +120,6 @@ Request parse_range(const std::vector<std::string>& operands, std::string_view c
     return request;
 }
 
-// Calls `each` for every date of the range with the key-date table of its year,
-// building one table per year.
-template <class Each>
-void for_each_day(Date from, Date to, Each each) {
-    easter::YearDates year_dates = easter::get_year_dates(date::year_of(from));
-    for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != year_dates.year)
-            year_dates = easter::get_year_dates(date::year_of(d));
-        each(d, year_dates);
-    }
-}
-
 Request parse_one_year(const std::vector<std::string>& operands, std::string_view command) {
     expect_count(operands, 1, 1, command, "YEAR");
     Request request;
@@ -178,18 +169,7 @@ Request parse_days(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "days", false);
 }
 
-void run_days(const Request& request, std::ostream& out) {
-    using names::Lang;
-    for_each_day(request.from, request.to, [&](Date d, const easter::YearDates& year_dates) {
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
-        const liturgical::LiturgicalColor& color = day.liturgical_color();
-        out << date::date_key(d) << '\t' << liturgical::season_key(day.season) << '\t'
-            << names::season_text(day, Lang::ko) << '\t' << day.week << '\t' << color.key << '\t' << color.hex
-            << '\t' << color.name << '\t' << names::name_text(day.special, Lang::ko) << '\t'
-            << day.lectionary_key() << '\t' << day.year_letter << '\t' << (day.is_sunday ? "true" : "false")
-            << '\n';
-    });
-}
+void run_days(const Request& request, std::ostream& out) { write_days_lines(request.from, request.to, out); }
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
@@ -240,18 +220,7 @@ Request parse_show(const std::vector<std::string>& operands, const Flags& flags)
 
 void run_show(const Request& request, std::ostream& out) {
     use_language(request.lang);
-    const bool use_rcl = denom::current().use_rcl;
-    for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
-        const ui::DaySummary day = ui::summarize_day(d, use_rcl);
-        QStringList names = day.observances;
-        if (!day.special.isEmpty())
-            names.prepend(day.special);
-        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ")
-            << '\t' << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t'
-            << day.ot << '\t' << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
-            << korean_day::lunar_text_of(d, request.lang == "en") << '\t'
-            << korean_day::holiday_names_of(d, request.lang == "en") << '\n';
-    }
+    write_show_lines(request.from, request.to, denom::current().use_rcl, out);
 }
 
 Request parse_scripture(const std::vector<std::string>& operands, const Flags& flags) {
@@ -300,18 +269,25 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     return request;
 }
 
+// Written as it is made, so memory does not grow with the range.
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
     if (request.events)
         open_records(request.db_file, "ics");
-    const std::string calendar = ics::calendar(request.from, request.to, language,
-                                               ics::Contents{.church_year = request.church_year,
-                                                             .readings = denom::current().use_rcl,
-                                                             .events = request.events});
-    if (request.output) {
-        file_write::write_file_atomically(*request.output, calendar);
-    } else {
-        out << calendar;
+    ics::ExportReport report;
+    const auto write = [&](std::ostream& stream) {
+        report = ics::write_calendar(stream, request.from, request.to, language,
+                                     ics::Contents{.church_year = request.church_year,
+                                                   .readings = denom::current().use_rcl,
+                                                   .events = request.events});
+    };
+    if (request.output)
+        file_write::write_streamed(*request.output, write);
+    else
+        write(out);
+    for (const std::string& line : report.dropped_nul) {
+        if (request.warnings)
+            *request.warnings << "harnoly-cli: ics: " << line << '\n';
     }
 }
 
@@ -365,11 +341,12 @@ namespace {
 
 void run_events(const Request& request, std::ostream& out) {
     open_records(request.db_file, "events");
-    for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
+    database::for_each_event_between(request.from, request.to, [&out](const database::EventRecord& event) {
         out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t'
             << one_line(event.title) << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
             << (event.series_id != 0 ? std::to_string(event.series_id) : std::string()) << '\n';
-    }
+        return static_cast<bool>(out);  // nothing more would be seen
+    });
 }
 
 Request parse_search(const std::vector<std::string>& operands, const Flags&) {
@@ -382,9 +359,18 @@ Request parse_search(const std::vector<std::string>& operands, const Flags&) {
 // One line per hit: date, kind, the snippet with the match between « and ».
 void run_search(const Request& request, std::ostream& out) {
     open_records(request.db_file, "search");
-    for (const search::Hit& hit : search::find(request.text)) {
+    // One row past the limit tells whether there are more.
+    std::vector<search::Hit> hits = search::find(request.text, search::kDefaultLimit + 1);
+    const bool cut = hits.size() > search::kDefaultLimit;
+    if (cut)
+        hits.resize(search::kDefaultLimit);
+    for (const search::Hit& hit : hits) {
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         out << hit.date_key << '\t' << search::kind_key(hit.kind) << '\t' << marked << '\n';
+    }
+    if (cut && request.warnings != nullptr) {
+        *request.warnings << "harnoly-cli: search: more than " << search::kDefaultLimit
+                          << " found; only the first " << search::kDefaultLimit << " are shown\n";
     }
 }
 
@@ -436,17 +422,47 @@ Request parse_export_notes(const std::vector<std::string>& operands, const Flags
     return request;
 }
 
-// One line per file written.
+// One line per file written; the keys left out on standard error.
 void run_export_notes(const Request& request, std::ostream& out) {
     open_records(request.db_file, "export-notes");
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
-    for (const std::filesystem::path& file : writings_export::export_months(
-             request.from, request.to, *request.output, language, denom::current().use_rcl)) {
+    const writings_export::Exported exported = writings_export::export_months(
+        request.from, request.to, *request.output, language, denom::current().use_rcl);
+    for (const std::filesystem::path& file : exported.files)
         out << file.string() << '\n';
-    }
+    if (exported.skipped == 0 || request.warnings == nullptr)
+        return;
+    *request.warnings << "harnoly-cli: export-notes: " << exported.skipped
+                      << " stored text(s) under a key that is no date were not exported:";
+    for (const std::string& key : exported.skipped_keys)
+        *request.warnings << " '" << key << "'";
+    if (exported.skipped > exported.skipped_keys.size())
+        *request.warnings << " …";
+    *request.warnings << '\n';
 }
 
-const std::array<Command, 16> kCommands{{
+Request parse_import(const std::vector<std::string>& operands, const Flags& flags) {
+    Request request = parse_file_operand(operands, "import");
+    request.dry_run = flags.dry_run;
+    return request;
+}
+
+void run_import(const Request& request, std::ostream& out) {
+    // Importing into a file that is not there yet makes it.
+    locate_records(request.db_file);
+    database::init_db();
+    const ics::ImportSummary summary =
+        ics::import_file(*request.output, time_zone::system_zone_name(), request.dry_run);
+    out << "added " << summary.added << ", updated " << summary.updated << ", unchanged " << summary.unchanged
+        << ", skipped " << summary.skipped.size()
+        << (request.dry_run ? " (dry run: nothing was written)" : "") << '\n';
+    for (const std::string& why : summary.skipped)
+        out << "skipped\t" << why << '\n';
+    for (const auto& [what, count] : summary.not_kept)
+        out << "not kept\t" << what << '\t' << count << '\n';
+}
+
+const std::array<Command, 17> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -460,6 +476,7 @@ const std::array<Command, 16> kCommands{{
     {"backup", false, parse_backup, run_backup, false, false, true, false, true},
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
+    {"import", false, parse_import, run_import, false, false, true, false, false, true},
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
     {"history", true, parse_history, run_history, false, false, true},
     {"coverage", true, parse_coverage, run_coverage, false, false, true},

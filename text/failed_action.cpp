@@ -59,6 +59,12 @@ constexpr FailureText kFailureTexts[] = {
     {FailedAction::read_readings,
      u"Could not read the lectionary: the readings are unavailable. Notes, sermons and events work as usual.",
      u"성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 쓸 수 있습니다."},
+    {FailedAction::offer_drafts,
+     u"Could not offer back the text kept when Harnoly last ended without saving it. The drafts file is "
+     u"left as it is.",
+     u"지난번 종료 때 저장하지 못해 보관한 글을 되돌려 드리지 못했습니다. 보관 파일은 그대로 둡니다."},
+    {FailedAction::import_calendar, u"Could not import the calendar. Nothing was imported.",
+     u"달력을 가져오지 못했습니다. 아무것도 가져오지 않았습니다."},
     {FailedAction::show_history, u"Could not show the preaching history.",
      u"설교 이력을 보여 주지 못했습니다."},
     {FailedAction::save_series, u"Could not save the sermon series. The records are unchanged.",

@@ -31,9 +31,11 @@ enum class FailedAction {
     show_church_year,  // the overview's rows
     start,             // opening the records or reading the configuration at start
     read_readings,     // reading the lectionary at start; the program goes on without it
-    show_history,      // the preaching map and its lists
-    save_series,       // planning or deleting a sermon series
-    export_map,        // the preaching map as PNG or PDF
+    offer_drafts,      // offering back at start the text a quit could not save
+    import_calendar,
+    show_history,  // the preaching map and its lists
+    save_series,   // planning or deleting a sermon series
+    export_map,    // the preaching map as PNG or PDF
 };
 
 QString failed_action_text(FailedAction action);

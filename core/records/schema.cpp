@@ -4,11 +4,13 @@
 #include "core/records/schema.hpp"
 
 #include "core/records/sermon_passages.hpp"
+#include "core/records/uuid.hpp"
 
 #include <SQLiteCpp/Backup.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -121,21 +123,40 @@ constexpr const char* kSearchIndexes[] = {
     "INSERT INTO events_search (rowid, title, place, details) SELECT id, title, place, details FROM events",
 };
 
-// The Bible passages each sermon names (kept by sermon_passages.cpp, filled
+// Version 4: the single events of a day in the order a day lists them, so
+// that a month grid counts a crowded month's events and reads each day's
+// first few on the index alone. A file that already has it keeps it.
+constexpr const char* kSingleEventDays[] = {
+    "CREATE INDEX IF NOT EXISTS idx_events_single_day ON events(date_key, start_time) WHERE rrule = ''",
+};
+
+// Version 5: each event's UID (a UUID, given to every existing row by
+// give_events_uids in the same transaction) and the last day an event covers
+// ('' for one that ends on its own day).
+constexpr const char* kEventUidsAndSpans[] = {
+    "ALTER TABLE events ADD COLUMN uid TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE events ADD COLUMN end_date TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX idx_events_uid ON events(uid)",
+    "CREATE INDEX idx_events_spans ON events(end_date) WHERE end_date <> ''",
+};
+
+// Version 6: the Bible passages each sermon names (kept by sermon_passages.cpp, filled
 // from the stored sermons below), and the sermon series a pastor plans: a
-// named run of Sundays through a book or a passage.
+// named run of Sundays through a book or a passage. A file that already has
+// the tables keeps them; the index is filled again all the same.
 constexpr const char* kPreachingHistory[] = {
-    "CREATE TABLE sermon_passages ("
+    "CREATE TABLE IF NOT EXISTS sermon_passages ("
     "date_key TEXT NOT NULL, "
     "book INTEGER NOT NULL, "
     "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
     // Covering the history's lookup by book: no row is read beside the index.
-    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, from_verse, "
+    "CREATE INDEX IF NOT EXISTS idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, "
+    "from_verse, "
     "to_chapter,"
     " to_verse)",
-    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key, book)",
-    "CREATE TABLE sermon_series ("
+    "CREATE INDEX IF NOT EXISTS idx_sermon_passages_date ON sermon_passages(date_key, book)",
+    "CREATE TABLE IF NOT EXISTS sermon_series ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
     "name TEXT NOT NULL, "
     "first_sunday TEXT NOT NULL, "
@@ -147,8 +168,8 @@ constexpr const char* kPreachingHistory[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 4> kMigrations = {kEventDetails, kSermonTitles,
-                                                                     kSearchIndexes, kPreachingHistory};
+constexpr std::array<std::span<const char* const>, 6> kMigrations = {
+    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kEventUidsAndSpans, kPreachingHistory};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -209,10 +230,43 @@ void run_code_of(SQLite::Database& db, std::span<const char* const> statements) 
         sermon_passages::reindex_all(db);
 }
 
+bool events_have_uids(SQLite::Database& db) {
+    return db.execAndGet("SELECT count(*) FROM pragma_table_info('events') WHERE name = 'uid'").getInt() > 0;
+}
+
+// A fresh UUID for each row `select` names by id.
+void give_fresh_uids(SQLite::Database& db, const char* select) {
+    SQLite::Statement rows(db, select);
+    std::vector<std::int64_t> ids;
+    while (rows.executeStep())
+        ids.push_back(rows.getColumn(0).getInt64());
+    SQLite::Statement give(db, "UPDATE events SET uid = ? WHERE id = ?");
+    for (const std::int64_t id : ids) {
+        give.reset();
+        give.bind(1, new_uuid());
+        give.bind(2, id);
+        give.exec();
+    }
+}
+
+// Rows without a UID get a fresh one; a changed occurrence takes its series'
+// UID, which it shares in every calendar file (one whose series is gone gets
+// its own).
+void give_events_uids(SQLite::Database& db) {
+    if (!events_have_uids(db))
+        return;
+    give_fresh_uids(db, "SELECT id FROM events WHERE uid = '' AND series_id IS NULL");
+    db.exec(
+        "UPDATE events SET uid = coalesce((SELECT s.uid FROM events s WHERE s.id = events.series_id), '')"
+        " WHERE uid = '' AND series_id IS NOT NULL");
+    give_fresh_uids(db, "SELECT id FROM events WHERE uid = ''");
+}
+
 void run_in_transaction(SQLite::Database& db, std::span<const char* const> statements, int version_after) {
     SQLite::Transaction transaction(db);
     for (const char* statement : statements)
         db.exec(statement);
+    give_events_uids(db);
     run_code_of(db, statements);
     if (version_after > 0)
         db.exec("PRAGMA user_version = " + std::to_string(version_after));

@@ -217,6 +217,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "dlg_time",
         "all_day",
         "dlg_until_time",
+        "dlg_days",
+        "dlg_until_day",
         "dlg_place",
         "dlg_details",
         "dlg_repeat",
@@ -250,6 +252,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "search_event",
         "search_none",
         "search_count",
+        "search_more_than",
+        "search_show_more",
         "first_reading",
         "or",
         "sheet_church_year",
@@ -268,6 +272,10 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "act_save_pdf",
         "act_backup",
         "act_restore",
+        "act_import_ics",
+        "done_import",
+        "import_details",
+        "ok_btn",
         "act_overview",
         "range_from",
         "range_to",
@@ -292,6 +300,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "notes_choose",
         "err_no_folder",
         "done_notes",
+        "notes_skipped",
         "backup_filter",
         "done_backup",
         "ask_replace",
@@ -335,7 +344,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "series_sundays_range",
         "series_no_passage",
     };
-    ASSERT_EQ(expected_keys.size(), 194);
+    ASSERT_EQ(expected_keys.size(), 203);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -59,6 +59,8 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     event_list = new QListWidget(panel);
     event_list->setObjectName(u"event_list"_s);
     event_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One line each: a crowded day's thousands of rows are not measured one by one.
+    event_list->setUniformItemSizes(true);
     set_font(event_list, 12);
     layout->addWidget(event_list);
     _fit_event_list();
@@ -153,7 +155,8 @@ void EventsSection::_edit_event() {
     if (chosen == nullptr)
         return;
     const database::EventRecord event = *chosen;
-    const Date day = *_day;
+    // An event of several days is changed from the day it begins on.
+    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
     const bool in_series = !event.rule.empty();
     bool whole_series = false;
     if (in_series) {
@@ -193,7 +196,7 @@ void EventsSection::_delete_event() {
     if (chosen == nullptr)
         return;
     const database::EventRecord event = *chosen;
-    const Date day = *_day;
+    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
     const QString title = qt_text(event.title);
     const bool in_series = !event.rule.empty();
     const int answer =

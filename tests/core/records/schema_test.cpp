@@ -198,6 +198,11 @@ TEST_F(SchemaTest, AVersion2FileGetsItsSearchIndexBuilt) {
          {"notes_search", "sermons_search", "events_search", "sermon_passages", "sermon_series"}) {
         raw().exec(std::string("DROP TABLE ") + table);
     }
+    for (const char* later :
+         {"DROP INDEX idx_events_uid", "DROP INDEX idx_events_spans", "ALTER TABLE events DROP COLUMN uid",
+          "ALTER TABLE events DROP COLUMN end_date"}) {
+        raw().exec(later);  // what version 4 added
+    }
     raw().exec("PRAGMA user_version = 2");
     ASSERT_EQ(rows_of("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "0\n");
     const std::string rows = rows_of(kOriginalRows);

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gmock/gmock.h>
 #include <libical/ical.h>
 
@@ -32,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using harnoly::test::answer_modal;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 std::string read_all(const fs::path& file) {
@@ -168,6 +171,25 @@ TEST_F(NotesExportTest, WritesTheMonthsOfTheRangeIntoTheChosenFolderTypedTextInc
     EXPECT_TRUE(reports.empty());
 }
 
+// Writings under a key that is no date are named in the message, not dropped unsaid.
+TEST_F(NotesExportTest, TheMessageNamesWhatNoMonthHolds) {
+    database::save_note(date::make(2026, 3, 2), "삼월");
+    SQLite::Database(database::db_path(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO notes (date_key, content) VALUES ('2026-03-0x', '없는 날')");
+    const fs::path out = dir.path() / "writings";
+    chosen = {path_text(out)};
+    answer_modal<NotesExportDialog>([](NotesExportDialog* dialog) {
+        set_range(dialog, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        dialog->findChild<QPushButton*>(QStringLiteral("notes_choose"))->click();
+        dialog->accept();
+    });
+    trigger("export_notes_action");
+    EXPECT_THAT(read_all(out / "2026-03.md"), HasSubstr("삼월"));
+    EXPECT_THAT(message().toStdString(),
+                AllOf(HasSubstr(out.string()), HasSubstr("1건"), HasSubstr("2026-03-0x")));
+    EXPECT_TRUE(reports.empty());
+}
+
 using BackupRestoreTest = WindowCommandsTest;
 
 TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere) {
@@ -215,6 +237,34 @@ TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere)
     EXPECT_THAT(message().toStdString(), HasSubstr(safety.string()));
     SQLite::Database kept(safety.string());
     EXPECT_EQ(kept.execAndGet("SELECT content FROM notes").getString(), "나중 메모 입력 중");
+}
+
+// A retreat of three days comes in from a file: it shows on each day it
+// covers; what cannot be kept is listed; a broken file changes nothing.
+TEST_F(WindowCommandsTest, ImportCalendarBringsEventsInAndListsWhatItLeftOut) {
+    const fs::path file = dir.path() / "retreat.ics";
+    std::ofstream(file)
+        << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+           "BEGIN:VEVENT\r\nUID:retreat@example.org\r\nDTSTART;VALUE=DATE:20260316\r\n"
+           "DTEND;VALUE=DATE:20260319\r\nSUMMARY:MT\r\nEND:VEVENT\r\n"
+           "BEGIN:VTODO\r\nUID:t@example.org\r\nSUMMARY:준비물\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    chosen = {path_text(file)};
+    trigger("import_ics_action");
+    EXPECT_TRUE(reports.empty()) << reports[0].detail.toStdString();
+    EXPECT_THAT(message().toStdString(), HasSubstr("새로 1"));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_THAT(questions[0].toStdString(), HasSubstr("VTODO: 1"));
+    for (const int day : {16, 17, 18})
+        EXPECT_THAT(cell_of(day)->text_of(DayCell::Element::events).toStdString(), HasSubstr("MT")) << day;
+    EXPECT_TRUE(cell_of(19)->text_of(DayCell::Element::events).isEmpty());
+
+    const fs::path broken = dir.path() / "broken.ics";
+    std::ofstream(broken) << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20260320T100000Z\r\nSUMMARY:x\r\n";
+    chosen = {path_text(broken)};
+    trigger("import_ics_action");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0].detail.toStdString(), HasSubstr("line 2: BEGIN:VEVENT has no END"));
+    EXPECT_TRUE(database::get_events(date::make(2026, 3, 20)).empty());
 }
 
 TEST_F(BackupRestoreTest, AFileThatIsNoUsableBackupIsRefusedAndNothingChanges) {
