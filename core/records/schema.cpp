@@ -163,19 +163,21 @@ constexpr const char* kEventUidsAndSpans[] = {
 
 // Version 7: the Bible passages each sermon names (kept by sermon_passages.cpp, filled
 // from the stored sermons below), and the sermon series a pastor plans: a
-// named run of Sundays through a book or a passage.
+// named run of Sundays through a book or a passage. A file that already has
+// the tables keeps them; the index is filled again all the same.
 constexpr const char* kPreachingHistory[] = {
-    "CREATE TABLE sermon_passages ("
+    "CREATE TABLE IF NOT EXISTS sermon_passages ("
     "date_key TEXT NOT NULL, "
     "book INTEGER NOT NULL, "
     "from_chapter INTEGER NOT NULL, from_verse INTEGER NOT NULL, "
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
     // Covering the history's lookup by book: no row is read beside the index.
-    "CREATE INDEX idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, from_verse, "
+    "CREATE INDEX IF NOT EXISTS idx_sermon_passages_book ON sermon_passages(book, date_key, from_chapter, "
+    "from_verse, "
     "to_chapter,"
     " to_verse)",
-    "CREATE INDEX idx_sermon_passages_date ON sermon_passages(date_key, book)",
-    "CREATE TABLE sermon_series ("
+    "CREATE INDEX IF NOT EXISTS idx_sermon_passages_date ON sermon_passages(date_key, book)",
+    "CREATE TABLE IF NOT EXISTS sermon_series ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
     "name TEXT NOT NULL, "
     "first_sunday TEXT NOT NULL, "

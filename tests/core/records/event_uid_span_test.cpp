@@ -39,9 +39,10 @@ TEST_F(EventUidSpanTest, TheMigrationGivesEveryRowAUuidAndAChangedDateItsSeries)
     const std::int64_t changed =
         change_occurrence(series, make(2026, 12, 9), make(2026, 12, 10), EventFields{.title = "옮김"});
     const std::int64_t single = add_event(make(2026, 12, 25), "성탄절");
-    // As a file of version 3 would hold them: no UIDs yet.
+    // As a file of the version before the UIDs would hold them: no UIDs yet. Only
+    // the preaching history's tables come after, and a file that has them keeps them.
     raw().exec("UPDATE events SET uid = ''");
-    raw().exec("PRAGMA user_version = " + std::to_string(kSchemaVersion - 1));
+    raw().exec("PRAGMA user_version = " + std::to_string(kSchemaVersion - 2));
     raw().exec("DROP INDEX idx_events_uid");
     raw().exec("DROP INDEX idx_events_spans");
     raw().exec("ALTER TABLE events DROP COLUMN uid");
