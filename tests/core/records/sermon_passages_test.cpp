@@ -49,12 +49,13 @@ TEST_F(SermonPassagesTest, EachWayOfSavingKeepsTheIndexInStep) {
 TEST_F(SermonPassagesTest, AFailedIndexWriteLeavesTheSermonAsItWas) {
     const Date d = make(2025, 8, 10);
     save_sermon(d, "막달라 마리아", "요 20:11-18");
-    raw().exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON sermon_passages BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // The index's table set aside makes its write fail (a file's own triggers never run).
+    raw().exec("ALTER TABLE sermon_passages RENAME TO sermon_passages_aside");
     EXPECT_THROW(save_sermon(d, "도마", "요 20:19-31"), std::runtime_error);
     EXPECT_THROW(save_sermon_text(d, "요 21:1"), std::runtime_error);
     EXPECT_THROW(save_sermon_if_unchanged(d, load_sermon(d), Sermon{"x", "요 1:1"}), std::runtime_error);
     EXPECT_EQ(load_sermon(d), (Sermon{"막달라 마리아", "요 20:11-18"}));
+    raw().exec("ALTER TABLE sermon_passages_aside RENAME TO sermon_passages");
     EXPECT_EQ(index(), "2025-08-10|42|20|11|20|18\n");
 }
 
