@@ -59,4 +59,11 @@ struct Hit {
 // `from_year` to 31 December of `to_year`, whose readings hold `ref`.
 std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year);
 
+// Whether a passage of `a` and one of `b` share a verse.
+bool overlaps(const std::vector<Passage>& a, const std::vector<Passage>& b);
+
+// As find_readings, for the readings that share a verse with `passages`
+// (another reading, as parse_reading gives it).
+std::vector<Hit> find_passages(const std::vector<Passage>& passages, int from_year, int to_year);
+
 }  // namespace harnoly::scripture

@@ -119,9 +119,14 @@ QString sermon_box() {
         .arg(p.surface, p.text, p.border);
 }
 
+// Fields take an edge in the faint text colour: 3:1 and more on the dialog in both
+// themes (spin and combo boxes get theirs from app_style).
 QString dialog() {
     const Palette& p = palette();
-    return u"QDialog { background: %1; } QLabel { color: %2; font-size: 10pt; }"_s.arg(p.surface, p.text);
+    return u"QDialog { background: %1; } QLabel { color: %2; font-size: 10pt; } "
+           u"QCheckBox, QRadioButton { background: transparent; } "
+           u"QLineEdit, QTextEdit, QPlainTextEdit, QListWidget { border: 1px solid %3; border-radius: 4px; "
+           u"background: %1; color: %2; padding: 3px 4px; }"_s.arg(p.surface, p.text, p.text3);
 }
 
 QString special_line(const QColor& liturgical) {

@@ -57,6 +57,10 @@ void DetailPanel::_place() {
 void DetailPanel::_connect() {
     connect(_events, &EventsSection::events_changed, this, &DetailPanel::events_changed);
     connect(_note, &NoteSection::save_asked, this, &DetailPanel::save_note);
+    connect(_readings, &ReadingsSection::reading_chosen, this, [this](const QString& reading) {
+        if (_current_date)
+            emit reading_chosen(reading, *_current_date);
+    });
     _autosave_timing = new Autosave(this);
     _note->watch_with(_autosave_timing);
     _sermon->watch_with(_autosave_timing);

@@ -65,6 +65,8 @@ signals:
     void events_changed(harnoly::Date d);
     // The note or sermon text of `d` was saved by the user.
     void texts_saved(harnoly::Date d);
+    // A reading of `d` was clicked: its passages as the lectionary writes them.
+    void reading_chosen(const QString& reading, harnoly::Date d);
 
 private:
     void _place();

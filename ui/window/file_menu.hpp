@@ -41,6 +41,7 @@ public:
     void save_pdf();
     void back_up();
     void restore_backup();
+    void quit();
 
 private:
     QAction* _add(const char* key, void (FileMenu::*command)());

@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -83,6 +84,7 @@ QLabel* ReadingsSection::_reading_row(const QString& key) {
 
     auto* value = plain_label(u"ReadingValue"_s, row);
     value->setWordWrap(true);
+    value->installEventFilter(this);
 
     layout->addWidget(name);
     layout->addWidget(value, 1);
@@ -103,6 +105,7 @@ void ReadingsSection::show_day(const DaySummary& summary) {
 void ReadingsSection::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
         available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+    _make_clickable(entry);
     const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
         return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };
@@ -115,6 +118,32 @@ void ReadingsSection::_show_readings(const DaySummary& summary) {
     _values[3]->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
     _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
     _refresh_reading_labels();
+}
+
+// The readings that have passages answer a click, and look like it.
+void ReadingsSection::_make_clickable(const lectionary::ReadingSet* entry) {
+    for (std::size_t i = 0; i < _values.size(); ++i) {
+        const std::optional<std::string>* reading =
+            entry ? &(entry->*lectionary::kReadingFields[i].member) : nullptr;
+        _readings[i] = reading && *reading ? qt_text(**reading) : QString();
+        const bool clickable = !_readings[i].isEmpty();
+        _values[i]->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        _values[i]->setToolTip(clickable ? lang::t(u"reading_tip"_s) : QString());
+    }
+}
+
+// A left click on a reading asks for the other days that read it.
+bool ReadingsSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < _values.size(); ++i) {
+            if (watched == _values[i] && !_readings[i].isEmpty()) {
+                emit reading_chosen(_readings[i]);
+                return true;
+            }
+        }
+    }
+    return PanelSection::eventFilter(watched, event);
 }
 
 void ReadingsSection::_refresh_reading_labels() {
