@@ -269,6 +269,9 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "act_backup",
         "act_restore",
         "act_overview",
+        "act_quit",
+        "search_reading",
+        "reading_tip",
         "range_from",
         "range_to",
         "err_range_reversed",
@@ -302,7 +305,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 161);
+    ASSERT_EQ(expected_keys.size(), 164);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -103,7 +103,7 @@ QString toolbar() {
 
 QString section_title() {
     const Palette& p = palette();
-    return u"QLabel#SectionTitle { font-weight: bold; font-size: 10pt; color: %1; padding: 5px 0 2px 0; "
+    return u"QLabel#SectionTitle { font-weight: bold; font-size: 10pt; color: %1; padding: 1px 0 0 0; "
            u"border-bottom: 1px solid %2; background: transparent; }"_s.arg(p.text2, p.border);
 }
 

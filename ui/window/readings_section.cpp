@@ -41,21 +41,25 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 ReadingsSection::ReadingsSection(bool use_rcl, QWidget* panel) : PanelSection(panel), _use_rcl(use_rcl) {
     QVBoxLayout* layout = column();
     _title = add_title(u"sec_lectionary"_s);
+    make_collapsible(_title);
+    // The year and the entry's title share a line: the laptop screen needs the height.
+    auto* title_row = new QHBoxLayout;
+    title_row->setSpacing(8);
     year_letter_label = plain_label(u"year_letter_label"_s, panel);
-    year_letter_label->setFixedHeight(20);
-    layout->addWidget(year_letter_label);
+    year_letter_label->setFixedHeight(22);
+    title_row->addWidget(year_letter_label);
     lect_title = plain_label(u"lect_title"_s, panel);
-    lect_title->setWordWrap(true);
     lect_title->setFixedHeight(22);
-    layout->addWidget(lect_title);
+    title_row->addWidget(lect_title, 1);
+    layout->addLayout(title_row);
 
     lect_box = new QWidget(panel);
     lect_box->setObjectName(u"LectBox"_s);
     lect_box->setAttribute(
         Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
     auto* box_layout = new QVBoxLayout(lect_box);
-    box_layout->setSpacing(4);
-    box_layout->setContentsMargins(8, 6, 8, 6);
+    box_layout->setSpacing(2);
+    box_layout->setContentsMargins(8, 4, 8, 4);
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i)
         _values[i] = _reading_row(READING_KEYS[i]);
     layout->addWidget(lect_box);
