@@ -6,9 +6,13 @@
 // dialog, every text at 4.5:1 against what it is drawn on. Measured on the
 // pixels, so whatever draws them (style sheet, style, palette) is checked.
 #include "core/calendar/date.hpp"
+#include "core/records/database.hpp"
 #include "palette/contrast.hpp"
 #include "palette/theme.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "ui/dialogs/about_dialog.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
+#include "ui/dialogs/church_year_view.hpp"
 #include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/dialogs/notes_export_dialog.hpp"
 #include "ui/dialogs/search_dialog.hpp"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +127,8 @@ std::vector<Finding> measure(QDialog* dialog) {
                    qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
             if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
                 continue;  // the spin box's own line
+            if (qobject_cast<QHeaderView*>(w))
+                continue;  // a table's heading, no field
             found.push_back(
                 {name(w) + " frame", frame_contrast(image, area, dialog_ground), theme::kLargeTextContrast});
         } else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty()) {
@@ -165,6 +172,8 @@ const std::vector<DialogCase>& dialogs() {
              return std::make_unique<ui::NotesExportDialog>(date::make(2027, 1, 1), date::make(2027, 12, 31));
          }},
         {"search", [] { return std::make_unique<ui::SearchDialog>(); }},
+        {"about", [] { return std::make_unique<ui::AboutDialog>(); }},
+        {"church-year overview", [] { return std::make_unique<ui::ChurchYearView>(2027); }},
     };
     return cases;
 }
@@ -172,6 +181,9 @@ const std::vector<DialogCase>& dialogs() {
 class DialogContrastTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        // The overview shows sermon titles: an empty records file of its own.
+        harnoly::database::setup(dir.path());
+        harnoly::database::init_db();
         if (theme::is_dark() != GetParam())
             theme::toggle();
         ui::apply_app_style();
@@ -181,6 +193,8 @@ protected:
             theme::toggle();
         ui::apply_app_style();
     }
+
+    harnoly::test_support::TempDir dir;
 };
 
 TEST_P(DialogContrastTest, EveryControlAndTextStandsOutInEveryDialog) {

@@ -22,9 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -93,8 +93,8 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
 void EventDialog::_watch_fields() {
     for (auto* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &EventDialog::_recheck);
-    for (auto* edit : findChildren<QTextEdit*>())
-        connect(edit, &QTextEdit::textChanged, this, &EventDialog::_recheck);
+    for (auto* edit : findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, &EventDialog::_recheck);
     for (auto* edit : findChildren<QDateTimeEdit*>())
         connect(edit, &QDateTimeEdit::dateTimeChanged, this, &EventDialog::_recheck);
     for (auto* box : findChildren<QSpinBox*>())
