@@ -45,7 +45,7 @@ struct BookMatch {
     std::size_t length = 0;
 };
 
-// The longest book name or short form at the start of `text`.
+// The longest book name (Korean or English) or short form at the start of `text`.
 BookMatch match_book(std::string_view text, bool short_forms) {
     BookMatch best;
     const auto consider = [&](int book, std::string_view name) {
@@ -55,9 +55,9 @@ BookMatch match_book(std::string_view text, bool short_forms) {
     for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
         const bible::Book& book = bible::kBooks[static_cast<std::size_t>(i)];
         consider(i, book.ko);
+        consider(i, book.en);
         if (!short_forms)
             continue;
-        consider(i, book.en);
         consider(i, book.ko_short);
         for (const std::string_view name : book.en_short)
             consider(i, name);

@@ -42,7 +42,8 @@ inline constexpr int kWholeChapter = 1000;
 Reference parse_reference(std::string_view text);
 
 // "시편 45:10-17; 아가 2:8-13", "요한복음 1:(1-9), 10-18": the passages of a
-// reading with Korean book names; optional verses count as read. Throws
+// reading with Korean book names, or English ones as the English window
+// shows it ("John 9:1-41"); optional verses count as read. Throws
 // std::invalid_argument naming the part it cannot read.
 std::vector<Passage> parse_reading(std::string_view text);
 

@@ -164,6 +164,20 @@ TEST(FindReadings, KnownSundaysInBothLanguages) {
         EXPECT_EQ(hit.field, "psalm");
 }
 
+// The English window shows the readings with English book names; read back,
+// they are the same passages.
+TEST(ParseReading, EnglishBookNamesAsTheWindowShowsThem) {
+    for (const auto& [english, korean] : std::vector<std::pair<const char*, const char*>>{
+             {"John 9:1-41", "요한복음 9:1-41"},
+             {"Psalm 118:1-2, 14-24", "시편 118:1-2, 14-24"},
+             {"Acts 10:34-43; Jeremiah 31:1-6", "사도행전 10:34-43; 예레미야 31:1-6"},
+             {"1 Samuel 16:1-13", "사무엘상 16:1-13"},
+         }) {
+        EXPECT_EQ(parse_reading(english), parse_reading(korean)) << english;
+        EXPECT_EQ(parse_reading(bible::english_book_names(korean)), parse_reading(korean)) << korean;
+    }
+}
+
 // Two readings overlap when they share a verse, across chapters too.
 TEST(Overlaps, SharedVersesOnly) {
     struct Case {

@@ -125,6 +125,12 @@ TEST_F(WindowFlowTest, ClickingAReadingListsTheOtherDaysThatReadIt) {
     QTest::mouseClick(panel()->findChildren<QLabel*>(u"ReadingValue"_s)[3], Qt::LeftButton);
     EXPECT_THAT(search_edit()->text().toStdString(), HasSubstr("John 9:1-41"));
     EXPECT_THAT(rows().join(u'\n').toStdString(), HasSubstr("John 9:1-41"));
+    // Enter on the box as it stands finds the same days again, today among them.
+    const QStringList clicked = dates_of_rows();
+    QTest::keyClick(search_edit(), Qt::Key_Return);
+    EXPECT_THAT(dates_of_rows(), Contains(u"2026-03-15"_s));
+    for (const QString& day : clicked)
+        EXPECT_THAT(dates_of_rows(), Contains(day));
 }
 
 TEST_F(WindowFlowTest, DownFromTheSearchBoxEntersTheResultsAndCtrlFSelectsTheBox) {
