@@ -250,6 +250,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .output = options.output});
         if (options.db_file)
             request.db_file = *options.db_file;
+        request.warnings = &err;
         // Load the configuration up front, as the program does at start-up.
         denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file)
                                        : std::nullopt);

@@ -250,6 +250,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "search_event",
         "search_none",
         "search_count",
+        "search_more_than",
+        "search_show_more",
         "first_reading",
         "or",
         "sheet_church_year",
@@ -295,6 +297,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "notes_choose",
         "err_no_folder",
         "done_notes",
+        "notes_skipped",
         "backup_filter",
         "done_backup",
         "ask_replace",
@@ -305,7 +308,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 164);
+    ASSERT_EQ(expected_keys.size(), 167);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

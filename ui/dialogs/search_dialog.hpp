@@ -8,12 +8,14 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace harnoly::ui {
 
@@ -23,7 +25,8 @@ public:
     explicit SearchDialog(QWidget* parent = nullptr);
 
     // Looks up the box's text; a failure is reported and the list cleared.
-    // A Bible reference ("요 3:16", "Ps 23") also lists the days that read it.
+    // When more rows match than are shown, says so and offers more. A Bible
+    // reference ("요 3:16", "Ps 23") also lists the days that read it.
     void run_search();
     // The days that read the passages of `reading` (as the lectionary writes
     // it), `except` left out, with the reading in the box.
@@ -44,9 +47,11 @@ private:
     void _add_reading_rows(const QString& query, std::optional<Date> except);
 
     std::vector<Date> _dates;  // of the rows, in order
+    std::size_t _limit;        // rows shown at most; a new query starts again from the default
     QLineEdit* query = nullptr;
     QListWidget* results = nullptr;
     QLabel* summary = nullptr;
+    QPushButton* more = nullptr;
 };
 
 }  // namespace harnoly::ui
