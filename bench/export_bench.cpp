@@ -41,6 +41,16 @@ void BM_IcsTenYears(benchmark::State& state) {
 }
 BENCHMARK(BM_IcsTenYears)->Unit(benchmark::kMillisecond);
 
+// Years 1 to 9999 written as they are made; the peak memory of the whole
+// command is measured by `/usr/bin/time -v harnoly-cli ics 0001-01-01 9999-12-31 -o FILE`
+// (goal: under 300 MB).
+void BM_IcsAllYears(benchmark::State& state) {
+    fs::create_directories(kOut);
+    for (auto _ : state)
+        run_or_fail(state, {"ics", "0001-01-01", "9999-12-31", "-o", (kOut / "all.ics").string()});
+}
+BENCHMARK(BM_IcsAllYears)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ChurchYearPdf(benchmark::State& state) {
     const std::string db = empty_records();
     for (auto _ : state) {

@@ -96,13 +96,23 @@ Commands:
                          checking it is a sound Harnoly records file of a layout
                          this program knows; the current file is kept beside
                          itself as <file>.before-restore-<time>.
+  import FILE [--db FILE] [--dry-run]
+                         Read the iCalendar file FILE into the records: its
+                         events, series with their skipped and changed dates,
+                         times turned into this computer's time zone. An event
+                         whose UID is already there is updated, so importing a
+                         file twice changes nothing. What cannot be kept (to-dos,
+                         attendees, alarms) is counted and listed. All or
+                         nothing: a file with an error writes nothing and names
+                         the line. Prints what was added, updated, left as it
+                         was and skipped, with reasons; --dry-run only checks.
   export-notes FROM TO DIR [--lang ko|en] [--db FILE]
                          The notes and sermons from FROM to TO as Markdown, one
                          file DIR/YYYY-MM.md per month, each day under its name
                          in the church year and its readings.
 
 Options:
-  --db FILE              With `events`, `search`, `backup`, `restore`,
+  --db FILE              With `events`, `search`, `backup`, `restore`, `import`,
                          `export-notes`, `ics --events` and `pdf`: use FILE
                          instead of the records file the program uses. An
                          older file is brought up to date as the program
@@ -113,6 +123,7 @@ Options:
                          and `export-notes` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
   --force                With `backup`: replace a file already at FILE.
+  --dry-run              With `import`: check and count, write nothing.
   --church-year          With `ics`: the Sundays and feasts (the default).
   --events               With `ics`: the congregation's events.
   -o FILE                With `ics`: write to FILE instead of standard output;
@@ -140,6 +151,7 @@ struct Options {
     bool church_year = false;
     bool events = false;
     bool force = false;
+    bool dry_run = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     bool help = false;
@@ -176,8 +188,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.church_year = true;
         } else if (arg == "--events") {
             options.events = true;
-        } else if (arg == "--force") {
-            options.force = true;
+        } else if (arg == "--force" || arg == "--dry-run") {
+            (arg == "--force" ? options.force : options.dry_run) = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
             if (options.output->empty())
@@ -214,6 +226,7 @@ void check_options_apply(const Options& options, const Command& command) {
         {static_cast<bool>(options.output), command.takes_export || command.takes_output, "-o does"},
         {static_cast<bool>(options.db_file), command.takes_db, "--db does"},
         {options.force, command.takes_force, "--force does"},
+        {options.dry_run, command.takes_dry_run, "--dry-run does"},
     };
     for (const Applies& check : checks) {
         if (check.given && !check.taken)
@@ -247,6 +260,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .events = options.events,
                                                         .db_file = options.db_file.has_value(),
                                                         .force = options.force,
+                                                        .dry_run = options.dry_run,
                                                         .output = options.output});
         if (options.db_file)
             request.db_file = *options.db_file;

@@ -12,6 +12,7 @@
 #include "core/calendar/liturgical.hpp"
 #include "core/calendar/scripture.hpp"
 #include "core/exchange/ics_export.hpp"
+#include "core/exchange/ics_import.hpp"
 #include "core/exchange/writings_export.hpp"
 #include "core/korean/holidays.hpp"
 #include "core/korean/korean_day_text.hpp"
@@ -21,6 +22,7 @@
 #include "core/records/search.hpp"
 #include "core/records/snippet.hpp"
 #include "core/system/file_write.hpp"
+#include "core/system/system_time_zone.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
@@ -254,18 +256,25 @@ Request parse_ics(const std::vector<std::string>& operands, const Flags& flags) 
     return request;
 }
 
+// Written as it is made, so memory does not grow with the range.
 void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
     if (request.events)
         open_records(request.db_file, "ics");
-    const std::string calendar = ics::calendar(request.from, request.to, language,
-                                               ics::Contents{.church_year = request.church_year,
-                                                             .readings = denom::current().use_rcl,
-                                                             .events = request.events});
-    if (request.output) {
-        file_write::write_file_atomically(*request.output, calendar);
-    } else {
-        out << calendar;
+    ics::ExportReport report;
+    const auto write = [&](std::ostream& stream) {
+        report = ics::write_calendar(stream, request.from, request.to, language,
+                                     ics::Contents{.church_year = request.church_year,
+                                                   .readings = denom::current().use_rcl,
+                                                   .events = request.events});
+    };
+    if (request.output)
+        file_write::write_streamed(*request.output, write);
+    else
+        write(out);
+    for (const std::string& line : report.dropped_nul) {
+        if (request.warnings)
+            *request.warnings << "harnoly-cli: ics: " << line << '\n';
     }
 }
 
@@ -428,7 +437,28 @@ void run_export_notes(const Request& request, std::ostream& out) {
     *request.warnings << '\n';
 }
 
-const std::array<Command, 14> kCommands{{
+Request parse_import(const std::vector<std::string>& operands, const Flags& flags) {
+    Request request = parse_file_operand(operands, "import");
+    request.dry_run = flags.dry_run;
+    return request;
+}
+
+void run_import(const Request& request, std::ostream& out) {
+    // Importing into a file that is not there yet makes it.
+    locate_records(request.db_file);
+    database::init_db();
+    const ics::ImportSummary summary =
+        ics::import_file(*request.output, time_zone::system_zone_name(), request.dry_run);
+    out << "added " << summary.added << ", updated " << summary.updated << ", unchanged " << summary.unchanged
+        << ", skipped " << summary.skipped.size()
+        << (request.dry_run ? " (dry run: nothing was written)" : "") << '\n';
+    for (const std::string& why : summary.skipped)
+        out << "skipped\t" << why << '\n';
+    for (const auto& [what, count] : summary.not_kept)
+        out << "not kept\t" << what << '\t' << count << '\n';
+}
+
+const std::array<Command, 15> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -442,6 +472,7 @@ const std::array<Command, 14> kCommands{{
     {"backup", false, parse_backup, run_backup, false, false, true, false, true},
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
+    {"import", false, parse_import, run_import, false, false, true, false, false, true},
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
 }};
 

@@ -29,6 +29,7 @@ struct Flags {
     bool events = false;
     bool db_file = false;  // --db was given
     bool force = false;
+    bool dry_run = false;
     std::optional<std::string> output;
 };
 
@@ -42,6 +43,7 @@ struct Request {
     int from_year = 0, to_year = 0;
     std::optional<std::string> output;  // standard output when empty
     bool force = false;                 // `backup` may replace a file at `output`
+    bool dry_run = false;               // `import` checks and counts only
     // What `ics` writes.
     bool church_year = true;
     bool events = false;
@@ -61,6 +63,7 @@ struct Command {
     bool takes_db = false;
     bool takes_output = false;  // -o alone
     bool takes_force = false;
+    bool takes_dry_run = false;
 };
 
 // Opens the records file --db names, or the program's own, bringing it up to

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Veskara Calendar
 
-# Builds the fuzz targets (the data-file loaders, the drafts file, the CalDAV
-# answer reader and the shared resources' merge) with clang (libFuzzer,
+# Builds the fuzz targets (the data-file loaders, the drafts file, the
+# calendar import, the CalDAV answer reader and the shared resources' merge)
+# with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
 # the test build, and runs each for SECONDS (default 60). The test fixtures
 # and shipped data seed the corpus; what libFuzzer finds is kept in
@@ -20,10 +21,11 @@ declare -A seeds_of=(
   [denom]="tests/fixtures/denom/*.json tests/fixtures/ui/*denom*.json data/denom.json"
   [lectionary]="tests/fixtures/lectionary/*.json tests/fixtures/ui/*lectionary*.json data/lectionary.json"
   [drafts]="tests/fixtures/drafts/*.json"
+  [ics_import]="tests/fixtures/ics/*.ics"
   [dav_answer]="tests/fixtures/dav/*"
   [resource_fields]="tests/fixtures/sync/*"
 )
-targets=(denom lectionary drafts dav_answer resource_fields)
+targets=(denom lectionary drafts ics_import dav_answer resource_fields)
 
 build="${HARNOLY_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -63,9 +63,11 @@ constexpr FailureText kFailureTexts[] = {
      u"Could not offer back the text kept when Harnoly last ended without saving it. The drafts file is "
      u"left as it is.",
      u"지난번 종료 때 저장하지 못해 보관한 글을 되돌려 드리지 못했습니다. 보관 파일은 그대로 둡니다."},
+    {FailedAction::import_calendar, u"Could not import the calendar. Nothing was imported.",
+     u"달력을 가져오지 못했습니다. 아무것도 가져오지 않았습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::offer_drafts));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::import_calendar));
 
 }  // namespace
 

@@ -4,19 +4,25 @@
 // The records store's events as iCalendar components (libical).
 #pragma once
 
-#include "core/calendar/date.hpp"
+#include "core/exchange/ics_write.hpp"
+#include "core/records/events.hpp"
 
 #include <libical/ical.h>
 
-#include <string>
+#include <iosfwd>
 
 namespace harnoly::ics {
 
-// Adds to `calendar` the events of [from, to]: single events, and each series
-// as one event with its rule, skipped dates (EXDATE) and changed occurrences
-// (RECURRENCE-ID). Timed events are in `zone_name` with its VTIMEZONE, or
-// floating when libical does not know that zone; UIDs come from the event ids.
-void add_events(icalcomponent* calendar, Date from, Date to, const std::string& zone_name,
-                icaltimetype stamp);
+// True when any of `stored` has a time of day (its file then needs the zone).
+bool any_timed(const database::StoredEvents& stored);
+
+// Writes `stored` to `out`: single events, and each series as one event with
+// its rule, skipped dates (EXDATE) and changed occurrences (RECURRENCE-ID,
+// under the series' UID). Timed events are in `zone` (a named_zone, whose
+// VTIMEZONE the caller writes; UTC; or floating when null), at seconds 00;
+// UNTIL is in UTC when the times have a zone; EXDATE and RECURRENCE-ID take
+// DTSTART's form; all-day events are dates with an exclusive DTEND.
+void write_events(std::ostream& out, const database::StoredEvents& stored, icaltimezone* zone,
+                  icaltimetype stamp, ExportReport& report);
 
 }  // namespace harnoly::ics

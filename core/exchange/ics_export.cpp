@@ -7,20 +7,29 @@
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
 #include "core/exchange/ics_events.hpp"
+#include "core/exchange/ics_zone.hpp"
 #include "core/system/system_time_zone.hpp"
 
 #include <libical/ical.h>
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 namespace harnoly::ics {
 namespace {
 
 using ComponentPtr = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 
+constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
+
 icaltimetype all_day(Date d) {
-    icaltimetype t = icaltime_null_date();
+    icaltimetype t = icaltime_null_time();
+    t.is_date = 1;
     t.year = date::year_of(d);
     t.month = date::month_of(d);
     t.day = date::day_of(d);
@@ -54,22 +63,47 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
     return text;
 }
 
-void add_day(icalcomponent* calendar, const liturgical::LiturgicalDay& day, names::Lang lang,
-             bool with_readings, icaltimetype stamp) {
+void write_day(std::ostream& out, const liturgical::LiturgicalDay& day, names::Lang lang, bool with_readings,
+               icaltimetype stamp, ExportReport& report) {
     const std::string uid = compact_date(day.date) + "-" + day.lectionary_key() + "@harnoly";
     const std::string summary = names::name_text(day.special ? day.special : day.readings, lang);
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(all_day(day.date)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(all_day(date::add_days(day.date, 1))));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-    icalcomponent_add_property(event,
-                               icalproperty_new_description(description(day, lang, with_readings).c_str()));
+    const ComponentPtr event(icalcomponent_new_vevent(), &icalcomponent_free);
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(all_day(day.date)));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtend(all_day(date::add_days(day.date, 1))));
+    add_text(event.get(), ICAL_SUMMARY_PROPERTY, summary, uid, report);
+    add_text(event.get(), ICAL_DESCRIPTION_PROPERTY, description(day, lang, with_readings), uid, report);
     const std::string category(names::color_text(day.liturgical_color(), lang));
-    icalcomponent_add_property(event, icalproperty_new_categories(category.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_component(calendar, event);
+    icalcomponent_add_property(event.get(), icalproperty_new_categories(category.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    write_component(out, event.get());
+}
+
+void write_church_year(std::ostream& out, Date from, Date to, names::Lang lang, bool with_readings,
+                       icaltimetype stamp, ExportReport& report) {
+    easter::YearDates dates = easter::get_year_dates(date::year_of(from));
+    for (Date d = from; d <= to; d = date::add_days(d, 1)) {
+        if (date::year_of(d) != dates.year)
+            dates = easter::get_year_dates(date::year_of(d));
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
+        if (day.reads_its_own())
+            write_day(out, day, lang, with_readings, stamp, report);
+    }
+}
+
+// The calendar's opening lines, as libical writes them, without its end.
+std::string opening() {
+    const ComponentPtr vcalendar(
+        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                            icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
+                            icalproperty_new_calscale("GREGORIAN"), nullptr),
+        &icalcomponent_free);
+    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
+    std::string lines(text);
+    icalmemory_free_buffer(text);
+    lines.erase(lines.rfind(kEnd));
+    return lines;
 }
 
 }  // namespace
@@ -78,31 +112,34 @@ std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with
     return calendar(from, to, lang, Contents{.church_year = true, .readings = with_readings});
 }
 
-std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents) {
-    ComponentPtr vcalendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                                               icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
-                                               icalproperty_new_calscale("GREGORIAN"), nullptr),
-                           &icalcomponent_free);
+ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang lang,
+                            const Contents& contents) {
+    ExportReport report;
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    if (contents.church_year) {
-        easter::YearDates dates = easter::get_year_dates(date::year_of(from));
-        for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-            if (date::year_of(d) != dates.year)
-                dates = easter::get_year_dates(date::year_of(d));
-            const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
-            if (day.reads_its_own())
-                add_day(vcalendar.get(), day, lang, contents.readings, stamp);
-        }
-    }
+    out << opening();
+    // The events are read before anything is written, so that a failing store writes no half file.
+    std::optional<database::StoredEvents> stored;
+    icaltimezone* zone = nullptr;
     if (contents.events) {
-        const std::string zone =
-            contents.time_zone.empty() ? time_zone::system_zone_name() : contents.time_zone;
-        add_events(vcalendar.get(), from, to, zone, stamp);
+        stored = database::get_stored_events(from, to);
+        zone = named_zone(contents.time_zone.empty() ? time_zone::system_zone_name() : contents.time_zone);
+        if (zone && !is_utc(zone) && any_timed(*stored))
+            write_component(out, icaltimezone_get_component(zone));
     }
-    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
-    std::string result(text);
-    icalmemory_free_buffer(text);
-    return result;
+    if (contents.church_year)
+        write_church_year(out, from, to, lang, contents.readings, stamp, report);
+    if (stored)
+        write_events(out, *stored, zone, stamp, report);
+    out << kEnd;
+    if (!out)
+        throw std::runtime_error("iCalendar export: the output could not be written");
+    return report;
+}
+
+std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents) {
+    std::ostringstream out;
+    write_calendar(out, from, to, lang, contents);
+    return std::move(out).str();
 }
 
 }  // namespace harnoly::ics

@@ -7,6 +7,9 @@
 
 #include "core/calendar/date.hpp"
 #include "core/calendar/day_names.hpp"
+#include "core/exchange/ics_write.hpp"
+
+#include <iosfwd>
 
 #include <string>
 
@@ -28,7 +31,13 @@ struct Contents {
     std::string time_zone{};
 };
 
-// The days and events `contents` asks for from `from` to `to`, in that order.
+// Writes the days and events `contents` asks for from `from` to `to` to
+// `out`, in that order, one component at a time; says what it had to drop.
+// Throws std::runtime_error for a store or stream that fails.
+ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang lang,
+                            const Contents& contents);
+
+// As write_calendar, into a string.
 std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents);
 
 }  // namespace harnoly::ics

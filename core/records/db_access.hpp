@@ -11,6 +11,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,11 +33,20 @@ inline std::string where(std::string_view operation, std::string_view subject) {
     return text;
 }
 
-// Runs `work` on a fresh connection, closed before returning.
+// The connection of this thread's open Batch (batch.hpp), or null.
+inline SQLite::Database*& batch_connection() {
+    thread_local SQLite::Database* shared = nullptr;
+    return shared;
+}
+
+// Runs `work` on a fresh connection, closed before returning (on the batch's
+// own when one is open).
 template <typename Work>
 auto run(std::string_view operation, std::string_view subject, Work&& work) {
     const std::filesystem::path& path = db_path();
     try {
+        if (SQLite::Database* shared = batch_connection())
+            return work(*shared);
         SQLite::Database db = connect(path);
         return work(db);
     } catch (const SQLite::Exception& e) {
@@ -47,20 +57,42 @@ auto run(std::string_view operation, std::string_view subject, Work&& work) {
     }
 }
 
+// Set when an operation failed inside this thread's batch, which may then
+// hold half of it: the batch refuses to commit.
+inline bool& batch_failed() {
+    thread_local bool failed = false;
+    return failed;
+}
+
 // As run, inside one transaction that is rolled back when `work` throws;
-// refused before anything is written when the file is newer than this program.
+// refused before anything is written when the file is newer than this
+// program. In a batch, `work` runs in the batch's transaction, and a failure
+// spoils the whole batch (a savepoint per operation would make the search
+// index flush its pending rows each time).
 template <typename Work>
 auto write(std::string_view operation, std::string_view subject, Work&& work) {
     return run(operation, subject, [&](SQLite::Database& db) {
-        SQLite::Transaction transaction(db);
-        schema::require_writable(db, db_path(), where(operation, subject));
-        if constexpr (std::is_void_v<decltype(work(db))>) {
-            work(db);
-            transaction.commit();
-        } else {
-            auto result = work(db);
-            transaction.commit();
-            return result;
+        std::optional<SQLite::Transaction> transaction;
+        if (!batch_connection())
+            transaction.emplace(db);
+        const auto commit = [&] {
+            if (transaction)
+                transaction->commit();
+        };
+        try {
+            if (transaction)  // a batch checked the file when it began
+                schema::require_writable(db, db_path(), where(operation, subject));
+            if constexpr (std::is_void_v<decltype(work(db))>) {
+                work(db);
+                commit();
+            } else {
+                auto result = work(db);
+                commit();
+                return result;
+            }
+        } catch (...) {
+            batch_failed() = batch_connection() != nullptr;
+            throw;
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "core/records/control_escape.hpp"
 #include "core/records/recurrence.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace harnoly::database {
@@ -16,6 +17,27 @@ constexpr std::string_view kWideSpaces[] = {"\xC2\xA0", "\xE3\x80\x80"};
 
 [[noreturn]] void refuse(std::string_view where, const std::string& why) {
     throw InvalidEvent(std::string(where) + ": " + why);
+}
+
+bool has_controls(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+void check_end_date(const std::string& end_date, Date d, std::string_view where) {
+    if (end_date.empty())
+        return;
+    const std::optional<Date> end = date::parse_date_key(end_date);
+    if (!end) {
+        refuse(where,
+               "the end date '" + escape_controls(end_date) + "' is not a date of the form YYYY-MM-DD");
+    }
+    if (*end <= d)
+        refuse(where, "the end date " + end_date + " is not after the start date " + date::date_key(d));
+    if (date::days_between(d, *end) > kMaxSpanDays) {
+        refuse(where, "the end date " + end_date + " lies more than " + std::to_string(kMaxSpanDays) +
+                          " days after the start date " + date::date_key(d));
+    }
 }
 
 }  // namespace
@@ -63,7 +85,11 @@ void check_fields(const EventFields& fields, Date d, std::string_view where) {
     }
     if (!fields.end_time.empty() && fields.start_time.empty())
         refuse(where, "an end time needs a start time");
-    if (fields.end_time < fields.start_time && !fields.end_time.empty()) {
+    check_end_date(fields.end_date, d, where);
+    if (fields.uid.size() > kMaxUidBytes || has_controls(fields.uid))
+        refuse(where, "the UID is longer than " + std::to_string(kMaxUidBytes) +
+                          " bytes or holds control characters");
+    if (fields.end_time < fields.start_time && !fields.end_time.empty() && fields.end_date.empty()) {
         refuse(where, "the end time " + fields.end_time + " lies before the start time " + fields.start_time);
     }
     if (!fields.rule.empty()) {

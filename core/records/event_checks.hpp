@@ -10,6 +10,9 @@
 
 namespace harnoly::database {
 
+// The longest UID an event keeps, in bytes.
+inline constexpr std::size_t kMaxUidBytes = 255;
+
 // True when `text` holds nothing but spaces: ASCII white space, no-break
 // spaces and the ideographic space a Korean keyboard types.
 bool is_blank(std::string_view text);
@@ -18,7 +21,8 @@ bool is_blank(std::string_view text);
 bool is_clock_time(std::string_view text);
 
 // Throws InvalidEvent, its message starting with `where`, for a blank title, a
-// malformed or missing time, an end before the start or a refused rule.
+// malformed or missing time, an end before the start, an end date that is no
+// date, not after `d` or too far after it, an overlong UID or a refused rule.
 void check_fields(const EventFields& fields, Date d, std::string_view where);
 
 }  // namespace harnoly::database

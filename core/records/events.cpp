@@ -6,6 +6,7 @@
 #include "core/records/db_access.hpp"
 #include "core/records/event_checks.hpp"
 #include "core/records/recurrence.hpp"
+#include "core/records/uuid.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,7 +22,8 @@ namespace harnoly::database {
 namespace {
 
 constexpr const char* kColumns =
-    "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date";
+    "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
+    " uid, end_date";
 
 // A text column as stored, without a copy; valid until the row moves on.
 std::string_view text_of(const SQLite::Column& column) {
@@ -41,6 +43,9 @@ EventRecord event_of(SQLite::Statement& row) {
     event.rule = row.getColumn(8).getString();
     event.series_id = row.getColumn(9).getInt64();  // NULL reads as 0
     event.original_date = row.getColumn(10).getString();
+    event.uid = row.getColumn(11).getString();
+    event.end_date = row.getColumn(12).getString();
+    event.start_date = event.date_key;
     if (!event.rule.empty())
         event.series_id = event.id;
     return event;
@@ -77,18 +82,20 @@ void bind_fields(SQLite::Statement& statement, const std::string& key, const Eve
     statement.bind(6, fields.place);
     statement.bind(7, fields.details);
     statement.bind(8, fields.rule);
+    statement.bind(9, fields.end_date);
 }
 
 std::int64_t insert_event(SQLite::Database& db, const std::string& key, const EventFields& fields,
-                          std::int64_t series_id, const std::string& original_date) {
+                          const std::string& uid, std::int64_t series_id, const std::string& original_date) {
     SQLite::Statement insert(
         db,
         "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
-        " rrule, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " rrule, end_date, uid, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bind_fields(insert, key, fields);
+    insert.bind(10, uid);
     if (series_id != 0) {
-        insert.bind(9, series_id);
-        insert.bind(10, original_date);
+        insert.bind(11, series_id);
+        insert.bind(12, original_date);
     }
     insert.exec();
     return db.getLastInsertRowid();
@@ -102,17 +109,45 @@ void skip_date(SQLite::Database& db, std::int64_t series_id, const std::string& 
     insert.exec();
 }
 
-// Single events of the range; rows whose date text is no real date are left out.
-void add_single_events(SQLite::Database& db, const std::string& from, const std::string& to,
-                       std::vector<EventRecord>& out) {
-    SQLite::Statement select(db, std::string("SELECT ") + kColumns +
-                                     " FROM events WHERE date_key >= ? AND date_key <= ? AND rrule = ''");
-    select.bind(1, from);
-    select.bind(2, to);
-    while (select.executeStep()) {
-        EventRecord event = event_of(select);
-        if (date::parse_date_key(event.date_key))
-            out.push_back(std::move(event));
+// How many days after `start` an event ending on `end_date` ends; 0 for an
+// empty or unreadable end, or one out of bounds (edited by hand).
+int span_of(Date start, std::string_view end_date) {
+    const std::optional<Date> end = end_date.empty() ? std::nullopt : date::parse_date_key(end_date);
+    if (!end || *end <= start || date::days_between(start, *end) > kMaxSpanDays)
+        return 0;
+    return static_cast<int>(date::days_between(start, *end));
+}
+
+// `event`, beginning on `start` and lasting `span` more days, on each day of
+// [from, to] it covers.
+void add_covered_days(const EventRecord& event, Date start, int span, Date from, Date to,
+                      std::vector<EventRecord>& out) {
+    const Date last = date::add_days(start, span);
+    for (Date day = std::max(start, from); day <= std::min(last, to); day = date::add_days(day, 1)) {
+        EventRecord shown = event;
+        shown.date_key = date::date_key(day);
+        shown.start_date = date::date_key(start);
+        shown.end_date = span > 0 ? date::date_key(last) : std::string();
+        out.push_back(std::move(shown));
+    }
+}
+
+// Single events of the range, and those begun before it that reach into it;
+// rows whose date text is no real date are left out.
+void add_single_events(SQLite::Database& db, Date from, Date to, std::vector<EventRecord>& out) {
+    const std::string from_key = date::date_key(from), to_key = date::date_key(to);
+    const std::pair<const char*, const std::string*> parts[] = {
+        {" WHERE date_key >= ? AND date_key <= ? AND rrule = ''", &to_key},
+        {" WHERE end_date <> '' AND end_date >= ? AND date_key < ? AND rrule = ''", &from_key}};
+    for (const auto& [where, bound] : parts) {
+        SQLite::Statement select(db, std::string("SELECT ") + kColumns + " FROM events" + where);
+        select.bind(1, from_key);
+        select.bind(2, *bound);
+        while (select.executeStep()) {
+            const EventRecord event = event_of(select);
+            if (const std::optional<Date> start = date::parse_date_key(event.date_key))
+                add_covered_days(event, *start, span_of(*start, event.end_date), from, to, out);
+        }
     }
 }
 
@@ -132,7 +167,9 @@ std::set<std::pair<std::int64_t, std::string>> skipped_dates(SQLite::Database& d
 // whose rule libical refuses appears once, on its own date, marked.
 void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vector<EventRecord>& out) {
     const std::string from_key = date::date_key(from), to_key = date::date_key(to);
-    const auto skipped = skipped_dates(db, from_key, to_key);
+    // Occurrences begun up to kMaxSpanDays before the range may reach into it.
+    const Date reach = std::max(date::add_days(from, -kMaxSpanDays), date::make(1, 1, 1));
+    const auto skipped = skipped_dates(db, date::date_key(reach), to_key);
     SQLite::Statement select(
         db, std::string("SELECT ") + kColumns + " FROM events WHERE rrule <> '' AND date_key <= ?");
     select.bind(1, to_key);
@@ -141,8 +178,10 @@ void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vecto
         const std::optional<Date> start = date::parse_date_key(text_of(select.getColumn(1)));
         if (!start)
             continue;
+        const int span = span_of(*start, text_of(select.getColumn(12)));
         recurrence::Expansion expansion =
-            recurrence::expand(text_of(select.getColumn(8)), *start, text_of(select.getColumn(4)), from, to);
+            recurrence::expand(text_of(select.getColumn(8)), *start, text_of(select.getColumn(4)),
+                               std::max(date::add_days(from, -span), reach), to);
         if (!expansion.rule_error.empty()) {
             if (*start >= from) {
                 EventRecord series = event_of(select);
@@ -155,12 +194,8 @@ void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vecto
             continue;
         const EventRecord series = event_of(select);
         for (const Date day : expansion.dates) {
-            std::string key = date::date_key(day);
-            if (skipped.contains({series.id, key}))
-                continue;
-            EventRecord occurrence = series;
-            occurrence.date_key = std::move(key);
-            out.push_back(std::move(occurrence));
+            if (!skipped.contains({series.id, date::date_key(day)}))
+                add_covered_days(series, day, span, from, to, out);
         }
     }
 }
@@ -168,7 +203,7 @@ void add_series_occurrences(SQLite::Database& db, Date from, Date to, std::vecto
 std::vector<EventRecord> query(std::string_view operation, std::string_view subject, Date from, Date to) {
     std::vector<EventRecord> events = access::run(operation, subject, [&](SQLite::Database& db) {
         std::vector<EventRecord> found;
-        add_single_events(db, date::date_key(from), date::date_key(to), found);
+        add_single_events(db, from, to, found);
         add_series_occurrences(db, from, to, found);
         return found;
     });
@@ -262,8 +297,9 @@ StoredEvents stored_events(SQLite::Database& db, Date from, Date to) {
 std::int64_t add_event(Date d, const EventFields& fields) {
     const std::string key = date::date_key(d);
     check_fields(fields, d, "add_event " + key);
-    return access::write("add_event", key,
-                         [&](SQLite::Database& db) { return insert_event(db, key, fields, 0, ""); });
+    return access::write("add_event", key, [&](SQLite::Database& db) {
+        return insert_event(db, key, fields, fields.uid.empty() ? new_uuid() : fields.uid, 0, "");
+    });
 }
 
 std::int64_t add_event(Date d, std::string_view title, std::string_view color) {
@@ -271,6 +307,29 @@ std::int64_t add_event(Date d, std::string_view title, std::string_view color) {
     fields.title = title;
     fields.color = color;
     return add_event(d, fields);
+}
+
+std::optional<EventRecord> find_event_by_uid(std::string_view uid) {
+    return access::run("find_event_by_uid", uid, [&](SQLite::Database& db) -> std::optional<EventRecord> {
+        SQLite::Statement select(db,
+                                 std::string("SELECT ") + kColumns +
+                                     " FROM events WHERE uid = ? AND series_id IS NULL ORDER BY id LIMIT 1");
+        select.bind(1, std::string(uid));
+        if (!select.executeStep())
+            return std::nullopt;
+        return event_of(select);
+    });
+}
+
+std::map<std::string, std::int64_t> get_event_ids_by_uid() {
+    return access::run("get_event_ids_by_uid", "", [](SQLite::Database& db) {
+        SQLite::Statement select(
+            db, "SELECT uid, id FROM events WHERE series_id IS NULL AND uid <> '' ORDER BY id");
+        std::map<std::string, std::int64_t> ids;
+        while (select.executeStep())
+            ids.emplace(select.getColumn(0).getString(), select.getColumn(1).getInt64());
+        return ids;
+    });
 }
 
 std::optional<EventRecord> get_event(std::int64_t event_id) {
@@ -292,9 +351,9 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         SQLite::Statement update(
             db,
             "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
-            " place = ?, details = ?, rrule = ?, updated = datetime('now') WHERE id = ?");
+            " place = ?, details = ?, rrule = ?, end_date = ?, updated = datetime('now') WHERE id = ?");
         bind_fields(update, date::date_key(d), fields);
-        update.bind(9, event_id);
+        update.bind(10, event_id);
         update.exec();
     });
 }
@@ -328,9 +387,9 @@ std::int64_t change_occurrence(std::int64_t series_id, Date occurrence, Date d, 
                            ": a changed date of a series cannot repeat itself");
     }
     return access::write("change_occurrence", subject, [&](SQLite::Database& db) {
-        series_on(db, series_id, occurrence, "change_occurrence " + subject);
+        const EventRecord series = series_on(db, series_id, occurrence, "change_occurrence " + subject);
         skip_date(db, series_id, original);
-        return insert_event(db, date::date_key(d), fields, series_id, original);
+        return insert_event(db, date::date_key(d), fields, series.uid, series_id, original);
     });
 }
 
@@ -355,6 +414,18 @@ std::vector<EventRecord> get_events(Date d) { return query("get_events", date::d
 StoredEvents get_stored_events(Date from, Date to) {
     return access::run("get_stored_events", date::date_key(from) + " " + date::date_key(to),
                        [&](SQLite::Database& db) { return stored_events(db, from, to); });
+}
+
+std::optional<StoredSeries> get_stored_series(std::int64_t series_id) {
+    return access::run("get_stored_series", std::to_string(series_id),
+                       [&](SQLite::Database& db) -> std::optional<StoredSeries> {
+                           std::optional<EventRecord> series = find_event(db, series_id);
+                           if (!series || series->rule.empty())
+                               return std::nullopt;
+                           std::vector<EventRecord> changed = changed_occurrences(db, series_id);
+                           std::vector<std::string> skipped = skipped_only(db, series_id, changed);
+                           return StoredSeries{std::move(*series), std::move(skipped), std::move(changed)};
+                       });
 }
 
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month) {

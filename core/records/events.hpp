@@ -37,7 +37,18 @@ struct EventFields {
     std::string details{};
     // RRULE text (recurrence::build_rule writes it); empty for a single event.
     std::string rule{};
+    // The last day the event covers, "YYYY-MM-DD" after its date (at most
+    // kMaxSpanDays after it); empty for an event within its own day. A
+    // series' occurrences each cover as many days as its first.
+    std::string end_date{};
+    // The event's UID in calendar files; empty gives a new UUID. Only add_event
+    // takes it (an import names one): edits keep the stored UID, and a changed
+    // occurrence shares its series'.
+    std::string uid{};
 };
+
+// How many days after its date an event may end.
+inline constexpr int kMaxSpanDays = 366;
 
 // One event on one date, as the calendar shows it.
 struct EventRecord {
@@ -60,6 +71,12 @@ struct EventRecord {
     // Why libical refused the rule of a series edited by hand: the series is
     // then shown once, on its own date.
     std::string rule_error;
+    std::string uid;
+    // The last day the event (or this occurrence) covers; empty for one day.
+    std::string end_date;
+    // The day the shown event or occurrence begins: date_key, unless an event
+    // of several days is shown on a later day it covers.
+    std::string start_date;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };
@@ -78,6 +95,13 @@ std::int64_t add_event(Date d, std::string_view title, std::string_view color = 
 // when no event has that id.
 std::optional<EventRecord> get_event(std::int64_t event_id);
 
+// The single event or series whose UID is `uid` (not a changed occurrence).
+std::optional<EventRecord> find_event_by_uid(std::string_view uid);
+
+// The id of every single event and series by its UID (the first, should a
+// file edited by hand give two the same one).
+std::map<std::string, std::int64_t> get_event_ids_by_uid();
+
 // Replaces a single event's date and fields, or a whole series' (its skipped
 // and changed dates stay). Throws when no event has that id.
 void update_event(std::int64_t event_id, Date d, const EventFields& fields);
@@ -94,7 +118,8 @@ void skip_occurrence(std::int64_t series_id, Date occurrence);
 // `fields` on `d` takes its place. Returns the new event's id.
 std::int64_t change_occurrence(std::int64_t series_id, Date occurrence, Date d, const EventFields& fields);
 
-// The events of [from, to], series expanded, by date, then by start time
+// The events of [from, to], series expanded, an event of several days on
+// each day of the range it covers, by date, then by start time
 // (all-day events first), then in the order added.
 std::vector<EventRecord> get_events_between(Date from, Date to);
 
@@ -139,5 +164,8 @@ struct StoredEvents {
     std::vector<StoredSeries> series;
 };
 StoredEvents get_stored_events(Date from, Date to);
+
+// The series `series_id` as stored; no value when no series has that id.
+std::optional<StoredSeries> get_stored_series(std::int64_t series_id);
 
 }  // namespace harnoly::database

@@ -3,10 +3,13 @@
 
 #include "core/records/schema.hpp"
 
+#include "core/records/uuid.hpp"
+
 #include <SQLiteCpp/Backup.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -126,9 +129,19 @@ constexpr const char* kSingleEventDays[] = {
     "CREATE INDEX IF NOT EXISTS idx_events_single_day ON events(date_key, start_time) WHERE rrule = ''",
 };
 
+// Version 5: each event's UID (a UUID, given to every existing row by
+// give_events_uids in the same transaction) and the last day an event covers
+// ('' for one that ends on its own day).
+constexpr const char* kEventUidsAndSpans[] = {
+    "ALTER TABLE events ADD COLUMN uid TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE events ADD COLUMN end_date TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX idx_events_uid ON events(uid)",
+    "CREATE INDEX idx_events_spans ON events(end_date) WHERE end_date <> ''",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 4> kMigrations = {kEventDetails, kSermonTitles,
-                                                                     kSearchIndexes, kSingleEventDays};
+constexpr std::array<std::span<const char* const>, 5> kMigrations = {
+    kEventDetails, kSermonTitles, kSearchIndexes, kSingleEventDays, kEventUidsAndSpans};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
@@ -182,10 +195,43 @@ bool keep_copy(SQLite::Database& db, const fs::path& path, int version) {
     }
 }
 
+bool events_have_uids(SQLite::Database& db) {
+    return db.execAndGet("SELECT count(*) FROM pragma_table_info('events') WHERE name = 'uid'").getInt() > 0;
+}
+
+// A fresh UUID for each row `select` names by id.
+void give_fresh_uids(SQLite::Database& db, const char* select) {
+    SQLite::Statement rows(db, select);
+    std::vector<std::int64_t> ids;
+    while (rows.executeStep())
+        ids.push_back(rows.getColumn(0).getInt64());
+    SQLite::Statement give(db, "UPDATE events SET uid = ? WHERE id = ?");
+    for (const std::int64_t id : ids) {
+        give.reset();
+        give.bind(1, new_uuid());
+        give.bind(2, id);
+        give.exec();
+    }
+}
+
+// Rows without a UID get a fresh one; a changed occurrence takes its series'
+// UID, which it shares in every calendar file (one whose series is gone gets
+// its own).
+void give_events_uids(SQLite::Database& db) {
+    if (!events_have_uids(db))
+        return;
+    give_fresh_uids(db, "SELECT id FROM events WHERE uid = '' AND series_id IS NULL");
+    db.exec(
+        "UPDATE events SET uid = coalesce((SELECT s.uid FROM events s WHERE s.id = events.series_id), '')"
+        " WHERE uid = '' AND series_id IS NOT NULL");
+    give_fresh_uids(db, "SELECT id FROM events WHERE uid = ''");
+}
+
 void run_in_transaction(SQLite::Database& db, std::span<const char* const> statements, int version_after) {
     SQLite::Transaction transaction(db);
     for (const char* statement : statements)
         db.exec(statement);
+    give_events_uids(db);
     if (version_after > 0)
         db.exec("PRAGMA user_version = " + std::to_string(version_after));
     transaction.commit();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -25,6 +26,19 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
         }
         written += static_cast<std::size_t>(n);
     }
+    file.commit();
+}
+
+void write_streamed(const std::filesystem::path& path, const std::function<void(std::ostream&)>& fill) {
+    PendingFile file(path, Existing::replace);
+    std::ofstream out(file.temporary(), std::ios::binary | std::ios::trunc);
+    if (!out)
+        file.fail("cannot write");
+    fill(out);
+    out.flush();
+    if (!out)
+        file.fail("cannot write: " + std::string(std::strerror(errno)));
+    out.close();
     file.commit();
 }
 

@@ -68,7 +68,8 @@ TEST_F(CliIcs, TheFlagsChooseWhatTheFileHolds) {
         ASSERT_EQ(r.status, kExitOk) << r.err;
         EXPECT_EQ(count(r.out, "BEGIN:VEVENT"), c.days + c.events) << c.flags.size();
         EXPECT_EQ(count(r.out, "SUMMARY:부활절 새벽예배"), c.events);
-        EXPECT_EQ(count(r.out, "BEGIN:VTIMEZONE"), c.events);
+        // A zone with offsets comes with its VTIMEZONE; UTC needs none.
+        EXPECT_EQ(count(r.out, "BEGIN:VTIMEZONE") + count(r.out, "DTSTART:20260405T053000Z"), c.events);
     }
 }
 
@@ -114,6 +115,55 @@ TEST_F(CliIcs, WritesTheFileWhole) {
     EXPECT_EQ(count(text, "BEGIN:VEVENT"), 9u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2)
         << "db and ics only";
+}
+
+// The export read back by `import` into a new records file; a second import
+// changes nothing; a broken file names its line and writes nothing.
+TEST_F(CliIcs, ImportTakesTheExportBackAndSaysWhatItDid) {
+    const fs::path file = dir_.path() / "events.ics";
+    ASSERT_EQ(ics({"--events", "--db", db(), "-o", file.string()}).status, kExitOk);
+    const std::string other = (dir_.path() / "other.db").string();
+    struct Step {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    };
+    const fs::path broken = dir_.path() / "broken.ics";
+    std::ofstream(broken) << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VCALENDAR\r\n";
+    const Step steps[] = {
+        {{"import", file.string(), "--db", other, "--dry-run"},
+         kExitOk,
+         "added 1, updated 0, unchanged 0, skipped 0 (dry run: nothing was written)\n",
+         ""},
+        {{"import", file.string(), "--db", other},
+         kExitOk,
+         "added 1, updated 0, unchanged 0, skipped 0\n",
+         ""},
+        {{"import", file.string(), "--db", other},
+         kExitOk,
+         "added 0, updated 0, unchanged 1, skipped 0\n",
+         ""},
+        {{"import", broken.string(), "--db", other},
+         kExitData,
+         "",
+         "line 4: END:VCALENDAR where END:VEVENT belongs; nothing was imported"},
+        {{"ics", "2026-01-01", "2026-01-02", "--dry-run"},
+         kExitUsage,
+         "",
+         "--dry-run does not apply to 'ics'"},
+    };
+    for (const Step& step : steps) {
+        const Result r = run_cli(step.args);
+        EXPECT_EQ(r.status, step.status) << r.err;
+        EXPECT_EQ(r.out, step.out);
+        EXPECT_NE(r.err.find(step.err), std::string::npos) << r.err;
+    }
+    database::use_file(other);
+    const std::vector<database::EventRecord> events =
+        database::get_events_between(make(2026, 4, 5), make(2026, 4, 5));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].title, "부활절 새벽예배");
+    EXPECT_EQ(events[0].start_time, "05:30");
 }
 
 }  // namespace

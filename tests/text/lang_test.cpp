@@ -217,6 +217,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "dlg_time",
         "all_day",
         "dlg_until_time",
+        "dlg_days",
+        "dlg_until_day",
         "dlg_place",
         "dlg_details",
         "dlg_repeat",
@@ -270,6 +272,10 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "act_save_pdf",
         "act_backup",
         "act_restore",
+        "act_import_ics",
+        "done_import",
+        "import_details",
+        "ok_btn",
         "act_overview",
         "act_quit",
         "search_reading",
@@ -308,7 +314,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 167);
+    ASSERT_EQ(expected_keys.size(), 173);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

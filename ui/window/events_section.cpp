@@ -165,7 +165,8 @@ void EventsSection::_edit_event() {
     if (chosen == nullptr)
         return;
     const database::EventRecord event = *chosen;
-    const Date day = *_day;
+    // An event of several days is changed from the day it begins on.
+    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
     const bool in_series = !event.rule.empty();
     bool whole_series = false;
     if (in_series) {
@@ -205,7 +206,7 @@ void EventsSection::_delete_event() {
     if (chosen == nullptr)
         return;
     const database::EventRecord event = *chosen;
-    const Date day = *_day;
+    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
     const QString title = qt_text(event.title);
     const bool in_series = !event.rule.empty();
     const int answer =

@@ -5,12 +5,14 @@
 
 #include "core/calendar/denom.hpp"
 #include "core/exchange/ics_export.hpp"
+#include "core/exchange/ics_import.hpp"
 #include "core/exchange/writings_export.hpp"
 #include "core/records/backup.hpp"
 #include "core/records/database.hpp"
 #include "core/records/restore.hpp"
 #include "core/system/file_write.hpp"
 #include "core/system/output_file.hpp"
+#include "core/system/system_time_zone.hpp"
 #include "print/church_year_rows.hpp"
 #include "text/lang.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
@@ -90,6 +92,7 @@ FileMenu::FileMenu(QWidget* parent, Window window)
     setObjectName(u"file_menu"_s);
     _add("act_export_ics", &FileMenu::export_calendar)->setObjectName(u"export_ics_action"_s);
     _add("act_export_notes", &FileMenu::export_notes)->setObjectName(u"export_notes_action"_s);
+    _add("act_import_ics", &FileMenu::import_calendar)->setObjectName(u"import_ics_action"_s);
     addSeparator();
     QAction* print = _add("act_print", &FileMenu::print_sheet);
     print->setObjectName(u"print_action"_s);
@@ -140,11 +143,15 @@ void FileMenu::export_calendar() {
                           lang::t(u"ics_filter"_s), u"ics"_s);
         if (name.isEmpty())
             return;
-        const std::string calendar = ics::calendar(dialog.from(), dialog.to(), dialog.language(),
-                                                   ics::Contents{.church_year = dialog.church_year(),
-                                                                 .readings = denom::current().use_rcl,
-                                                                 .events = dialog.events()});
-        file_write::write_file_atomically(to_path(name), calendar);
+        ics::ExportReport report;
+        file_write::write_streamed(to_path(name), [&](std::ostream& out) {
+            report = ics::write_calendar(out, dialog.from(), dialog.to(), dialog.language(),
+                                         ics::Contents{.church_year = dialog.church_year(),
+                                                       .readings = denom::current().use_rcl,
+                                                       .events = dialog.events()});
+        });
+        if (!report.dropped_nul.empty())
+            ask(parent, QString::fromStdString(report.dropped_nul.front()), {lang::t(u"ok_btn"_s)});
         _window.tell(lang::t(u"done_ics"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}));
     });
 }
@@ -262,6 +269,39 @@ void FileMenu::restore_backup() {
     });
     // The records are replaced by now: a failure to show them is not a failed restore.
     if (replaced)
+        report_failure(parent, FailedAction::show_month, [this] { _window.reload(); });
+}
+
+// The events of a calendar file from elsewhere, in one transaction; what
+// could not be kept is listed after.
+void FileMenu::import_calendar() {
+    QWidget* parent = parentWidget();
+    bool imported = false;
+    report_failure(parent, FailedAction::import_calendar, [&] {
+        const QString name = choose_file(parent, FileChoice::open, lang::t(u"act_import_ics"_s),
+                                         QDir::homePath(), lang::t(u"ics_filter"_s));
+        if (name.isEmpty())
+            return;
+        _window.save_edits();
+        const ics::ImportSummary summary =
+            ics::import_file(to_path(name), time_zone::system_zone_name(), false);
+        imported = true;
+        const auto number = [](std::size_t n) { return QString::number(n); };
+        _window.tell(lang::t(u"done_import"_s, {{u"file"_s, QDir::toNativeSeparators(name)},
+                                                {u"added"_s, number(summary.added)},
+                                                {u"updated"_s, number(summary.updated)},
+                                                {u"unchanged"_s, number(summary.unchanged)},
+                                                {u"skipped"_s, number(summary.skipped.size())}}));
+        QStringList details;
+        for (const std::string& why : summary.skipped)
+            details << QString::fromStdString(why);
+        for (const auto& [what, count] : summary.not_kept)
+            details << QString::fromStdString(what) + u": "_s + number(count);
+        if (!details.isEmpty())
+            ask(parent, lang::t(u"import_details"_s) + u"\n"_s + details.mid(0, 20).join(u'\n'),
+                {lang::t(u"ok_btn"_s)});
+    });
+    if (imported)
         report_failure(parent, FailedAction::show_month, [this] { _window.reload(); });
 }
 

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The File menu: what leaves the window (calendar file, Markdown, printed
-// sheets, PDF) and what keeps the records safe (backup, restore).
+// sheets, PDF), what comes in (a calendar file) and what keeps the records
+// safe (backup, restore).
 #pragma once
 
 #include "core/calendar/date.hpp"
@@ -41,6 +42,7 @@ public:
     void save_pdf();
     void back_up();
     void restore_backup();
+    void import_calendar();
     void quit();
 
 private:

@@ -143,7 +143,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n"
               "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n" +
                   search_index("notes") + search_index("sermons") + search_index("events") +
-                  "index|idx_events_single_day\n");
+                  "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
@@ -166,7 +166,9 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "details|TEXT|1|''|0\n"
               "rrule|TEXT|1|''|0\n"
               "series_id|INTEGER|0|NULL|0\n"
-              "original_date|TEXT|0|NULL|0\n");
+              "original_date|TEXT|0|NULL|0\n"
+              "uid|TEXT|1|''|0\n"
+              "end_date|TEXT|1|''|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
               "date_key|TEXT|0|NULL|1\n"
               "text|TEXT|1|''|0\n"

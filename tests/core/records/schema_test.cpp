@@ -196,6 +196,11 @@ TEST_F(SchemaTest, AVersion2FileGetsItsSearchIndexBuilt) {
     for (const char* index : {"notes_search", "sermons_search", "events_search"}) {
         raw().exec(std::string("DROP TABLE ") + index);
     }
+    for (const char* later :
+         {"DROP INDEX idx_events_uid", "DROP INDEX idx_events_spans", "ALTER TABLE events DROP COLUMN uid",
+          "ALTER TABLE events DROP COLUMN end_date"}) {
+        raw().exec(later);  // what version 4 added
+    }
     raw().exec("PRAGMA user_version = 2");
     ASSERT_EQ(rows_of("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "0\n");
     const std::string rows = rows_of(kOriginalRows);

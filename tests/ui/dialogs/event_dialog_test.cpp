@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -280,6 +281,54 @@ TEST_F(EventDialogTest, EveryFieldReachesTheStoreAndAnEditShowsThemAgain) {
     EventDialog one(harnoly::date::make(2027, 3, 9), record, false);
     EXPECT_EQ(one.findChild<QComboBox*>(u"repeat_kind"_s), nullptr);
     EXPECT_EQ(one.fields().rule, "");
+}
+
+// A retreat over three days, and a night meeting that ends the next morning.
+TEST_F(EventDialogTest, ALastDayMakesAnEventOfSeveralDaysAndAnEditShowsIt) {
+    struct Case {
+        bool timed;
+        QTime start, end;
+        QDate last_day;
+        std::string end_time, end_date;
+    };
+    const Case cases[] = {
+        {false, {}, {}, QDate(2027, 3, 16), "", "2027-03-16"},
+        {true, QTime(20, 0), QTime(9, 0), QDate(2027, 3, 15), "09:00", "2027-03-15"},
+        {true, QTime(20, 0), QTime(21, 0), {}, "21:00", ""},
+    };
+    for (const Case& c : cases) {
+        EventDialog added{harnoly::date::make(2027, 3, 14)};
+        added.findChild<QLineEdit*>(u"title_edit"_s)->setText(u"청년부 수련회"_s);
+        added.findChild<QCheckBox*>(u"all_day_box"_s)->setChecked(!c.timed);
+        if (c.timed) {
+            added.findChild<QTimeEdit*>(u"start_edit"_s)->setTime(c.start);
+            added.findChild<QCheckBox*>(u"end_box"_s)->setChecked(true);
+            added.findChild<QTimeEdit*>(u"end_edit"_s)->setTime(c.end);
+        }
+        auto* box = added.findChild<QCheckBox*>(u"end_date_box"_s);
+        auto* last_day = added.findChild<QDateEdit*>(u"end_date_edit"_s);
+        ASSERT_NE(last_day, nullptr);
+        EXPECT_FALSE(last_day->isEnabled());
+        EXPECT_EQ(last_day->minimumDate(), QDate(2027, 3, 15));
+        box->setChecked(c.last_day.isValid());
+        if (c.last_day.isValid())
+            last_day->setDate(c.last_day);
+        std::optional<harnoly::database::EventFields> stored;
+        added.set_store([&stored](const harnoly::database::EventFields& f) { stored = f; });
+        added.show();
+        added.findChild<QPushButton*>(u"add_btn"_s)->click();
+        ASSERT_TRUE(stored.has_value()) << c.end_date;
+        EXPECT_EQ(stored->end_date, c.end_date);
+        EXPECT_EQ(stored->end_time, c.end_time);
+
+        harnoly::database::EventRecord record;
+        record.title = stored->title;
+        record.start_time = stored->start_time;
+        record.end_time = stored->end_time;
+        record.end_date = stored->end_date;
+        EventDialog edit(harnoly::date::make(2027, 3, 14), record, true);
+        EXPECT_EQ(edit.fields().end_date, c.end_date);
+    }
 }
 
 TEST(QtTranslationsTest, KoreanInstallsQtsOwnTextsAndEnglishTakesThemOut) {

@@ -219,6 +219,28 @@ TEST_F(PanelTest, EditingASingleEventByDoubleClickRoundTripsEveryField) {
     EXPECT_TRUE(questions.empty());  // a single event needs no scope
 }
 
+// A retreat from 1 to 3 February, renamed from its second day: it still
+// begins on the 1st and covers the same days.
+TEST_F(PanelTest, AnEventOfSeveralDaysShowsOnEachDayAndIsEditedFromItsFirst) {
+    database::add_event(kDate, {.title = "수련회", .end_date = "2026-02-03"});
+    const harnoly::Date second = date::add_days(kDate, 1);
+    panel->load_date(second);
+    ASSERT_EQ(event_rows().size(), 1);
+    answer_modal<ui::EventDialog>([](ui::EventDialog* d) {
+        d->findChild<QLineEdit*>(u"title_edit"_s)->setText(u"청년 수련회"_s);
+        d->findChild<QPushButton*>(u"add_btn"_s)->click();
+    });
+    event_list()->setCurrentRow(0);
+    click(u"edit_event_btn"_s);
+    for (int i = 0; i < 3; ++i) {
+        const auto on_day = database::get_events(date::add_days(kDate, i));
+        ASSERT_EQ(on_day.size(), 1u) << i;
+        EXPECT_EQ(on_day[0].title, "청년 수련회");
+        EXPECT_EQ(on_day[0].start_date, date::date_key(kDate));
+    }
+    EXPECT_TRUE(database::get_events(date::add_days(kDate, 3)).empty());
+}
+
 // Weekly on Sundays from 1 February 2026; the panel shows 8 February.
 TEST_F(PanelTest, AnOccurrenceOfASeriesAsksThisOneOrTheWholeSeries) {
     const harnoly::Date second = date::make(2026, 2, 8);

@@ -239,6 +239,34 @@ TEST_F(BackupRestoreTest, ABackupRestoredIntoTheWindowShowsItsRecordsEverywhere)
     EXPECT_EQ(kept.execAndGet("SELECT content FROM notes").getString(), "나중 메모 입력 중");
 }
 
+// A retreat of three days comes in from a file: it shows on each day it
+// covers; what cannot be kept is listed; a broken file changes nothing.
+TEST_F(WindowCommandsTest, ImportCalendarBringsEventsInAndListsWhatItLeftOut) {
+    const fs::path file = dir.path() / "retreat.ics";
+    std::ofstream(file)
+        << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+           "BEGIN:VEVENT\r\nUID:retreat@example.org\r\nDTSTART;VALUE=DATE:20260316\r\n"
+           "DTEND;VALUE=DATE:20260319\r\nSUMMARY:MT\r\nEND:VEVENT\r\n"
+           "BEGIN:VTODO\r\nUID:t@example.org\r\nSUMMARY:준비물\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    chosen = {path_text(file)};
+    trigger("import_ics_action");
+    EXPECT_TRUE(reports.empty()) << reports[0].detail.toStdString();
+    EXPECT_THAT(message().toStdString(), HasSubstr("새로 1"));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_THAT(questions[0].toStdString(), HasSubstr("VTODO: 1"));
+    for (const int day : {16, 17, 18})
+        EXPECT_THAT(cell_of(day)->text_of(DayCell::Element::events).toStdString(), HasSubstr("MT")) << day;
+    EXPECT_TRUE(cell_of(19)->text_of(DayCell::Element::events).isEmpty());
+
+    const fs::path broken = dir.path() / "broken.ics";
+    std::ofstream(broken) << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20260320T100000Z\r\nSUMMARY:x\r\n";
+    chosen = {path_text(broken)};
+    trigger("import_ics_action");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0].detail.toStdString(), HasSubstr("line 2: BEGIN:VEVENT has no END"));
+    EXPECT_TRUE(database::get_events(date::make(2026, 3, 20)).empty());
+}
+
 TEST_F(BackupRestoreTest, AFileThatIsNoUsableBackupIsRefusedAndNothingChanges) {
     database::save_note(kToday, "지금 메모");
     window->reload_records();

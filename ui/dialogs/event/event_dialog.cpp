@@ -10,6 +10,7 @@
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 #include "ui/dialogs/event/event_details_section.hpp"
+#include "ui/dialogs/event/event_end_date_section.hpp"
 #include "ui/dialogs/event/event_place_section.hpp"
 #include "ui/dialogs/event/event_repeat_section.hpp"
 #include "ui/dialogs/event/event_time_section.hpp"
@@ -47,6 +48,7 @@ EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with
     _build(true, with_repeat, qt_text(event.color));
     _title->set_title(qt_text(event.title));
     _time->show_times(qt_text(event.start_time), qt_text(event.end_time));
+    _end_date->show_end_date(qt_text(event.end_date));
     _place->set_place(qt_text(event.place));
     _details->set_details(qt_text(event.details));
     if (_repeat != nullptr)
@@ -71,6 +73,8 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     layout->addWidget(_colour);
     _time = new EventTimeSection(this);
     layout->addWidget(_time);
+    _end_date = new EventEndDateSection(_day, this);
+    layout->addWidget(_end_date);
     _place = new EventPlaceSection(this);
     layout->addWidget(_place);
     _details = new EventDetailsSection(this);
@@ -145,6 +149,7 @@ database::EventFields EventDialog::fields() const {
     f.color = color().toStdString();
     f.start_time = _time->start_time().toStdString();
     f.end_time = _time->end_time().toStdString();
+    f.end_date = _end_date->end_date().toStdString();
     f.place = _place->place().toStdString();
     f.details = _details->details().toStdString();
     if (_repeat != nullptr)
@@ -157,7 +162,7 @@ QString EventDialog::_problem() const {
         return lang::t(u"err_blank_title"_s);
     if (code_point_count(title()) > kMaxTitle)
         return lang::t(u"err_long_title"_s, {{u"max"_s, kMaxTitle}});
-    if (_time->ends_before_start())
+    if (_time->ends_before_start() && _end_date->end_date().isEmpty())
         return lang::t(u"err_end_before_start"_s);
     try {
         database::check_fields(fields(), _day, "event");

@@ -22,6 +22,7 @@ class QLabel;
 namespace harnoly::ui {
 
 class EventDetailsSection;
+class EventEndDateSection;
 class EventPlaceSection;
 class EventRepeatSection;
 class EventTimeSection;
@@ -73,6 +74,7 @@ private:
     EventTitleSection* _title = nullptr;
     EventColourSection* _colour = nullptr;
     EventTimeSection* _time = nullptr;
+    EventEndDateSection* _end_date = nullptr;
     EventPlaceSection* _place = nullptr;
     EventDetailsSection* _details = nullptr;
     EventRepeatSection* _repeat = nullptr;
