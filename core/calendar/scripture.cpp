@@ -45,7 +45,7 @@ struct BookMatch {
     std::size_t length = 0;
 };
 
-// The longest book name or short form at the start of `text`.
+// The longest book name (Korean or English) or short form at the start of `text`.
 BookMatch match_book(std::string_view text, bool short_forms) {
     BookMatch best;
     const auto consider = [&](int book, std::string_view name) {
@@ -55,9 +55,9 @@ BookMatch match_book(std::string_view text, bool short_forms) {
     for (int i = 0; i < static_cast<int>(bible::kBooks.size()); ++i) {
         const bible::Book& book = bible::kBooks[static_cast<std::size_t>(i)];
         consider(i, book.ko);
+        consider(i, book.en);
         if (!short_forms)
             continue;
-        consider(i, book.en);
         consider(i, book.ko_short);
         for (const std::string_view name : book.en_short)
             consider(i, name);
@@ -225,7 +225,11 @@ bool contains(const std::vector<Passage>& passages, const Reference& ref) {
     });
 }
 
-std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year) {
+namespace {
+
+// The readings of the Sundays and feasts of the years that `holds` accepts.
+template <class Holds>
+std::vector<Hit> find_where(const Holds& holds, int from_year, int to_year) {
     std::vector<Hit> hits;
     for (int year = from_year; year <= to_year; ++year) {
         const easter::YearDates dates = easter::get_year_dates(year);
@@ -239,13 +243,34 @@ std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year)
                 continue;
             for (const auto& [field, member] : lectionary::kReadingFields) {
                 const std::optional<std::string>& reading = set->*member;
-                if (reading && contains(parse_reading(*reading), ref)) {
+                if (reading && holds(parse_reading(*reading)))
                     hits.push_back({d, day.special ? day.special : day.readings, field, *reading});
-                }
             }
         }
     }
     return hits;
+}
+
+}  // namespace
+
+std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year) {
+    return find_where([&](const std::vector<Passage>& read) { return contains(read, ref); }, from_year,
+                      to_year);
+}
+
+bool overlaps(const std::vector<Passage>& a, const std::vector<Passage>& b) {
+    return std::ranges::any_of(a, [&](const Passage& p) {
+        return std::ranges::any_of(b, [&](const Passage& q) {
+            return p.book == q.book &&
+                   std::pair{p.from_chapter, p.from_verse} <= std::pair{q.to_chapter, q.to_verse} &&
+                   std::pair{q.from_chapter, q.from_verse} <= std::pair{p.to_chapter, p.to_verse};
+        });
+    });
+}
+
+std::vector<Hit> find_passages(const std::vector<Passage>& passages, int from_year, int to_year) {
+    return find_where([&](const std::vector<Passage>& read) { return overlaps(read, passages); }, from_year,
+                      to_year);
 }
 
 }  // namespace harnoly::scripture

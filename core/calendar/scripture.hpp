@@ -42,7 +42,8 @@ inline constexpr int kWholeChapter = 1000;
 Reference parse_reference(std::string_view text);
 
 // "시편 45:10-17; 아가 2:8-13", "요한복음 1:(1-9), 10-18": the passages of a
-// reading with Korean book names; optional verses count as read. Throws
+// reading with Korean book names, or English ones as the English window
+// shows it ("John 9:1-41"); optional verses count as read. Throws
 // std::invalid_argument naming the part it cannot read.
 std::vector<Passage> parse_reading(std::string_view text);
 
@@ -58,5 +59,12 @@ struct Hit {
 // The Sundays and feasts with readings of their own, from 1 January of
 // `from_year` to 31 December of `to_year`, whose readings hold `ref`.
 std::vector<Hit> find_readings(const Reference& ref, int from_year, int to_year);
+
+// Whether a passage of `a` and one of `b` share a verse.
+bool overlaps(const std::vector<Passage>& a, const std::vector<Passage>& b);
+
+// As find_readings, for the readings that share a verse with `passages`
+// (another reading, as parse_reading gives it).
+std::vector<Hit> find_passages(const std::vector<Passage>& passages, int from_year, int to_year);
 
 }  // namespace harnoly::scripture

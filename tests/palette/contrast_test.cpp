@@ -186,6 +186,8 @@ TEST(ContrastTest, PanelTextsInPaletteColoursAreReadable) {
         {"selected list row", &P::text, &P::hover},
         {"note", &P::text, &P::note_bg},
         {"status line", &P::text2, &P::status_bg},
+        {"dialog text", &P::text, &P::surface},
+        {"dialog error line", &P::sun_color, &P::surface},
     };
     in_both_themes([&] {
         const theme::Palette& p = theme::palette();
@@ -199,6 +201,54 @@ TEST(ContrastTest, PanelTextsInPaletteColoursAreReadable) {
         for (const QString& ground : {p.danger, p.success, p.success_hover}) {
             EXPECT_GE(theme::contrast_ratio(Qt::white, QColor(ground)), theme::kTextContrast)
                 << ground.toStdString();
+        }
+    });
+}
+
+// The edges the dialogs draw their controls with (check boxes, radio
+// buttons, fields) and their checked marks, against the dialog: 3:1.
+TEST(ContrastTest, DialogControlsStandOutOnTheDialog) {
+    struct Pair {
+        const char* what;
+        QString theme::Palette::*mark;
+        QString theme::Palette::*ground;
+    };
+    using P = theme::Palette;
+    const std::vector<Pair> pairs{
+        {"unchecked box, field edge", &P::text3, &P::surface},
+        {"checked box", &P::accent, &P::surface},
+        {"tick in a checked box", &P::on_accent, &P::accent},
+    };
+    in_both_themes([&] {
+        const theme::Palette& p = theme::palette();
+        for (const Pair& pair : pairs) {
+            const QColor fg(p.*pair.mark);
+            const QColor bg(p.*pair.ground);
+            EXPECT_GE(theme::contrast_ratio(fg, bg), theme::kLargeTextContrast)
+                << pair.what << ": " << describe(fg, bg);
+        }
+    });
+}
+
+// Every colour an event can carry, as a row of the event list, in the theme
+// the list shows: the dialog's swatches and colours picked by hand, among
+// them a light blue (#4693EB, 3.2:1 on white as it is) and the default blue
+// (#1565C0, 2.85:1 on the dark list as it is).
+TEST(ContrastTest, EventListRowsAreReadableInBothThemes) {
+    std::vector<QColor> colours{QColor(u"#1565C0"_s), QColor(u"#00838F"_s), QColor(u"#EF6C00"_s),
+                                QColor(u"#6D4C41"_s), QColor(u"#546E7A"_s), QColor(u"#4693EB"_s),
+                                QColor(u"#FFFF00"_s), QColor(u"#000000"_s), QColor(u"#FFFFFF"_s)};
+    for (const liturgical::LiturgicalColor& lc : liturgical::COLORS)
+        colours.push_back(colour_of(lc.hex));
+    EXPECT_LT(theme::contrast_ratio(QColor(u"#4693EB"_s), Qt::white), theme::kTextContrast);
+    in_both_themes([&] {
+        const theme::Palette& p = theme::palette();
+        for (const QColor& colour : colours) {
+            const QColor row = theme::list_text_colour(colour);
+            for (const QString& ground : {p.surface, p.hover}) {
+                EXPECT_GE(theme::contrast_ratio(row, QColor(ground)), theme::kTextContrast)
+                    << colour.name().toStdString() << ": " << describe(row, QColor(ground));
+            }
         }
     });
 }

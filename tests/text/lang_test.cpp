@@ -285,6 +285,9 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "import_details",
         "ok_btn",
         "act_overview",
+        "act_quit",
+        "search_reading",
+        "reading_tip",
         "range_from",
         "range_to",
         "err_range_reversed",
@@ -357,7 +360,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "series_sundays_range",
         "series_no_passage",
     };
-    ASSERT_EQ(expected_keys.size(), 216);
+    ASSERT_EQ(expected_keys.size(), 219);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

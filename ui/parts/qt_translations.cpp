@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace harnoly::ui {
 
 bool use_qt_translations(const QString& language) {
+    // Date boxes, their calendars (the week from Sunday in both) and Qt's
+    // formats follow the program's language, not the system's.
+    QLocale::setDefault(language == QStringLiteral("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                         : QLocale(QLocale::Korean, QLocale::SouthKorea));
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
     if (language == QStringLiteral("en"))

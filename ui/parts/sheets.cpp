@@ -103,7 +103,7 @@ QString toolbar() {
 
 QString section_title() {
     const Palette& p = palette();
-    return u"QLabel#SectionTitle { font-weight: bold; font-size: 10pt; color: %1; padding: 5px 0 2px 0; "
+    return u"QLabel#SectionTitle { font-weight: bold; font-size: 10pt; color: %1; padding: 1px 0 0 0; "
            u"border-bottom: 1px solid %2; background: transparent; }"_s.arg(p.text2, p.border);
 }
 
@@ -119,9 +119,14 @@ QString sermon_box() {
         .arg(p.surface, p.text, p.border);
 }
 
+// Fields take an edge in the faint text colour: 3:1 and more on the dialog in both
+// themes (spin and combo boxes get theirs from app_style).
 QString dialog() {
     const Palette& p = palette();
-    return u"QDialog { background: %1; } QLabel { color: %2; font-size: 10pt; }"_s.arg(p.surface, p.text);
+    return u"QDialog { background: %1; } QLabel { color: %2; font-size: 10pt; } "
+           u"QCheckBox, QRadioButton { background: transparent; } "
+           u"QLineEdit, QTextEdit, QPlainTextEdit, QListWidget { border: 1px solid %3; border-radius: 4px; "
+           u"background: %1; color: %2; padding: 3px 4px; }"_s.arg(p.surface, p.text, p.text3);
 }
 
 QString special_line(const QColor& liturgical) {

@@ -12,6 +12,7 @@
 #include "ui/window/panel_parts.hpp"
 
 #include <QColor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -27,26 +28,29 @@ DayHeading::DayHeading(QWidget* panel) : PanelSection(panel) {
     show_prompt();
     date_label->setAlignment(Qt::AlignCenter);
     set_font(date_label, 18, true);
-    date_label->setFixedHeight(42);
+    date_label->setFixedHeight(34);
     layout->addWidget(date_label);
 
     _title = add_title(u"sec_liturgical"_s);
+    // The season and the colour share a line: the laptop screen needs the height.
+    auto* season_row = new QHBoxLayout;
+    season_row->setSpacing(12);
     season_label = plain_label(u"season_label"_s, panel);
-    season_label->setWordWrap(true);
     season_label->setFixedHeight(24);
-    layout->addWidget(season_label);
+    season_row->addWidget(season_label);
 
     // The only rich-text line: a dot in the liturgical colour before its name.
     color_label = new QLabel(panel);
     color_label->setObjectName(u"color_label"_s);
     color_label->setTextFormat(Qt::RichText);
-    color_label->setWordWrap(true);
-    color_label->setFixedHeight(28);
-    layout->addWidget(color_label);
+    color_label->setFixedHeight(24);
+    season_row->addWidget(color_label);
+    season_row->addStretch();
+    layout->addLayout(season_row);
 
     special_label = plain_label(u"special_label"_s, panel);
     special_label->setWordWrap(true);
-    special_label->setFixedHeight(26);
+    special_label->setFixedHeight(22);
     layout->addWidget(special_label);
 
     lunar_label = plain_label(u"lunar_label"_s, panel);

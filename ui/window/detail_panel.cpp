@@ -61,6 +61,10 @@ void DetailPanel::_connect() {
     connect(_events, &EventsSection::events_changed, this, &DetailPanel::events_changed);
     connect(_history, &HistorySection::date_chosen, this, &DetailPanel::date_chosen);
     connect(_note, &NoteSection::save_asked, this, &DetailPanel::save_note);
+    connect(_readings, &ReadingsSection::reading_chosen, this, [this](const QString& reading) {
+        if (_current_date)
+            emit reading_chosen(reading, *_current_date);
+    });
     _autosave_timing = new Autosave(this);
     _note->watch_with(_autosave_timing);
     _sermon->watch_with(_autosave_timing);

@@ -70,6 +70,8 @@ signals:
     void texts_saved(harnoly::Date d);
     // A sermon listed as preached before on the day's readings was clicked.
     void date_chosen(harnoly::Date d);
+    // A reading of `d` was clicked: its passages as the lectionary writes them.
+    void reading_chosen(const QString& reading, harnoly::Date d);
 
 private:
     void _place();

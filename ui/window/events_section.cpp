@@ -107,12 +107,22 @@ void EventsSection::_list(const std::vector<database::EventRecord>& events) {
         else if (_day && !event.rule.empty() &&
                  !recurrence::rule_falls_on_start(event.rule, *_day, event.start_time))
             item->setToolTip(lang::t(u"repeat_start_note"_s, {{u"date"_s, lang::fmt_date(*_day)}}));
-        // A colour that does not parse keeps the list's own text colour.
-        const QColor colour = QColor::fromString(qt_text(event.color));
-        if (colour.isValid())
-            item->setForeground(theme::list_text_colour(colour));
     }
+    _colour_rows();
     _fit_event_list();
+}
+
+// Each row in its event's colour, made readable in the current theme; a
+// colour that does not parse keeps the list's own text colour.
+void EventsSection::_colour_rows() {
+    for (int row = 0; row < event_list->count(); ++row) {
+        QListWidgetItem* item = event_list->item(row);
+        const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+        const QColor colour =
+            index < _events.size() ? QColor::fromString(qt_text(_events[index].color)) : QColor();
+        item->setData(Qt::ForegroundRole,
+                      colour.isValid() ? QVariant(theme::list_text_colour(colour)) : QVariant());
+    }
 }
 
 const database::EventRecord* EventsSection::_chosen_event() const {
@@ -254,6 +264,7 @@ void EventsSection::relabel() {
 void EventsSection::restyle() {
     namespace sheets = theme::sheets;
     _title->restyle();
+    _colour_rows();
     set_style(add_event_btn, sheets::button(sheets::Button::accent));
     set_style(edit_event_btn, sheets::button(sheets::Button::accent));
     set_style(del_event_btn, sheets::button(sheets::Button::danger));

@@ -43,6 +43,7 @@ protected:
 
 private:
     void _list(const std::vector<database::EventRecord>& events);
+    void _colour_rows();
     // The list as tall as its rows (within limits); the note box takes the rest.
     void _fit_event_list();
     void _refresh_events();

@@ -73,6 +73,17 @@ FileMenu::FileMenu(QWidget* parent, Window window)
     addSeparator();
     _add("act_backup", &FileMenu::back_up)->setObjectName(u"backup_action"_s);
     _add("act_restore", &FileMenu::restore_backup)->setObjectName(u"restore_action"_s);
+    addSeparator();
+    QAction* quit_action = _add("act_quit", &FileMenu::quit);
+    quit_action->setObjectName(u"quit_action"_s);
+    quit_action->setShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_Q));  // QKeySequence::Quit is empty on some desktops
+}
+
+// Closes the window as its close button does: typed text is saved first.
+void FileMenu::quit() {
+    if (QWidget* parent = parentWidget())
+        parent->window()->close();
 }
 
 QAction* FileMenu::_add(const char* key, void (FileMenu::*command)()) {

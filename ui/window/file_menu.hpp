@@ -43,6 +43,7 @@ public:
     void back_up();
     void restore_backup();
     void import_calendar();
+    void quit();
 
 private:
     QAction* _add(const char* key, void (FileMenu::*command)());

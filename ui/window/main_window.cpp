@@ -16,6 +16,7 @@
 #include "ui/dialogs/church_year_view.hpp"
 #include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/dialogs/search_dialog.hpp"
+#include "ui/parts/app_style.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/preferences.hpp"
@@ -29,6 +30,7 @@
 #include "ui/window/event_move.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/file_menu.hpp"
+#include "ui/window/focus_return.hpp"
 #include "ui/window/help_menu.hpp"
 #include "ui/window/quit_drafts.hpp"
 
@@ -103,6 +105,7 @@ void MainWindow::_build_ui() {
     lang_btn->setFocusPolicy(Qt::NoFocus);
     theme_btn->setFocusPolicy(Qt::NoFocus);
     calendar->setFocus();
+    new FocusReturn(this, calendar);
 }
 
 // The title at the left, the language and theme switches at the right.
@@ -242,6 +245,10 @@ void MainWindow::_connect() {
     connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::date_chosen, this, &MainWindow::_go_to);
+    connect(detail, &DetailPanel::reading_chosen, this, [this](const QString& reading, Date d) {
+        open_search();
+        search_dialog->find_reading(reading, d);
+    });
 }
 
 void MainWindow::_restyle() {
@@ -257,10 +264,7 @@ void MainWindow::_restyle() {
 }
 
 void MainWindow::_restyle_own() {
-    // Re-applying an unchanged application sheet would repolish every widget.
-    const QString qss = theme::global_qss();
-    if (qApp->styleSheet() != qss)
-        qApp->setStyleSheet(qss);
+    apply_app_style();
     set_style(toolbar, theme::sheets::toolbar());
     set_style(theme_btn, theme::sheets::button(theme::sheets::Button::toggle));
     set_style(lang_btn, theme::sheets::button(theme::sheets::Button::plain));
@@ -364,6 +368,7 @@ void MainWindow::open_search() {
     search_dialog->show();
     search_dialog->raise();
     search_dialog->activateWindow();
+    search_dialog->focus_query();
 }
 
 void MainWindow::open_church_year() {

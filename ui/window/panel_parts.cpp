@@ -25,6 +25,26 @@ SectionTitle* PanelSection::add_title(const QString& key) {
     return title;
 }
 
+namespace {
+
+void show_items(QLayout* layout, const QWidget* except, bool shown) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget(); w != nullptr && w != except)
+            w->setVisible(shown);
+        if (QLayout* inner = item->layout())
+            show_items(inner, except, shown);
+    }
+}
+
+}  // namespace
+
+void PanelSection::make_collapsible(SectionTitle* title) {
+    title->make_collapsible();
+    connect(title, &SectionTitle::open_changed, this,
+            [this, title](bool open) { show_items(_column, title, open); });
+}
+
 void set_font(QWidget* w, int point_size, bool bold) {
     QFont font = w->font();
     font.setPointSize(point_size);

@@ -19,7 +19,7 @@ namespace harnoly::ui {
 class SectionTitle;
 
 // The space between the panel's lines, within a section and between sections.
-inline constexpr int kPanelSpacing = 5;
+inline constexpr int kPanelSpacing = 3;
 
 // One section of the day panel. Its lines are widgets of the panel itself,
 // made by the section inside `panel` and laid out in the section's column,
@@ -36,6 +36,8 @@ protected:
     QWidget* panel() const { return _panel; }
     // The section's title, placed next in its column.
     SectionTitle* add_title(const QString& key);
+    // A click on `title` folds the rest of the column away, or opens it.
+    void make_collapsible(SectionTitle* title);
 
 private:
     QWidget* _panel;

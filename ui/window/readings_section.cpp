@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -40,21 +41,25 @@ QLabel* reading_name_of(const QLabel* value, const QString& key) {
 ReadingsSection::ReadingsSection(bool use_rcl, QWidget* panel) : PanelSection(panel), _use_rcl(use_rcl) {
     QVBoxLayout* layout = column();
     _title = add_title(u"sec_lectionary"_s);
+    make_collapsible(_title);
+    // The year and the entry's title share a line: the laptop screen needs the height.
+    auto* title_row = new QHBoxLayout;
+    title_row->setSpacing(8);
     year_letter_label = plain_label(u"year_letter_label"_s, panel);
-    year_letter_label->setFixedHeight(20);
-    layout->addWidget(year_letter_label);
+    year_letter_label->setFixedHeight(22);
+    title_row->addWidget(year_letter_label);
     lect_title = plain_label(u"lect_title"_s, panel);
-    lect_title->setWordWrap(true);
     lect_title->setFixedHeight(22);
-    layout->addWidget(lect_title);
+    title_row->addWidget(lect_title, 1);
+    layout->addLayout(title_row);
 
     lect_box = new QWidget(panel);
     lect_box->setObjectName(u"LectBox"_s);
     lect_box->setAttribute(
         Qt::WA_StyledBackground);  // a plain QWidget paints its style-sheet background only so
     auto* box_layout = new QVBoxLayout(lect_box);
-    box_layout->setSpacing(4);
-    box_layout->setContentsMargins(8, 6, 8, 6);
+    box_layout->setSpacing(2);
+    box_layout->setContentsMargins(8, 4, 8, 4);
     for (std::size_t i = 0; i < READING_KEYS.size(); ++i)
         _values[i] = _reading_row(READING_KEYS[i]);
     layout->addWidget(lect_box);
@@ -83,6 +88,7 @@ QLabel* ReadingsSection::_reading_row(const QString& key) {
 
     auto* value = plain_label(u"ReadingValue"_s, row);
     value->setWordWrap(true);
+    value->installEventFilter(this);
 
     layout->addWidget(name);
     layout->addWidget(value, 1);
@@ -103,6 +109,7 @@ void ReadingsSection::show_day(const DaySummary& summary) {
 void ReadingsSection::_show_readings(const DaySummary& summary) {
     const lectionary::ReadingSet* entry =
         available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
+    _make_clickable(entry);
     const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
         return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
     };
@@ -115,6 +122,32 @@ void ReadingsSection::_show_readings(const DaySummary& summary) {
     _values[3]->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
     _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
     _refresh_reading_labels();
+}
+
+// The readings that have passages answer a click, and look like it.
+void ReadingsSection::_make_clickable(const lectionary::ReadingSet* entry) {
+    for (std::size_t i = 0; i < _values.size(); ++i) {
+        const std::optional<std::string>* reading =
+            entry ? &(entry->*lectionary::kReadingFields[i].member) : nullptr;
+        _readings[i] = reading && *reading ? qt_text(**reading) : QString();
+        const bool clickable = !_readings[i].isEmpty();
+        _values[i]->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        _values[i]->setToolTip(clickable ? lang::t(u"reading_tip"_s) : QString());
+    }
+}
+
+// A left click on a reading asks for the other days that read it.
+bool ReadingsSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < _values.size(); ++i) {
+            if (watched == _values[i] && !_readings[i].isEmpty()) {
+                emit reading_chosen(_readings[i]);
+                return true;
+            }
+        }
+    }
+    return PanelSection::eventFilter(watched, event);
 }
 
 void ReadingsSection::_refresh_reading_labels() {

@@ -4,6 +4,7 @@
 // The day's lectionary readings in the day panel.
 #pragma once
 
+#include "core/calendar/lectionary.hpp"
 #include "text/day_summary.hpp"
 #include "ui/window/panel_parts.hpp"
 
@@ -32,10 +33,18 @@ public:
     void relabel();
     void restyle();
 
+signals:
+    // A reading was clicked: its passages as the lectionary writes them.
+    void reading_chosen(const QString& reading);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* _reading_row(const QString& key);
     void _update_rcl_visibility();
     void _show_readings(const DaySummary& summary);
+    void _make_clickable(const lectionary::ReadingSet* entry);
     // The first row's name follows what the first reading is.
     void _refresh_reading_labels();
 
@@ -46,6 +55,7 @@ private:
     QLabel* lect_title = nullptr;
     QWidget* lect_box = nullptr;
     std::array<QLabel*, 4> _values{};  // the passages, in the order of the rows
+    std::array<QString, 4> _readings;  // theirs as the lectionary writes them; empty for none
 };
 
 }  // namespace harnoly::ui

@@ -22,6 +22,7 @@ namespace harnoly::ui {
 SermonSection::SermonSection(QWidget* panel) : PanelSection(panel) {
     QVBoxLayout* layout = column();
     _title = add_title(u"sec_sermon"_s);
+    make_collapsible(_title);
     sermon_title_edit = new QLineEdit(panel);
     sermon_title_edit->setObjectName(u"sermon_title_edit"_s);
     sermon_title_edit->setPlaceholderText(lang::t(u"sermon_title_ph"_s));
@@ -30,7 +31,7 @@ SermonSection::SermonSection(QWidget* panel) : PanelSection(panel) {
     sermon_edit->setObjectName(u"sermon_edit"_s);
     sermon_edit->setAcceptRichText(false);
     sermon_edit->setPlaceholderText(lang::t(u"sermon_placeholder"_s));
-    sermon_edit->setFixedHeight(80);
+    sermon_edit->setFixedHeight(54);
     set_font(sermon_edit, 12);
     layout->addWidget(sermon_edit);
 }

@@ -164,5 +164,63 @@ TEST(FindReadings, KnownSundaysInBothLanguages) {
         EXPECT_EQ(hit.field, "psalm");
 }
 
+// The English window shows the readings with English book names; read back,
+// they are the same passages.
+TEST(ParseReading, EnglishBookNamesAsTheWindowShowsThem) {
+    for (const auto& [english, korean] : std::vector<std::pair<const char*, const char*>>{
+             {"John 9:1-41", "요한복음 9:1-41"},
+             {"Psalm 118:1-2, 14-24", "시편 118:1-2, 14-24"},
+             {"Acts 10:34-43; Jeremiah 31:1-6", "사도행전 10:34-43; 예레미야 31:1-6"},
+             {"1 Samuel 16:1-13", "사무엘상 16:1-13"},
+         }) {
+        EXPECT_EQ(parse_reading(english), parse_reading(korean)) << english;
+        EXPECT_EQ(parse_reading(bible::english_book_names(korean)), parse_reading(korean)) << korean;
+    }
+}
+
+// Two readings overlap when they share a verse, across chapters too.
+TEST(Overlaps, SharedVersesOnly) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool shared;
+    };
+    const std::vector<Case> cases{
+        {"이사야 9:2-7", "이사야 9:1-4", true},
+        {"이사야 9:2-7", "이사야 9:7", true},
+        {"이사야 9:2-7", "이사야 9:8-10", false},
+        {"이사야 9:2-7", "이사야 8:1-9:1", false},
+        {"이사야 9:2-7", "이사야 8:20-9:2", true},
+        {"시편 23", "시편 23:4", true},
+        {"시편 23", "시편 24", false},
+        {"요한복음 3:1-17; 마태복음 17:1-9", "마태복음 17:9-13", true},
+        {"이사야 9:2-7", "요한복음 9:2-7", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(overlaps(parse_reading(c.a), parse_reading(c.b)), c.shared) << c.a << " / " << c.b;
+        EXPECT_EQ(overlaps(parse_reading(c.b), parse_reading(c.a)), c.shared) << c.b << " / " << c.a;
+    }
+}
+
+// Christmas Day's first reading comes back every year, and the days reading
+// John 3:16 are those find_readings names.
+TEST(FindPassages, SameReadingOnOtherDays) {
+    denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
+    lectionary::set_file(std::filesystem::path(HARNOLY_DATA_DIR) / "lectionary.json");
+    std::vector<Date> christmas_days;
+    for (const Hit& hit : find_passages(parse_reading("이사야 9:2-7"), 2025, 2027)) {
+        if (hit.field == "ot" && date::month_of(hit.date) == 12 && date::day_of(hit.date) == 25)
+            christmas_days.push_back(hit.date);
+    }
+    EXPECT_EQ(christmas_days,
+              (std::vector<Date>{make(2025, 12, 25), make(2026, 12, 25), make(2027, 12, 25)}));
+    std::vector<Date> by_passage, by_reference;
+    for (const Hit& hit : find_passages(parse_reading("요한복음 3:16"), 2026, 2027))
+        by_passage.push_back(hit.date);
+    for (const Hit& hit : find_readings(parse_reference("요 3:16"), 2026, 2027))
+        by_reference.push_back(hit.date);
+    EXPECT_EQ(by_passage, by_reference);
+}
+
 }  // namespace
 }  // namespace harnoly::scripture

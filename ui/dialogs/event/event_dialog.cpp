@@ -18,9 +18,15 @@
 #include "ui/dialogs/event/event_title_section.hpp"
 #include "ui/parts/sheets.hpp"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -89,6 +95,32 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     _error->hide();
     layout->addWidget(_error);
     _add_buttons(layout, editing);
+    _watch_fields();
+}
+
+void EventDialog::_watch_fields() {
+    for (auto* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &EventDialog::_recheck);
+    for (auto* edit : findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, &EventDialog::_recheck);
+    for (auto* edit : findChildren<QDateTimeEdit*>())
+        connect(edit, &QDateTimeEdit::dateTimeChanged, this, &EventDialog::_recheck);
+    for (auto* box : findChildren<QSpinBox*>())
+        connect(box, &QSpinBox::valueChanged, this, &EventDialog::_recheck);
+    for (auto* box : findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &EventDialog::_recheck);
+    for (auto* button : findChildren<QAbstractButton*>()) {
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, &EventDialog::_recheck);
+    }
+}
+
+void EventDialog::_recheck() {
+    if (_error->isHidden())
+        return;
+    const QString problem = _problem();
+    _error->setText(problem);
+    _error->setVisible(!problem.isEmpty());
 }
 
 // Confirm, the default for Enter, and Cancel at the right.

@@ -70,6 +70,10 @@ private:
     void _confirm();
     // Why the fields cannot be stored, in the current language; empty when they can.
     QString _problem() const;
+    // Every field's change checks the shown error again.
+    void _watch_fields();
+    // A shown error goes once the fields are fixed, or names what is still wrong.
+    void _recheck();
 
     void _move_to(Date day);
 

@@ -42,6 +42,8 @@ EventTimeSection::EventTimeSection(QWidget* parent) : EventDialogSection(parent)
     rows()->addLayout(row);
 
     _update_enabled();
+    _last_start = _start->time();
+    connect(_start, &QTimeEdit::timeChanged, this, &EventTimeSection::_keep_duration);
     connect(_all_day, &QCheckBox::toggled, this, &EventTimeSection::_update_enabled);
     connect(_has_end, &QCheckBox::toggled, this, &EventTimeSection::_update_enabled);
 }
@@ -68,6 +70,15 @@ QString EventTimeSection::end_time() const {
 
 bool EventTimeSection::ends_before_start() const {
     return timed() && _has_end->isChecked() && _end->time() < _start->time();
+}
+
+void EventTimeSection::_keep_duration(QTime start) {
+    const int duration = _last_start.secsTo(_end->time());
+    _last_start = start;
+    if (duration < 0)
+        return;  // already wrong: the dialog says so, and the user sets the end
+    const QTime end = start.addSecs(duration);
+    _end->setTime(end < start ? QTime(23, 59) : end);  // past midnight: the day's last minute
 }
 
 void EventTimeSection::_update_enabled() {

@@ -7,6 +7,8 @@
 
 #include "ui/dialogs/event/event_dialog_section.hpp"
 
+#include <QTime>
+
 class QCheckBox;
 class QTimeEdit;
 
@@ -29,11 +31,14 @@ public:
 
 private:
     void _update_enabled();
+    // A start moved moves the end by as much, within the day.
+    void _keep_duration(QTime start);
 
     QCheckBox* _all_day = nullptr;
     QTimeEdit* _start = nullptr;
     QCheckBox* _has_end = nullptr;
     QTimeEdit* _end = nullptr;
+    QTime _last_start;  // the start the end was set against
 };
 
 }  // namespace harnoly::ui
