@@ -44,7 +44,8 @@ DetailPanel::DetailPanel(QWidget* parent)
 }
 
 // One column of the sections' columns; the note's takes the height the
-// others leave.
+// others leave. The sermons preached before come last, below the note, so a
+// laptop's first screen keeps the day's events and the note in view.
 void DetailPanel::_place() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -52,9 +53,9 @@ void DetailPanel::_place() {
     layout->addLayout(_heading->column());
     layout->addLayout(_readings->column());
     layout->addLayout(_sermon->column());
-    layout->addLayout(_history->column());
     layout->addLayout(_events->column());
     layout->addLayout(_note->column(), 1);
+    layout->addLayout(_history->column());
 }
 
 void DetailPanel::_connect() {
