@@ -36,8 +36,8 @@ QString event_line(const database::EventRecord& event) {
 
 QStringList special_lines(const liturgical::LiturgicalDay& day) {
     QStringList lines = lang::observance_texts(day);
-    if (day.special)
-        lines.prepend(lang::name_text(day.special));
+    if (const QString name = lang::day_name(day); !name.isEmpty())
+        lines.prepend(name);
     return lines;
 }
 

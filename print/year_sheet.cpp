@@ -45,12 +45,14 @@ std::array<QString, 5> cells_of(const ChurchYearRow& row, bool use_rcl) {
         name += u"\n✦ "_s + observance;
     QString readings;
     if (use_rcl) {
-        const std::pair<const char*, const QString*> fields[] = {
-            {"ot", &row.ot}, {"psalm", &row.psalm}, {"epistle", &row.epistle}, {"gospel", &row.gospel}};
+        const std::pair<QString, const QString*> fields[] = {{row.first_reading_key, &row.ot},
+                                                             {u"psalm"_s, &row.psalm},
+                                                             {u"epistle"_s, &row.epistle},
+                                                             {u"gospel"_s, &row.gospel}};
         for (const auto& [key, text] : fields) {
             if (!readings.isEmpty())
                 readings += u'\n';
-            readings += lang::t(QString::fromLatin1(key)) + u"  "_s + *text;
+            readings += lang::t(key) + u"  "_s + *text;
         }
     }
     return {date_text(row.date), name, row.colour_name, readings, row.sermon_title};

@@ -85,6 +85,9 @@ const std::map<QString, StringMap> STRINGS{
          {u"about_lectionary"_s, u"성서정과: {path}"_s},
          {u"about_database"_s, u"데이터베이스: {path}"_s},
          {u"about_close"_s, u"닫기"_s},
+         {u"about_rcl"_s,
+          u"성서정과 본문 목록: Revised Common Lectionary, Copyright © 1992 Consultation on Common Texts. "
+          u"프로그램의 GPL 사용 허가는 이 목록에 미치지 않습니다."_s},
          {u"tip_prev_year"_s, u"이전 해 (Ctrl+PgUp)"_s},
          {u"tip_prev_month"_s, u"이전 달 (PgUp)"_s},
          {u"tip_next_month"_s, u"다음 달 (PgDn)"_s},
@@ -251,6 +254,9 @@ const std::map<QString, StringMap> STRINGS{
          {u"about_lectionary"_s, u"Lectionary: {path}"_s},
          {u"about_database"_s, u"Database: {path}"_s},
          {u"about_close"_s, u"Close"_s},
+         {u"about_rcl"_s,
+          u"Table of readings: Revised Common Lectionary, Copyright © 1992 Consultation on Common Texts. "
+          u"The program's GPL licence does not cover it."_s},
          {u"tip_prev_year"_s, u"Previous year (Ctrl+PgUp)"_s},
          {u"tip_prev_month"_s, u"Previous month (PgUp)"_s},
          {u"tip_next_month"_s, u"Next month (PgDn)"_s},

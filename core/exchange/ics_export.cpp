@@ -3,9 +3,9 @@
 
 #include "core/exchange/ics_export.hpp"
 
-#include "core/calendar/bible_books.hpp"
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "core/exchange/ics_events.hpp"
 #include "core/system/system_time_zone.hpp"
 
@@ -48,8 +48,8 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
         const std::optional<std::string>& reading = set->*member;
         if (!reading)
             continue;
-        text += "\n" + std::string(names::label_text(field, lang)) + ": " +
-                (lang == names::Lang::en ? bible::english_book_names(*reading) : *reading);
+        text += "\n" + std::string(names::reading_label(field, *reading, lang)) + ": " +
+                names::reading_text(*reading, lang);
     }
     return text;
 }
@@ -57,7 +57,7 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
 void add_day(icalcomponent* calendar, const liturgical::LiturgicalDay& day, names::Lang lang,
              bool with_readings, icaltimetype stamp) {
     const std::string uid = compact_date(day.date) + "-" + day.lectionary_key() + "@harnoly";
-    const std::string summary = names::name_text(day.special ? day.special : day.readings, lang);
+    const std::string summary = names::day_name(day, lang);
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));

@@ -3,9 +3,9 @@
 
 #include "core/exchange/writings_export.hpp"
 
-#include "core/calendar/bible_books.hpp"
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "core/records/db_access.hpp"
 #include "core/system/file_write.hpp"
 #include "core/system/output_file.hpp"
@@ -77,7 +77,7 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
     const liturgical::LiturgicalDay day =
         liturgical::get_liturgical_day(d, easter::get_year_dates(date::year_of(d)));
     out += "\n## " + date::date_key(d) + " (" + std::string(weekday(d, lang)) + ")";
-    if (const std::string name = names::name_text(day.special, lang); !name.empty())
+    if (const std::string name = names::day_name(day, lang); !name.empty())
         out += " · " + name;
     out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " + names::season_text(day, lang) +
            "\n";
@@ -90,8 +90,8 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
             const std::optional<std::string>& reading = set->*member;
             if (!reading)
                 continue;
-            out += "- " + std::string(names::label_text(field, lang)) + ": " +
-                   (lang == Lang::en ? bible::english_book_names(*reading) : *reading) + "\n";
+            out += "- " + std::string(names::reading_label(field, *reading, lang)) + ": " +
+                   names::reading_text(*reading, lang) + "\n";
         }
     }
     if (!writing.sermon_title.empty() || !writing.sermon_text.empty()) {

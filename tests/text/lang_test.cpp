@@ -205,6 +205,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "about_lectionary",
         "about_database",
         "about_close",
+        "about_rcl",
         "tip_prev_year",
         "tip_prev_month",
         "tip_next_month",
@@ -302,7 +303,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "overview_year",
         "overview_hint",
     };
-    ASSERT_EQ(expected_keys.size(), 161);
+    ASSERT_EQ(expected_keys.size(), 162);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

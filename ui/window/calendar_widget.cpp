@@ -64,13 +64,15 @@ std::vector<DayFill> gather_month(int year, int month) {
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
         fill.liturgical = QColor::fromString(qt_text(day.liturgical_color().hex));
         // Special Sundays kept on a feast show under its name.
+        const QString name = lang::day_name(day);
         QStringList names = lang::observance_texts(day);
-        if (day.special)
-            names.prepend(lang::name_text(day.special));
+        if (!name.isEmpty())
+            names.prepend(name);
         if (!names.isEmpty())
             fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
-        fill.holidays = qt_text(korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n"));
+        fill.holidays = qt_text(
+            korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n", name.toStdString()));
         if (const auto lunar_date = lunar::from_solar(fill.date)) {
             fill.lunar = qt_text(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
         }
