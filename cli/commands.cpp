@@ -213,7 +213,7 @@ void run_day(const Request& request, std::ostream& out) {
     if (!use_rcl)
         return;
     out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n';
-    if (!day.title_repeats_name())
+    if (!day.title_repeats_name)
         out << day.lect_title << '\n';
     const std::pair<QString, const QString*> readings[] = {{day.first_reading_key, &day.ot},
                                                            {QStringLiteral("psalm"), &day.psalm},

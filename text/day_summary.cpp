@@ -37,6 +37,9 @@ void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
     summary.psalm = reading_or_dash(entry->psalm);
     summary.epistle = reading_or_dash(entry->epistle);
     summary.gospel = reading_or_dash(entry->gospel);
+    // A notice (no readings, unavailable) always shows; so do a Proper's title and another day's.
+    const bool named_by_readings = day.special ? day.special == day.readings : day.is_sunday;
+    summary.title_repeats_name = named_by_readings && day.readings.kind != liturgical::NameKind::proper;
     summary.first_reading_key = qt_text(names::first_reading_field(entry->ot.value_or(std::string())));
 }
 

@@ -26,9 +26,9 @@ struct DaySummary {
     // Book names in the language, alternatives joined by "또는" / "or"; "-" where the entry has none.
     QString ot, psalm, epistle, gospel;
     QString first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
-
-    // The readings' title says nothing the day's name has not said.
-    bool title_repeats_name() const { return !special.isEmpty() && lect_title == special; }
+    // The readings' title names what the day's name names already (Christmas
+    // Day's readings, a Sunday's own); a Proper or another day's readings differ.
+    bool title_repeats_name = false;
 };
 
 // Classifies `d` and, when `use_rcl`, looks its readings up. Throws what the

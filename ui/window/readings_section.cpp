@@ -87,7 +87,7 @@ void ReadingsSection::show_day(const DaySummary& summary) {
     year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
     lect_title->setText(summary.lect_title);
     // Christmas Day's readings are titled "Christmas Day": the heading says it already.
-    lect_title->setVisible(!summary.title_repeats_name());
+    lect_title->setVisible(!summary.title_repeats_name);
     _show_readings(summary);
 }
 
