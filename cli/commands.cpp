@@ -20,6 +20,7 @@
 #include "core/records/search.hpp"
 #include "core/records/snippet.hpp"
 #include "core/system/file_write.hpp"
+#include "text/church_name.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
@@ -297,10 +298,13 @@ void run_ics(const Request& request, std::ostream& out) {
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
     if (request.events)
         open_records(request.db_file, "ics");
-    const std::string calendar = ics::calendar(request.from, request.to, language,
-                                               ics::Contents{.church_year = request.church_year,
-                                                             .readings = denom::current().use_rcl,
-                                                             .events = request.events});
+    const std::string calendar =
+        ics::calendar(request.from, request.to, language,
+                      ics::Contents{.church_year = request.church_year,
+                                    .readings = denom::current().use_rcl,
+                                    .events = request.events,
+                                    .time_zone = {},
+                                    .calendar_name = lang::church_name().toStdString()});
     if (request.output) {
         file_write::write_file_atomically(*request.output, calendar);
     } else {

@@ -7,6 +7,7 @@
 #include "palette/theme.hpp"
 #include "print/church_year_rows.hpp"
 #include "print/sheet_page.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 
 #include <QFontMetricsF>
@@ -154,7 +155,7 @@ int paint_year_sheet(QPagedPaintDevice& device, int year, bool with_records) {
     const ChurchYearSpan span = church_year_span(year);
     const std::vector<ChurchYearRow> rows = church_year_rows(span, with_records);
     const bool use_rcl = denom::current().use_rcl;
-    const QString title = lang::app_title().trimmed() + u"  ·  "_s +
+    const QString title = lang::sheet_heading() + u"  ·  "_s +
                           lang::t(QStringLiteral("sheet_church_year"),
                                   {{QStringLiteral("from"), year - 1}, {QStringLiteral("to"), year}}) +
                           u"  ·  "_s +

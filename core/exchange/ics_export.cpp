@@ -84,6 +84,11 @@ std::string calendar(Date from, Date to, names::Lang lang, const Contents& conte
                                                icalproperty_new_calscale("GREGORIAN"), nullptr),
                            &icalcomponent_free);
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    if (!contents.calendar_name.empty()) {
+        icalproperty* name = icalproperty_new_x(contents.calendar_name.c_str());
+        icalproperty_set_x_name(name, "X-WR-CALNAME");
+        icalcomponent_add_property(vcalendar.get(), name);
+    }
     if (contents.church_year) {
         easter::YearDates dates = easter::get_year_dates(date::year_of(from));
         for (Date d = from; d <= to; d = date::add_days(d, 1)) {

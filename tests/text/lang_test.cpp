@@ -302,8 +302,29 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "done_restore",
         "overview_year",
         "overview_hint",
+        "act_settings",
+        "settings_title",
+        "settings_church",
+        "settings_denom",
+        "settings_choose_denom",
+        "settings_sundays",
+        "settings_col_key",
+        "settings_col_name_ko",
+        "settings_col_name_en",
+        "settings_col_month",
+        "settings_col_nth",
+        "settings_col_type",
+        "settings_col_colour",
+        "settings_add",
+        "settings_remove",
+        "settings_lectionary",
+        "settings_choose_lectionary",
+        "settings_colour",
+        "settings_json_filter",
+        "settings_refused",
+        "settings_ok",
     };
-    ASSERT_EQ(expected_keys.size(), 162);
+    ASSERT_EQ(expected_keys.size(), 183);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -11,6 +11,7 @@
 #include "text/lang.hpp"
 #include "text/readings_availability.hpp"
 #include "ui/parts/error_report.hpp"
+#include "ui/parts/preferences.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -77,6 +78,17 @@ bool load_configuration(std::ostream& err) {
     } catch (const std::exception& e) {
         report(FailedAction::start, cause_naming({}, e), folder_advice(), err);
         return false;
+    }
+    // The files chosen in the settings; the installed ones when none is, or when a chosen one fails.
+    if (const auto lectionary_file = preferences::lectionary_file())
+        lectionary::set_file(*lectionary_file);
+    if (const auto chosen = preferences::denom_file()) {
+        try {
+            denom::load(*chosen);
+            return true;
+        } catch (const std::exception& e) {
+            err << "harnoly: " << e.what() << "; the installed denomination file is used\n";
+        }
     }
     try {
         denom::load();

@@ -12,6 +12,7 @@
 #include "core/system/file_write.hpp"
 #include "core/system/output_file.hpp"
 #include "print/church_year_rows.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
 #include "ui/dialogs/notes_export_dialog.hpp"
@@ -118,10 +119,13 @@ void FileMenu::export_calendar() {
                           lang::t(u"ics_filter"_s), u"ics"_s);
         if (name.isEmpty())
             return;
-        const std::string calendar = ics::calendar(dialog.from(), dialog.to(), dialog.language(),
-                                                   ics::Contents{.church_year = dialog.church_year(),
-                                                                 .readings = denom::current().use_rcl,
-                                                                 .events = dialog.events()});
+        const std::string calendar =
+            ics::calendar(dialog.from(), dialog.to(), dialog.language(),
+                          ics::Contents{.church_year = dialog.church_year(),
+                                        .readings = denom::current().use_rcl,
+                                        .events = dialog.events(),
+                                        .time_zone = {},
+                                        .calendar_name = lang::church_name().toStdString()});
         file_write::write_file_atomically(to_path(name), calendar);
         _window.tell(lang::t(u"done_ics"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}));
     });

@@ -8,12 +8,14 @@
 #include "core/records/backup.hpp"
 #include "core/records/database.hpp"
 #include "print/church_year_rows.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
 #include "text/today.hpp"
 #include "ui/dialogs/church_year_view.hpp"
 #include "ui/dialogs/search_dialog.hpp"
+#include "ui/dialogs/settings_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/preferences.hpp"
@@ -73,7 +75,7 @@ QString theme_btn_text() {
 MainWindow::MainWindow() {
     preferences::apply_switches();
     use_qt_translations(lang::current());
-    setWindowTitle(lang::app_title());
+    setWindowTitle(lang::window_title());
     _current_date = today();
     _build_ui();
     if (!restoreGeometry(preferences::window_geometry()))
@@ -162,6 +164,11 @@ void MainWindow::_build_menus() {
     find_action->setShortcut(QKeySequence::Find);
     overview_action = view_menu->addAction(lang::t(QStringLiteral("act_overview")));
     overview_action->setObjectName(QStringLiteral("overview_action"));
+    view_menu->addSeparator();
+    settings_action = view_menu->addAction(lang::t(QStringLiteral("act_settings")));
+    settings_action->setObjectName(QStringLiteral("settings_action"));
+    settings_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings_action->setMenuRole(QAction::PreferencesRole);
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 }
@@ -217,6 +224,7 @@ void MainWindow::_connect() {
     });
     connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
     connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
+    connect(settings_action, &QAction::triggered, this, &MainWindow::open_settings);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -264,7 +272,7 @@ void MainWindow::_toggle_lang() {
 
 void MainWindow::_relabel() {
     use_qt_translations(lang::current());
-    setWindowTitle(lang::app_title());
+    setWindowTitle(lang::window_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
     theme_btn->setText(theme_btn_text());
@@ -272,6 +280,7 @@ void MainWindow::_relabel() {
     lunar_action->setText(lang::t(QStringLiteral("show_lunar")));
     find_action->setText(lang::t(QStringLiteral("search_title")));
     overview_action->setText(lang::t(QStringLiteral("act_overview")));
+    settings_action->setText(lang::t(QStringLiteral("act_settings")));
     file_menu->relabel();
     // Made again in the new language when next opened.
     delete std::exchange(search_dialog, nullptr);
@@ -332,6 +341,18 @@ void MainWindow::open_church_year() {
     church_year_view->show();
     church_year_view->raise();
     church_year_view->activateWindow();
+}
+
+void MainWindow::open_settings() {
+    SettingsDialog dialog(lunar_action->isChecked(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    lunar_action->setChecked(dialog.lunar_shown());
+    // Names, special Sundays and readings may all have changed.
+    _relabel();
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
+    if (church_year_view != nullptr)
+        church_year_view->show_rows();
 }
 
 void MainWindow::_go_to(Date d) {

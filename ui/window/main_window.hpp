@@ -45,6 +45,8 @@ public:
     // The church-year overview on the year of the current date, made on
     // first use and kept.
     void open_church_year();
+    // Preferences (Ctrl+,), modal; once applied, everything shows the new settings.
+    void open_settings();
     // Shows the records again in the grid, the panel and the open finders,
     // after the records file was replaced. Throws on failure.
     void reload_records();
@@ -91,6 +93,7 @@ private:
     QAction* lunar_action = nullptr;
     QAction* find_action = nullptr;
     QAction* overview_action = nullptr;
+    QAction* settings_action = nullptr;
     SearchDialog* search_dialog = nullptr;
     ChurchYearView* church_year_view = nullptr;
     FileMenu* file_menu = nullptr;
