@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -253,6 +254,35 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty()) << joined;
     }
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// --lectionary reads another table through the same loader: its readings are
+// shown, and a file the loader refuses fails the command with its reason.
+TEST(CliLectionary, ReadsTheChosenTableOrSaysWhyNot) {
+    const std::filesystem::path before = lectionary::file();
+    const test_support::TempDir dir;
+    const std::filesystem::path table = dir.path() / "licensed.json";
+    write_text(table, R"({"B": {"christmas": {"title": "성탄절", "ot": "미가 5:2-5a", "psalm": "시편 98",
+                              "epistle": "히브리서 1:1-4", "gospel": "요한복음 1:1-14"}}})");
+    const Result good = run_cli({"--lectionary", table.string(), "day", "2026-12-25"});
+    EXPECT_EQ(good.status, kExitOk) << good.err;
+    EXPECT_NE(good.out.find("구약\t미가 5:2-5a\n"), std::string::npos) << good.out;
+
+    const std::filesystem::path broken = dir.path() / "broken.json";
+    write_text(broken, R"({"B": {"christmas": {"ot": 7}}})");
+    const Result bad = run_cli({"--lectionary", broken.string(), "keydates", "2026"});
+    EXPECT_EQ(bad.status, kExitData);
+    EXPECT_NE(bad.err.find("--lectionary: "), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find(broken.string()), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.out.empty());
+
+    const Result empty = run_cli({"--lectionary", "", "keydates", "2026"});
+    EXPECT_EQ(empty.status, kExitUsage);
+    lectionary::set_file(before);
 }
 
 // A stream whose every write fails, like standard output on a full disk.
