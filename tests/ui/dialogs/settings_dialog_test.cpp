@@ -197,6 +197,19 @@ TEST_F(SettingsDialogTest, TheLectionaryFileIsCheckedByItsLoader) {
     EXPECT_EQ(preferences::lectionary_file(), sound);
 }
 
+// A stored name is one line of at most kChurchNameMax code points, whatever was typed or stored.
+TEST_F(SettingsDialogTest, TheChurchsNameIsOneBoundedLine) {
+    lang::store_church_name(u"새빛\t교회\x01\u2028청년부"_s);
+    EXPECT_EQ(lang::church_name(), u"새빛 교회 청년부"_s);
+    lang::store_church_name(u"😀"_s.repeated(70));
+    EXPECT_EQ(lang::church_name(), u"😀"_s.repeated(lang::kChurchNameMax));
+    EXPECT_EQ(lang::sheet_heading(), lang::church_name());
+    lang::store_church_name(u"   "_s);
+    EXPECT_TRUE(lang::church_name().isEmpty());
+    EXPECT_EQ(lang::sheet_heading(), lang::app_title().trimmed());
+    EXPECT_EQ(lang::window_title(), lang::app_title());
+}
+
 // A denomination file the loader refuses is not taken; one it reads shows its Sundays.
 TEST_F(SettingsDialogTest, AChosenDenominationFileIsReadBeforeItIsTaken) {
     const std::filesystem::path broken = _dir.path() / "denom_broken.json";
