@@ -38,10 +38,11 @@ Commands:
                          with its lunar date and public holidays.
   show FROM [TO] [--lang ko|en]
                          One tab-separated line per date as the day panel shows it:
-                         date, season, colour name, special name and the special
-                         Sundays kept on that day, joined by " · " (empty when none),
-                         year letter, lectionary key, lectionary title and the
-                         readings ot, psalm, epistle, gospel ("-" when missing),
+                         date, season, colour name, the day's name (every Sunday
+                         has one) and the special Sundays kept on that day, joined
+                         by " · " (empty when none), year letter, lectionary key,
+                         lectionary title and the readings ot, psalm, epistle,
+                         gospel ("-" when missing; alternatives joined by 또는/or),
                          the lunar date and the public holidays (empty when none).
   scripture REF [--from YEAR] [--to YEAR] [--lang ko|en]
                          The Sundays and feasts whose readings hold REF, a book in

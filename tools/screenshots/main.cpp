@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Renders the real main window offscreen in Korean and English, light and
-// dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots OUTPUT_DIR
+// dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
+// OUTPUT_DIR
 #include "core/calendar/denom.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
