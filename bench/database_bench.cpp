@@ -51,6 +51,21 @@ void BM_GetEventsForMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_GetEventsForMonth)->Unit(benchmark::kMillisecond);
 
+// What the grid reads instead: each day's count and first two lines.
+void BM_GetDayEventsForMonth(benchmark::State& state) {
+    use_large_database();
+    look_at_seen_months();
+    int month_index = 0;
+    for (auto _ : state) {
+        const int year = seen_year(month_index), month = seen_month(month_index);
+        benchmark::DoNotOptimize(
+            database::get_day_events(harnoly::date::make(year, static_cast<unsigned>(month), 1),
+                                     harnoly::date::last_day_of_month(year, month), 2));
+        month_index = (month_index + 1) % kSeenMonths;
+    }
+}
+BENCHMARK(BM_GetDayEventsForMonth)->Unit(benchmark::kMillisecond);
+
 // The first look at a month: no series has its dates worked out yet.
 void BM_GetEventsForMonthFirstLook(benchmark::State& state) {
     use_large_database();

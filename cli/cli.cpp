@@ -274,6 +274,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .output = options.output});
         if (options.db_file)
             request.db_file = *options.db_file;
+        request.warnings = &err;
         load_data_files(options);
         command.run(request, out);
         return kExitOk;

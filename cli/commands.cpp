@@ -3,6 +3,7 @@
 
 #include "cli/commands.hpp"
 
+#include "cli/day_lines.hpp"
 #include "cli/pdf_command.hpp"
 
 #include "core/calendar/day_names.hpp"
@@ -105,18 +106,6 @@ Request parse_range(const std::vector<std::string>& operands, std::string_view c
     return request;
 }
 
-// Calls `each` for every date of the range with the key-date table of its year,
-// building one table per year.
-template <class Each>
-void for_each_day(Date from, Date to, Each each) {
-    easter::YearDates year_dates = easter::get_year_dates(date::year_of(from));
-    for (Date d = from; d <= to; d = date::add_days(d, 1)) {
-        if (date::year_of(d) != year_dates.year)
-            year_dates = easter::get_year_dates(date::year_of(d));
-        each(d, year_dates);
-    }
-}
-
 Request parse_one_year(const std::vector<std::string>& operands, std::string_view command) {
     expect_count(operands, 1, 1, command, "YEAR");
     Request request;
@@ -166,18 +155,7 @@ Request parse_days(const std::vector<std::string>& operands, const Flags&) {
     return parse_range(operands, "days", false);
 }
 
-void run_days(const Request& request, std::ostream& out) {
-    using names::Lang;
-    for_each_day(request.from, request.to, [&](Date d, const easter::YearDates& year_dates) {
-        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, year_dates);
-        const liturgical::LiturgicalColor& color = day.liturgical_color();
-        out << date::date_key(d) << '\t' << liturgical::season_key(day.season) << '\t'
-            << names::season_text(day, Lang::ko) << '\t' << day.week << '\t' << color.key << '\t' << color.hex
-            << '\t' << color.name << '\t' << names::name_text(day.special, Lang::ko) << '\t'
-            << day.lectionary_key() << '\t' << day.year_letter << '\t' << (day.is_sunday ? "true" : "false")
-            << '\n';
-    });
-}
+void run_days(const Request& request, std::ostream& out) { write_days_lines(request.from, request.to, out); }
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
@@ -232,18 +210,7 @@ Request parse_show(const std::vector<std::string>& operands, const Flags& flags)
 
 void run_show(const Request& request, std::ostream& out) {
     use_language(request.lang);
-    const bool use_rcl = denom::current().use_rcl;
-    for (Date d = request.from; d <= request.to; d = date::add_days(d, 1)) {
-        const ui::DaySummary day = ui::summarize_day(d, use_rcl);
-        QStringList names = day.observances;
-        if (!day.special.isEmpty())
-            names.prepend(day.special);
-        out << date::date_key(d) << '\t' << day.season << '\t' << day.color_name << '\t' << names.join(u" · ")
-            << '\t' << day.year_letter << '\t' << day.lectionary_key << '\t' << day.lect_title << '\t'
-            << day.ot << '\t' << day.psalm << '\t' << day.epistle << '\t' << day.gospel << '\t'
-            << korean_day::lunar_text_of(d, request.lang == "en") << '\t'
-            << korean_day::holiday_names_of(d, request.lang == "en") << '\n';
-    }
+    write_show_lines(request.from, request.to, denom::current().use_rcl, out);
 }
 
 Request parse_scripture(const std::vector<std::string>& operands, const Flags& flags) {
@@ -371,11 +338,12 @@ std::string one_line(std::string text) {
 
 void run_events(const Request& request, std::ostream& out) {
     open_records(request.db_file, "events");
-    for (const database::EventRecord& event : database::get_events_between(request.from, request.to)) {
+    database::for_each_event_between(request.from, request.to, [&out](const database::EventRecord& event) {
         out << event.date_key << '\t' << event.start_time << '\t' << event.end_time << '\t'
             << one_line(event.title) << '\t' << one_line(event.place) << '\t' << one_line(event.color) << '\t'
             << (event.series_id != 0 ? std::to_string(event.series_id) : std::string()) << '\n';
-    }
+        return static_cast<bool>(out);  // nothing more would be seen
+    });
 }
 
 Request parse_search(const std::vector<std::string>& operands, const Flags&) {
@@ -388,9 +356,18 @@ Request parse_search(const std::vector<std::string>& operands, const Flags&) {
 // One line per hit: date, kind, the snippet with the match between « and ».
 void run_search(const Request& request, std::ostream& out) {
     open_records(request.db_file, "search");
-    for (const search::Hit& hit : search::find(request.text)) {
+    // One row past the limit tells whether there are more.
+    std::vector<search::Hit> hits = search::find(request.text, search::kDefaultLimit + 1);
+    const bool cut = hits.size() > search::kDefaultLimit;
+    if (cut)
+        hits.resize(search::kDefaultLimit);
+    for (const search::Hit& hit : hits) {
         const std::string marked = snippet::marked(hit.snippet, hit.match_start, hit.match_length, "«", "»");
         out << hit.date_key << '\t' << search::kind_key(hit.kind) << '\t' << marked << '\n';
+    }
+    if (cut && request.warnings != nullptr) {
+        *request.warnings << "harnoly-cli: search: more than " << search::kDefaultLimit
+                          << " found; only the first " << search::kDefaultLimit << " are shown\n";
     }
 }
 
@@ -442,14 +419,23 @@ Request parse_export_notes(const std::vector<std::string>& operands, const Flags
     return request;
 }
 
-// One line per file written.
+// One line per file written; the keys left out on standard error.
 void run_export_notes(const Request& request, std::ostream& out) {
     open_records(request.db_file, "export-notes");
     const names::Lang language = request.lang == "en" ? names::Lang::en : names::Lang::ko;
-    for (const std::filesystem::path& file : writings_export::export_months(
-             request.from, request.to, *request.output, language, denom::current().use_rcl)) {
+    const writings_export::Exported exported = writings_export::export_months(
+        request.from, request.to, *request.output, language, denom::current().use_rcl);
+    for (const std::filesystem::path& file : exported.files)
         out << file.string() << '\n';
-    }
+    if (exported.skipped == 0 || request.warnings == nullptr)
+        return;
+    *request.warnings << "harnoly-cli: export-notes: " << exported.skipped
+                      << " stored text(s) under a key that is no date were not exported:";
+    for (const std::string& key : exported.skipped_keys)
+        *request.warnings << " '" << key << "'";
+    if (exported.skipped > exported.skipped_keys.size())
+        *request.warnings << " …";
+    *request.warnings << '\n';
 }
 
 const std::array<Command, 14> kCommands{{

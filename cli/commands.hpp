@@ -47,6 +47,8 @@ struct Request {
     bool events = false;
     // The records file named by --db; the program's own when absent.
     std::optional<std::filesystem::path> db_file;
+    // Where a command says what it left out (standard error); none in tests of one command.
+    std::ostream* warnings = nullptr;
 };
 
 struct Command {

@@ -218,7 +218,8 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
 
     const double grid_top = header + heading;
     const double row = (page.height() - grid_top - legend) / weeks;
-    easter::YearDates dates = easter::get_year_dates(date::year_of(grid_start));
+    // From the month itself: the grid of January 1 begins in year 0, which has no dates.
+    easter::YearDates dates = easter::get_year_dates(date::year_of(first));
     const auto year_holidays = holidays::of_year(year);
     for (int i = 0; i < weeks * 7; ++i) {
         const Date d = date::add_days(grid_start, i);

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config help2man
   qt6-base-dev libgl-dev
-  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev
+  nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core

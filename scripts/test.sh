@@ -6,7 +6,7 @@
 # UndefinedBehaviorSanitizer, then runs the whole test suite.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh" poppler-utils dpkg-dev appstream desktop-file-utils lintian man-db clang-format
+"$root/scripts/deps.sh" poppler-utils dpkg-dev appstream desktop-file-utils lintian man-db clang-format radicale
 
 build="${HARNOLY_TEST_BUILD_DIR:-$root/build/test}"
 cmake -S "$root" -B "$build" -G Ninja \

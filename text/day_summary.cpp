@@ -46,11 +46,14 @@ void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
 }  // namespace
 
 DaySummary summarize_day(Date d, bool use_rcl) {
-    const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d);
-
-    DaySummary summary;
+    DaySummary summary = summarize_day(liturgical::get_liturgical_day(d), use_rcl);
     summary.heading = lang::fmt_date(date::year_of(d), date::month_of(d), date::day_of(d),
                                      date::sunday_first_index(d), d == today());
+    return summary;
+}
+
+DaySummary summarize_day(const liturgical::LiturgicalDay& day, bool use_rcl) {
+    DaySummary summary;
     summary.season = lang::season_text(day);
     summary.color_hex = qt_text(day.liturgical_color().hex);
     summary.color_name = lang::color_text(day.liturgical_color());

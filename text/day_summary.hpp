@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
+#include "core/calendar/liturgical.hpp"
 
 #include <QString>
 #include <QStringList>
@@ -35,5 +36,9 @@ struct DaySummary {
 // engine or the lectionary throws (an unreadable lectionary file, for one);
 // while the readings are marked unavailable the lectionary is not read.
 DaySummary summarize_day(Date d, bool use_rcl);
+
+// The same for a day already classified, without the heading (which alone
+// depends on the date itself).
+DaySummary summarize_day(const liturgical::LiturgicalDay& day, bool use_rcl);
 
 }  // namespace harnoly::ui

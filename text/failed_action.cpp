@@ -59,9 +59,13 @@ constexpr FailureText kFailureTexts[] = {
     {FailedAction::read_readings,
      u"Could not read the lectionary: the readings are unavailable. Notes, sermons and events work as usual.",
      u"성서정과 파일을 읽지 못해 본문을 표시할 수 없습니다. 메모, 설교, 일정은 그대로 쓸 수 있습니다."},
+    {FailedAction::offer_drafts,
+     u"Could not offer back the text kept when Harnoly last ended without saving it. The drafts file is "
+     u"left as it is.",
+     u"지난번 종료 때 저장하지 못해 보관한 글을 되돌려 드리지 못했습니다. 보관 파일은 그대로 둡니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::read_readings));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::offer_drafts));
 
 }  // namespace
 

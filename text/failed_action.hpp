@@ -31,6 +31,7 @@ enum class FailedAction {
     show_church_year,  // the overview's rows
     start,             // opening the records or reading the configuration at start
     read_readings,     // reading the lectionary at start; the program goes on without it
+    offer_drafts,      // offering back at start the text a quit could not save
 };
 
 QString failed_action_text(FailedAction action);

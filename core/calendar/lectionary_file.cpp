@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace harnoly::lectionary {
@@ -46,8 +47,7 @@ struct EntryFault {
 };
 
 // Faults are held until the whole file has parsed: a syntax error anywhere
-// is reported before them, and a repeated member's last value replaces its
-// earlier faults, as with a document read in full.
+// is reported before them.
 struct YearFaults {
     Fault year = nullptr;
     std::unordered_map<std::string, EntryFault> entries;
@@ -103,6 +103,9 @@ private:
     void start_year(const std::string& letter);
     void start_entry();
     void end_entry();
+    void note_member(const std::string& name);
+    // Keeps the first repeated key found, as "/A/advent_1" with its key.
+    void note_repeated(std::string where, std::string_view key);
 
     bool top_is_object_ = false;
     Fault top_type_ = nullptr;
@@ -117,6 +120,10 @@ private:
     ReadingSet* entry_ = nullptr;  // the last of the year's entries, being read
     std::array<Fault, kMembers.size()> member_faults_{};
     std::size_t member_ = kOtherMember;
+    // The entry's members so far: the known ones by place, others by name.
+    std::array<bool, kMembers.size()> member_seen_{};
+    std::unordered_set<std::string> other_members_;
+    std::optional<std::pair<std::string, std::string>> repeated_;
     // Containers open inside one whose contents do not matter.
     std::size_t skipped_ = 0;
 };
@@ -165,8 +172,25 @@ void YearsReader::on_key(string_t& name) {
             entry_key_ = std::move(name);
             break;
         default:
-            member_ = member_index(name);
+            note_member(name);
     }
+}
+
+void YearsReader::note_member(const std::string& name) {
+    member_ = member_index(name);
+    bool seen = false;
+    if (member_ != kOtherMember) {
+        seen = std::exchange(member_seen_[member_], true);
+    } else {
+        seen = !other_members_.insert(name).second;
+    }
+    if (seen)
+        note_repeated(pointer_path(years_[year_].letter, entry_key_, name), name);
+}
+
+void YearsReader::note_repeated(std::string where, std::string_view key) {
+    if (!repeated_)
+        repeated_.emplace(std::move(where), std::string(key));
 }
 
 void YearsReader::on_end_object() {
@@ -210,6 +234,7 @@ void YearsReader::start_year(const std::string& letter) {
         faults_.emplace_back();
         key_hashes_.emplace_back();
     } else {
+        note_repeated(pointer_path(letter), letter);
         years_[year_].entries.clear();
         faults_[year_] = {};
         key_hashes_[year_].clear();
@@ -223,6 +248,8 @@ void YearsReader::start_entry() {
     key_hashes_[year_].push_back(KeyIndex::hash(entry_key_));
     entry_ = &entry.readings;
     member_faults_ = {};
+    member_seen_ = {};
+    other_members_.clear();
 }
 
 void YearsReader::end_entry() {
@@ -239,6 +266,13 @@ std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
         throw wrong_type(file, "top level", "a JSON object", top_type_);
     if (years_.empty())
         throw std::runtime_error(file.string() + ": top level: no years; expected members like \"A\"");
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+        Year& year = years_[i];
+        if (const auto at = year.index.build(key_hashes_[i], keys_of(year.entries)))
+            note_repeated(pointer_path(year.letter, year.entries[*at].key), year.entries[*at].key);
+    }
+    if (repeated_)
+        json_file::fail_repeated_key(file, repeated_->first, repeated_->second);
     for (std::size_t i = 0; i < years_.size(); ++i) {
         const std::string& letter = years_[i].letter;
         const YearFaults& faults = faults_[i];
@@ -257,8 +291,6 @@ std::vector<Year> YearsReader::take(const std::filesystem::path& file) {
                                  fault.members[m]);
         }
     }
-    for (std::size_t i = 0; i < years_.size(); ++i)
-        years_[i].index.build(key_hashes_[i], keys_of(years_[i].entries));
     return std::move(years_);
 }
 

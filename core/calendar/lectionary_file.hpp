@@ -19,8 +19,7 @@
 
 namespace harnoly::lectionary {
 
-// An entry with the key it is under; of a repeated key, only the last one in
-// the file is indexed.
+// An entry with the key it is under.
 struct Entry {
     std::string key;
     ReadingSet readings;
@@ -45,14 +44,16 @@ struct Year {
     const ReadingSet* find(std::string_view key) const;
 };
 
-// The years of `file` in the order they first appear; a repeated member, at
-// any level, takes its last value. Members of an entry other than the title
-// and the four readings are ignored. Throws std::runtime_error naming the
-// file when it cannot be read (see json_file::read), its top level is not
-// an object with at least one year, or a year, entry or member has the wrong
-// JSON type (naming it like "/A/advent_1/title"). A file with several such
-// faults names the first year in file order, in it the first entry by key,
-// in it the first member of title, ot, psalm, epistle, gospel.
+// The years of `file` in the order they first appear. Members of an entry
+// other than the title and the four readings are ignored (what they hold is
+// not read). Throws std::runtime_error naming the file when it cannot be
+// read (see json_file::read), a year, entry or member of an entry appears
+// twice in its object (naming the key, like "/A/advent_1: repeated key
+// \"advent_1\""; named before a wrong type), its top level is not an object with at
+// least one year, or a year, entry or member has the wrong JSON type (naming
+// it like "/A/advent_1/title"). A file with several wrong types names the
+// first year in file order, in it the first entry by key, in it the first
+// member of title, ot, psalm, epistle, gospel.
 std::vector<Year> read_years(const std::filesystem::path& file);
 
 }  // namespace harnoly::lectionary

@@ -6,6 +6,8 @@
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
 #include "core/calendar/reading_text.hpp"
+#include "core/exchange/markdown_text.hpp"
+#include "core/records/control_escape.hpp"
 #include "core/records/db_access.hpp"
 #include "core/system/file_write.hpp"
 #include "core/system/output_file.hpp"
@@ -66,10 +68,10 @@ std::string_view weekday(Date d, Lang lang) {
     return (lang == Lang::en ? kEn : kKo)[date::weekday_index(d)];
 }
 
-// Stored text as it is, ended by a line break so the next heading starts a line.
+// Stored text, ended by a line break so the next heading starts a line.
 void append_text(std::string& out, const std::string& text) {
-    out += text;
-    if (!text.empty() && text.back() != '\n')
+    out += markdown::block(text);
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
         out += '\n';
 }
 
@@ -77,12 +79,13 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
     const liturgical::LiturgicalDay day =
         liturgical::get_liturgical_day(d, easter::get_year_dates(date::year_of(d)));
     out += "\n## " + date::date_key(d) + " (" + std::string(weekday(d, lang)) + ")";
+    // Names come from the data files: one line each, as the headings' own text.
     if (const std::string name = names::day_name(day, lang); !name.empty())
-        out += " · " + name;
-    out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " + names::season_text(day, lang) +
-           "\n";
+        out += " · " + markdown::heading_part(name);
+    out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " +
+           markdown::heading_part(names::season_text(day, lang)) + "\n";
     for (const std::string& observance : names::observance_texts(day, lang))
-        out += "- ✦ " + observance + "\n";
+        out += "- ✦ " + markdown::heading_part(observance) + "\n";
     const lectionary::ReadingSet* set =
         with_readings ? lectionary::get_readings(day.lectionary_key(), day.lectionary_year()) : nullptr;
     if (set) {
@@ -91,13 +94,13 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
             if (!reading)
                 continue;
             out += "- " + std::string(names::reading_label(field, *reading, lang)) + ": " +
-                   names::reading_text(*reading, lang) + "\n";
+                   markdown::heading_part(names::reading_text(*reading, lang)) + "\n";
         }
     }
     if (!writing.sermon_title.empty() || !writing.sermon_text.empty()) {
         out += "\n### " + std::string(label("sermon", lang));
         if (!writing.sermon_title.empty())
-            out += ": " + writing.sermon_title;
+            out += ": " + markdown::heading_part(writing.sermon_title);
         out += "\n\n";
         append_text(out, writing.sermon_text);
     }
@@ -114,7 +117,7 @@ fs::path month_file(const fs::path& dir, std::string_view key) {
 
 }  // namespace
 
-std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lang lang, bool with_readings) {
+Exported export_months(Date from, Date to, const fs::path& dir, Lang lang, bool with_readings) {
     const std::map<std::string, DayWriting> days = load_writings(from, to);
     std::error_code ec;
     if (!days.empty())
@@ -129,7 +132,8 @@ std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lan
     }
 
     // Date keys sort by month, so each month's days come together.
-    std::vector<fs::path> written;
+    Exported exported;
+    std::vector<fs::path>& written = exported.files;
     std::string month;
     std::string text;
     const auto flush = [&] {
@@ -141,8 +145,11 @@ std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lan
     };
     for (const auto& [key, writing] : days) {
         const std::optional<Date> d = date::parse_date_key(key);
-        if (!d)
+        if (!d) {
+            if (++exported.skipped <= kMaxListedSkips)
+                exported.skipped_keys.push_back(escape_controls(key));
             continue;
+        }
         if (key.substr(0, 7) != month) {
             flush();
             month = key.substr(0, 7);
@@ -151,7 +158,7 @@ std::vector<fs::path> export_months(Date from, Date to, const fs::path& dir, Lan
         append_day(text, *d, writing, lang, with_readings);
     }
     flush();
-    return written;
+    return exported;
 }
 
 }  // namespace harnoly::writings_export

@@ -17,9 +17,13 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace harnoly::json_file {
 
@@ -116,10 +120,15 @@ void fail_if_nul(const std::filesystem::path& path, std::string_view bytes, std:
 
 // Builds the document with the library's own builder. (The library's
 // callback parser rescans a container at the end of each member, which is
-// quadratic in big objects and arrays.)
+// quadratic in big objects and arrays.) The builder would let a repeated key
+// replace the first silently, so the keys of each open object are kept.
 class DomBuilder final : public TrackingSax {
 public:
     explicit DomBuilder(json& root) : dom_(root) {}
+
+    // The first repeated key, with its member path; held until the parse
+    // ends so a syntax error anywhere is named first.
+    const std::optional<std::pair<std::string, std::string>>& repeated() const { return repeated_; }
 
 private:
     void on_null() override { dom_.null(); }
@@ -131,13 +140,25 @@ private:
     }
     void on_string(string_t& value) override { dom_.string(value); }
     void on_binary(binary_t& value) override { dom_.binary(value); }
-    void on_start_object(std::size_t size) override { dom_.start_object(size); }
-    void on_key(string_t& name) override { dom_.key(name); }
-    void on_end_object() override { dom_.end_object(); }
+    void on_start_object(std::size_t size) override {
+        keys_.emplace_back();
+        dom_.start_object(size);
+    }
+    void on_key(string_t& name) override {
+        if (!keys_.back().insert(name).second && !repeated_)
+            repeated_.emplace(member_path(), name);
+        dom_.key(name);
+    }
+    void on_end_object() override {
+        keys_.pop_back();
+        dom_.end_object();
+    }
     void on_start_array(std::size_t size) override { dom_.start_array(size); }
     void on_end_array() override { dom_.end_array(); }
 
     nlohmann::detail::json_sax_dom_parser<json> dom_;
+    std::vector<std::unordered_set<std::string>> keys_;  // one for each open object
+    std::optional<std::pair<std::string, std::string>> repeated_;
 };
 
 // The library's message without its "[json.exception...] " tag, cut to a
@@ -195,7 +216,14 @@ json read(const std::filesystem::path& file) {
     json root;
     DomBuilder builder(root);
     parse(file, builder);
+    if (const auto& repeated = builder.repeated())
+        fail_repeated_key(file, repeated->first, repeated->second);
     return root;
+}
+
+void fail_repeated_key(const std::filesystem::path& file, std::string_view where, std::string_view key) {
+    fail(file, std::string(where) + ": repeated key \"" + std::string(key) +
+                   "\"; each key may appear only once in its object");
 }
 
 }  // namespace harnoly::json_file

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 namespace harnoly::json_file {
 
@@ -25,8 +26,14 @@ inline constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
 // kMaxBytes, starts with a byte-order mark, is not valid UTF-8 (giving the
 // byte offset), holds a NUL byte outside an escape (giving its offset) or is
 // not valid JSON (giving the member path where the parser stopped, e.g.
-// "special_sundays[2].month").
+// "special_sundays[2].month"), or repeats a key in an object (see below).
 nlohmann::json read(const std::filesystem::path& file);
+
+// Throws std::runtime_error "<file>: <where>: repeated key "<key>"; ...": a
+// key given twice in one object is refused rather than letting the last one
+// win, which would hide the first silently.
+[[noreturn]] void fail_repeated_key(const std::filesystem::path& file, std::string_view where,
+                                    std::string_view key);
 
 // Checks `file` like `read` and feeds it to `handler` instead of building a
 // document. An exception the handler throws passes through unchanged.

@@ -25,15 +25,21 @@ public:
     static std::size_t hash(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
 
     // Indexes positions 0 .. hashes.size() - 1, where hashes[i] is the hash of
-    // key_at(i); of equal keys, the last position is kept.
+    // key_at(i); of equal keys, the last position is kept. Returns the first
+    // position whose key an earlier one already has, or none: the caller
+    // learns of a repeated key without a second pass.
     template <class KeyAt>
-    void build(const std::vector<std::size_t>& hashes, KeyAt key_at) {
+    std::optional<std::uint32_t> build(const std::vector<std::size_t>& hashes, KeyAt key_at) {
         slots_.assign(std::bit_ceil(2 * hashes.size() + 1), Slot{});
+        std::optional<std::uint32_t> repeated;
         for (std::uint32_t i = 0; i < hashes.size(); ++i) {
             Slot& slot =
                 slot_of(slots_, hashes[i], [&](std::uint32_t at) { return key_at(at) == key_at(i); });
+            if (slot.position != kEmpty && !repeated)
+                repeated = i;
             slot = {i, static_cast<std::uint32_t>(hashes[i])};
         }
+        return repeated;
     }
 
     // The position of `key`, or none.

@@ -8,6 +8,7 @@
 #include "core/records/recurrence.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 #include <numeric>
@@ -337,6 +338,18 @@ std::vector<EventRecord> get_events_between(Date from, Date to) {
     return query("get_events_between", date::date_key(from) + " " + date::date_key(to), from, to);
 }
 
+void for_each_event_between(Date from, Date to, const std::function<bool(const EventRecord&)>& each) {
+    for (int year = date::year_of(from); year <= date::year_of(to); ++year) {
+        const Date first = std::max(from, date::make(year, 1, 1));
+        const Date last = std::min(to, date::make(year, 12, 31));
+        for (const EventRecord& event :
+             query("get_events_between", date::date_key(first) + " " + date::date_key(last), first, last)) {
+            if (!each(event))
+                return;
+        }
+    }
+}
+
 std::vector<EventRecord> get_events(Date d) { return query("get_events", date::date_key(d), d, d); }
 
 StoredEvents get_stored_events(Date from, Date to) {
@@ -363,6 +376,78 @@ std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, i
         run = run_end;
     }
     return by_day;
+}
+
+namespace {
+
+// Each day's single events, counted on idx_events_single_day alone. A row
+// whose date text is no real date is left out, as add_single_events leaves
+// it. An event lasting several days would come in here by a range of days
+// (its first day up to `to`, its last from `from`) and count on each day of
+// its span within [from, to].
+void count_single_events(SQLite::Database& db, const std::string& from, const std::string& to,
+                         std::map<std::string, DayEvents>& days) {
+    SQLite::Statement count(db,
+                            "SELECT date_key, COUNT(*) FROM events WHERE date_key >= ? AND date_key <= ?"
+                            " AND rrule = '' GROUP BY date_key");
+    count.bind(1, from);
+    count.bind(2, to);
+    while (count.executeStep()) {
+        std::string key = count.getColumn(0).getString();
+        if (date::parse_date_key(key))
+            days[std::move(key)].count = static_cast<std::size_t>(count.getColumn(1).getInt64());
+    }
+}
+
+// The first `lines` single events of each counted day, in the index's order.
+void read_first_single_events(SQLite::Database& db, std::size_t lines,
+                              std::map<std::string, DayEvents>& days) {
+    SQLite::Statement select(db, std::string("SELECT ") + kColumns +
+                                     " FROM events WHERE date_key = ? AND rrule = ''"
+                                     " ORDER BY start_time, id LIMIT ?");
+    for (auto& [key, day] : days) {
+        select.bind(1, key);
+        select.bind(2, static_cast<std::int64_t>(lines));
+        while (select.executeStep())
+            day.first.push_back(event_of(select));
+        select.reset();
+    }
+}
+
+// Each occurrence of a series counts on its day and takes its place among
+// the day's first lines by its start time.
+void add_series_days(SQLite::Database& db, Date from, Date to, std::size_t lines,
+                     std::map<std::string, DayEvents>& days) {
+    std::vector<EventRecord> occurrences;
+    add_series_occurrences(db, from, to, occurrences);
+    const auto before = [](const EventRecord& a, const EventRecord& b) {
+        return std::tie(a.start_time, a.id) < std::tie(b.start_time, b.id);
+    };
+    for (EventRecord& occurrence : occurrences) {
+        DayEvents& day = days[occurrence.date_key];
+        ++day.count;
+        const auto at = std::upper_bound(day.first.begin(), day.first.end(), occurrence, before);
+        if (static_cast<std::size_t>(at - day.first.begin()) >= lines)
+            continue;
+        day.first.insert(at, std::move(occurrence));
+        if (day.first.size() > lines)
+            day.first.pop_back();
+    }
+}
+
+}  // namespace
+
+std::map<std::string, DayEvents> get_day_events(Date from, Date to, std::size_t lines) {
+    if (to < from)
+        return {};
+    const std::string from_key = date::date_key(from), to_key = date::date_key(to);
+    return access::run("get_day_events", from_key + " " + to_key, [&](SQLite::Database& db) {
+        std::map<std::string, DayEvents> days;
+        count_single_events(db, from_key, to_key, days);
+        read_first_single_events(db, lines, days);
+        add_series_days(db, from, to, lines, days);
+        return days;
+    });
 }
 
 }  // namespace harnoly::database

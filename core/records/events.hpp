@@ -10,7 +10,9 @@
 
 #include "core/calendar/date.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -96,12 +98,31 @@ std::int64_t change_occurrence(std::int64_t series_id, Date occurrence, Date d, 
 // (all-day events first), then in the order added.
 std::vector<EventRecord> get_events_between(Date from, Date to);
 
+// Calls `each` with every event of [from, to] in get_events_between's order
+// until it returns false. The range is read a year at a time, so that the
+// memory holds one year's events however long the range.
+void for_each_event_between(Date from, Date to, const std::function<bool(const EventRecord&)>& each);
+
 // The date's events, ordered as get_events_between orders them.
 std::vector<EventRecord> get_events(Date d);
 
 // The month's events by date key, each day ordered as get_events orders it;
 // only days that have events appear; empty for a month that does not exist.
 std::map<std::string, std::vector<EventRecord>> get_events_for_month(int year, int month);
+
+// What a calendar cell shows of a day's events: how many it has, and the
+// first few, ordered as get_events orders them.
+struct DayEvents {
+    std::size_t count = 0;
+    std::vector<EventRecord> first;
+};
+
+// The days of [from, to] that have events, by date key, each with its count
+// and its first `lines` events. Single events are counted, and their first
+// lines read, in the records file's index, so a day's cost does not grow with
+// its events; the day's whole list is get_events. Empty when `to` lies
+// before `from`.
+std::map<std::string, DayEvents> get_day_events(Date from, Date to, std::size_t lines);
 
 // A series as stored, for writing it out as a rule rather than as dates.
 struct StoredSeries {

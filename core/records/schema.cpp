@@ -119,9 +119,16 @@ constexpr const char* kSearchIndexes[] = {
     "INSERT INTO events_search (rowid, title, place, details) SELECT id, title, place, details FROM events",
 };
 
+// Version 4: the single events of a day in the order a day lists them, so
+// that a month grid counts a crowded month's events and reads each day's
+// first few on the index alone. A file that already has it keeps it.
+constexpr const char* kSingleEventDays[] = {
+    "CREATE INDEX IF NOT EXISTS idx_events_single_day ON events(date_key, start_time) WHERE rrule = ''",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 3> kMigrations = {kEventDetails, kSermonTitles,
-                                                                     kSearchIndexes};
+constexpr std::array<std::span<const char* const>, 4> kMigrations = {kEventDetails, kSermonTitles,
+                                                                     kSearchIndexes, kSingleEventDays};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace harnoly::cli {
@@ -95,6 +96,37 @@ TEST_F(CliEvents, RefusesAMissingFileWithoutMakingOne) {
         const Result u = run_cli(c.args);
         EXPECT_EQ(u.status, kExitUsage) << c.message;
         EXPECT_NE(u.err.find(c.message), std::string::npos) << u.err;
+    }
+}
+
+// The listing is written a year at a time: what crosses a year's end (a
+// daily series, one counted by COUNT, a date moved into the next year, a
+// skipped New Year's Day) comes out as the whole range's events.
+TEST_F(CliEvents, ARangeOfYearsListsItsEventsAsOneQueryOfItAll) {
+    const std::int64_t daily =
+        database::add_event(make(2026, 12, 29), database::EventFields{.title = "특별새벽기도",
+                                                                      .start_time = "05:30",
+                                                                      .rule = "FREQ=DAILY;UNTIL=20270103"});
+    database::skip_occurrence(daily, make(2027, 1, 1));
+    const std::int64_t counted = database::add_event(
+        make(2025, 11, 30), database::EventFields{.title = "구역장 모임", .rule = "FREQ=MONTHLY;COUNT=30"});
+    database::change_occurrence(counted, make(2026, 12, 30), make(2027, 1, 2),
+                                database::EventFields{.title = "옮긴 구역장 모임", .start_time = "10:00"});
+    database::add_event(make(2026, 12, 31), "송구영신 예배");
+    database::add_event(make(2028, 2, 29), "윤일");
+
+    for (const auto& [from, to] :
+         {std::pair{make(2025, 6, 15), make(2028, 3, 1)}, std::pair{make(2026, 12, 31), make(2027, 1, 1)},
+          std::pair{make(1, 1, 1), make(9999, 12, 31)}}) {
+        std::string whole;
+        for (const database::EventRecord& e : database::get_events_between(from, to)) {
+            whole += e.date_key + "\t" + e.start_time + "\t" + e.end_time + "\t" + e.title + "\t" + e.place +
+                     "\t" + e.color + "\t" + (e.series_id != 0 ? std::to_string(e.series_id) : "") + "\n";
+        }
+        const Result r = events(date::date_key(from), date::date_key(to));
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(r.out, whole) << date::date_key(from) << " " << date::date_key(to);
+        EXPECT_FALSE(r.out.empty());
     }
 }
 

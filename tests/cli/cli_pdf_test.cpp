@@ -46,9 +46,12 @@ protected:
     test_support::TempDir dir_;
 };
 
-TEST_F(CliPdf, WritesBothSheets) {
+TEST_F(CliPdf, WritesBothSheetsAlsoAtTheEdgesOfTheYears) {
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
              {"pdf", "month", "2026-04", "-o", (dir_.path() / "month.pdf").string()},
+             // The grid of year 1's January begins on a day of year 0; 9999's December ends past 9999.
+             {"pdf", "month", "0001-01", "-o", (dir_.path() / "first.pdf").string()},
+             {"pdf", "month", "9999-12", "-o", (dir_.path() / "last.pdf").string()},
              {"pdf", "year", "2026", "--lang", "en", "-o", (dir_.path() / "year.pdf").string()}}) {
         const Result r = run_cli(args(words));
         ASSERT_EQ(r.status, kExitOk) << r.err;

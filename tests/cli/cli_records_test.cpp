@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,28 @@ TEST_F(CliRecords, SearchPrintsOneLinePerHitWithTheMatchMarked) {
     EXPECT_EQ(cli({"search", "<b>다음"}).out, "2026-03-01\tnote\t김 집사 심방 «<b>다음» 주</b>\n");
     EXPECT_EQ(cli({"search", "없는 말"}).out, "");
     EXPECT_EQ(cli({"search"}).status, kExitUsage);
+}
+
+// At the limit the rows stop, and standard error says there were more.
+TEST_F(CliRecords, SearchSaysWhenItStoppedAtTheLimit) {
+    struct Case {
+        int notes;
+        std::size_t lines;
+        std::string err;
+    };
+    const Case cases[] = {
+        {500, 500, ""},
+        {501, 500, "harnoly-cli: search: more than 500 found; only the first 500 are shown\n"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        for (; saved < c.notes; ++saved)
+            database::save_note(date::add_days(make(2020, 1, 1), saved), "심방");
+        const auto r = cli({"search", "심방"});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')), c.lines) << c.notes;
+        EXPECT_EQ(r.err, c.err) << c.notes;
+    }
 }
 
 TEST_F(CliRecords, TextStartingWithADashIsSearchedAfterTheEndOfOptions) {
@@ -113,6 +136,17 @@ TEST_F(CliRecords, ExportNotesNamesTheFilesItWrote) {
     EXPECT_EQ(r.out, (out / "2026-04.md").string() + "\n");
     EXPECT_THAT(read_bytes(out / "2026-04.md"), HasSubstr("(Sun) · Easter Sunday\n"));
     EXPECT_THAT(read_bytes(out / "2026-04.md"), HasSubstr("### Note\n\n부활절 메모\n"));
+
+    EXPECT_EQ(r.err, "");
+
+    SQLite::Database(db_file(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO notes (date_key, content) VALUES ('2026-02-30', '없는 날')");
+    const auto skipped = cli({"export-notes", "2026-01-01", "2026-12-31", out.string()});
+    ASSERT_EQ(skipped.status, kExitOk) << skipped.err;
+    EXPECT_EQ(skipped.out, (out / "2026-04.md").string() + "\n");
+    EXPECT_EQ(skipped.err,
+              "harnoly-cli: export-notes: 1 stored text(s) under a key that is no date were not exported: "
+              "'2026-02-30'\n");
 
     EXPECT_EQ(cli({"export-notes", "2026-01-01", "2026-12-31"}).status, kExitUsage);
     EXPECT_EQ(cli({"export-notes", "2026-12-31", "2026-01-01", out.string()}).status, kExitUsage);

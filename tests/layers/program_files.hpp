@@ -17,10 +17,10 @@
 
 namespace harnoly::test {
 
-inline constexpr std::array<std::string_view, 15> kFolders{
-    "core/system",   "core/json",  "core/calendar", "core/korean", "core/records",
-    "core/exchange", "text",       "palette",       "print",       "cli",
-    "ui/parts",      "ui/dialogs", "ui/window",     "ui/app",      "main.cpp",
+inline constexpr std::array<std::string_view, 17> kFolders{
+    "core/system", "core/json",  "core/calendar", "core/korean", "core/records", "core/exchange",
+    "core/sync",   "text",       "palette",       "print",       "net",          "cli",
+    "ui/parts",    "ui/dialogs", "ui/window",     "ui/app",      "main.cpp",
 };
 
 // The place in kFolders of the folder that holds `path` (relative to the

@@ -251,6 +251,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "search_event",
         "search_none",
         "search_count",
+        "search_more_than",
+        "search_show_more",
         "first_reading",
         "or",
         "sheet_church_year",
@@ -293,6 +295,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "notes_choose",
         "err_no_folder",
         "done_notes",
+        "notes_skipped",
         "backup_filter",
         "done_backup",
         "ask_replace",
@@ -324,7 +327,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "settings_refused",
         "settings_ok",
     };
-    ASSERT_EQ(expected_keys.size(), 183);
+    ASSERT_EQ(expected_keys.size(), 186);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -6,11 +6,16 @@
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "text/data_location.hpp"
+#include "ui/app/draft_offer.hpp"
+#include "ui/app/quit_on_signal.hpp"
 #include "ui/app/signal_quit.hpp"
 #include "ui/app/single_instance.hpp"
 #include "ui/app/startup_checks.hpp"
+#include "ui/app/test_hooks.hpp"
 #include "ui/app/typed_note_hook.hpp"
+#include "ui/parts/error_report.hpp"
 #include "ui/parts/preferences.hpp"
+#include "ui/parts/quit_request.hpp"
 #include "ui/window/main_window.hpp"
 
 #include <QApplication>
@@ -31,16 +36,12 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
     // from the desktop menu has no terminal to print to.
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
-    // A quit signal closes the window as the user would, saving what is
-    // typed; a close refused because the save failed keeps the program
-    // running with the message. Before the window, it ends any message box
-    // (exit, unlike quit, also ends loops outside the main one).
-    QPointer<MainWindow> shown;
-    const SignalQuit signal_quit([&shown] {
-        if (shown && !shown->close_unless_asking())
-            return;
-        QCoreApplication::exit(0);
-    });
+    // A quit signal closes whatever dialog is open, then the window as the
+    // user would, saving what is typed or keeping it as a draft; before the
+    // window it closes the start-up message and the start stops there.
+    QPointer<QMainWindow> shown;
+    const SignalQuit signal_quit([&shown] { end_on_signal(shown); }, kQuitDeadlineSeconds);
+    test_hooks::before_start();
     try {
         // Installed before the window is built, each widget is polished once
         // under it instead of twice; the window finds it in place.
@@ -55,6 +56,8 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         if (!open_records(std::cerr))
             return 1;
         check_readings(std::cerr);
+        if (quit::requested())
+            return 0;
         MainWindow window;
         window.show();
         shown = &window;
@@ -67,6 +70,12 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         type_test_note(window);
         // After the first paint: the copy must not delay the window.
         QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
+        // Text a quit could not save last time, in the conflict dialog.
+        QTimer::singleShot(0, &window, [&window] {
+            if (offer_drafts(&window))
+                report_failure(&window, FailedAction::load_day, [&window] { window.reload_records(); });
+        });
+        test_hooks::after_shown(window);
         if (on_shown)
             on_shown(window);
         return QApplication::exec();

@@ -25,12 +25,19 @@ constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 std::atomic<int> write_fd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// Seconds from the first signal to the alarm; 0 for none.
+std::atomic<unsigned> deadline_seconds{0};
+std::atomic<bool> deadline_set{false};
+static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
 std::array<struct sigaction, kSignals.size()> previous{};
 std::array<bool, kSignals.size()> installed{};
 
-// Only async-signal-safe calls: write() and errno.
+// Only async-signal-safe calls: write(), alarm() and errno.
 extern "C" void write_signal_byte(int) {
     const int saved_errno = errno;
+    if (const unsigned seconds = deadline_seconds.load(); seconds > 0 && !deadline_set.exchange(true))
+        alarm(seconds);
     const char byte = 1;
     // A full buffer already holds a byte the loop has not read: dropping this one loses nothing.
     [[maybe_unused]] const ssize_t written = write(write_fd.load(), &byte, 1);
@@ -44,7 +51,7 @@ bool ignored_at_start(int signal) {
 
 }  // namespace
 
-SignalQuit::SignalQuit(std::function<void()> on_signal, QObject* parent)
+SignalQuit::SignalQuit(std::function<void()> on_signal, unsigned deadline, QObject* parent)
     : QObject(parent), _on_signal(std::move(on_signal)) {
     std::array<int, 2> fds{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds.data()) != 0) {
@@ -54,6 +61,8 @@ SignalQuit::SignalQuit(std::function<void()> on_signal, QObject* parent)
     }
     _read_fd = fds[0];
     write_fd.store(fds[1]);
+    deadline_seconds.store(deadline);
+    deadline_set.store(false);
     _notifier = new QSocketNotifier(_read_fd, QSocketNotifier::Read, this);
     connect(_notifier, &QSocketNotifier::activated, this, &SignalQuit::_drain);
 

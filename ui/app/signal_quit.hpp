@@ -21,8 +21,10 @@ public:
     // under nohup, stays ignored); `on_signal` runs in the event loop after a
     // signal arrives (once for signals arriving together). One object at a
     // time. When the socket pair cannot be made, says so on standard error
-    // and leaves the signals as they were.
-    explicit SignalQuit(std::function<void()> on_signal, QObject* parent = nullptr);
+    // and leaves the signals as they were. With a `deadline` in seconds, the
+    // first signal also sets an alarm (SIGALRM) that ends the program then,
+    // should the event loop be held up or the quit itself hang.
+    explicit SignalQuit(std::function<void()> on_signal, unsigned deadline = 0, QObject* parent = nullptr);
     // Puts the previous handlers back.
     ~SignalQuit() override;
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ QString kind_text(search::Kind kind) {
 
 }  // namespace
 
-SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
+SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent), _limit(search::kDefaultLimit) {
     setWindowTitle(lang::t(u"search_title"_s));
     setMinimumSize(520, 420);
     setStyleSheet(theme::sheets::dialog());
@@ -54,8 +55,20 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     results->setObjectName(u"search_results"_s);
     results->setWordWrap(true);
     layout->addWidget(results, 1);
+    more = new QPushButton(lang::t(u"search_show_more"_s), this);
+    more->setObjectName(u"search_more_btn"_s);
+    more->setAutoDefault(false);  // Enter in the box runs a new query, never this
+    more->hide();
+    layout->addWidget(more);
 
-    connect(query, &QLineEdit::returnPressed, this, &SearchDialog::run_search);
+    connect(query, &QLineEdit::returnPressed, this, [this] {
+        _limit = search::kDefaultLimit;
+        run_search();
+    });
+    connect(more, &QPushButton::clicked, this, [this] {
+        _limit += search::kDefaultLimit;
+        run_search();
+    });
     connect(results, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { _choose_row(results->row(item)); });
     connect(results, &QListWidget::itemClicked, this,
@@ -65,12 +78,17 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
 void SearchDialog::run_search() {
     results->clear();
     _dates.clear();
+    more->hide();
     std::vector<search::Hit> hits;
+    // One row past the limit tells whether there are more.
     if (!report_failure(this, FailedAction::search,
-                        [&] { hits = search::find(query->text().toStdString()); })) {
+                        [&] { hits = search::find(query->text().toStdString(), _limit + 1); })) {
         summary->clear();
         return;
     }
+    const bool cut = hits.size() > _limit;
+    if (cut)
+        hits.resize(_limit);
     for (const search::Hit& hit : hits) {
         const auto d = date::parse_date_key(hit.date_key);
         if (!d)
@@ -79,6 +97,11 @@ void SearchDialog::run_search() {
         results->addItem(QString::fromStdString(hit.date_key) + u"  "_s + kind_text(hit.kind) + u"  "_s +
                          qt_text(bidi::isolate(marked)));
         _dates.push_back(*d);
+    }
+    if (cut) {
+        summary->setText(lang::t(u"search_more_than"_s, {{u"n"_s, static_cast<int>(_limit)}}));
+        more->show();
+        return;
     }
     summary->setText(_dates.empty()
                          ? lang::t(u"search_none"_s)

@@ -8,11 +8,13 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace harnoly::ui {
 
@@ -22,6 +24,7 @@ public:
     explicit SearchDialog(QWidget* parent = nullptr);
 
     // Looks up the box's text; a failure is reported and the list cleared.
+    // When more rows match than are shown, says so and offers more.
     void run_search();
 
 signals:
@@ -31,9 +34,11 @@ private:
     void _choose_row(int row);
 
     std::vector<Date> _dates;  // of the rows, in order
+    std::size_t _limit;        // rows shown at most; a new query starts again from the default
     QLineEdit* query = nullptr;
     QListWidget* results = nullptr;
     QLabel* summary = nullptr;
+    QPushButton* more = nullptr;
 };
 
 }  // namespace harnoly::ui

@@ -3,6 +3,8 @@
 
 #include "ui/parts/ask.hpp"
 
+#include "ui/parts/quit_request.hpp"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,6 +37,9 @@ int ask_in_box(QWidget* parent, const QString& question, const QStringList& answ
 }  // namespace
 
 int ask(QWidget* parent, const QString& question, const QStringList& answers) {
+    // Nobody is there to answer once the program is told to end.
+    if (quit::requested())
+        return -1;
     return asker() ? asker()(parent, question, answers) : ask_in_box(parent, question, answers);
 }
 

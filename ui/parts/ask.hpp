@@ -14,7 +14,8 @@ class QWidget;
 namespace harnoly::ui {
 
 // Answers a question with the index of the chosen answer, or -1 when it was
-// dismissed. The last answer is the one that does nothing (cancel).
+// dismissed. The last answer is the one that does nothing (cancel). After a
+// quit signal (quit_request.hpp), -1 without asking.
 using Asker = std::function<int(QWidget* parent, const QString& question, const QStringList& answers)>;
 
 int ask(QWidget* parent, const QString& question, const QStringList& answers);

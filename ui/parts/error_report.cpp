@@ -3,8 +3,11 @@
 
 #include "ui/parts/error_report.hpp"
 
+#include "ui/parts/quit_request.hpp"
+
 #include <QMessageBox>
 
+#include <iostream>
 #include <utility>
 
 namespace harnoly::ui {
@@ -27,6 +30,11 @@ ErrorReporter& reporter() {
 
 void report_error(QWidget* parent, const QString& action, const std::exception& error) {
     const QString detail = QString::fromUtf8(error.what());
+    if (quit::requested() && !reporter()) {
+        // The program is ending: a box would hold it up with nobody to read it.
+        std::cerr << "harnoly: " << action.toStdString() << ' ' << detail.toStdString() << std::endl;
+        return;
+    }
     if (reporter()) {
         reporter()(parent, action, detail);
     } else {

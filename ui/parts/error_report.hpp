@@ -20,7 +20,8 @@ namespace harnoly::ui {
 using ErrorReporter = std::function<void(QWidget* parent, const QString& action, const QString& detail)>;
 
 // Tells the user that `action` failed because of `error`. Call it from the
-// catch block of the slot where the action started.
+// catch block of the slot where the action started. After a quit signal
+// (quit_request.hpp) the report goes to standard error instead of a box.
 void report_error(QWidget* parent, const QString& action, const std::exception& error);
 
 // Runs `work`, the body of a slot. A failure is reported as `action` and

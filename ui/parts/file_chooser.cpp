@@ -3,6 +3,8 @@
 
 #include "ui/parts/file_chooser.hpp"
 
+#include "ui/parts/quit_request.hpp"
+
 #include <QFileDialog>
 
 #include <utility>
@@ -32,6 +34,8 @@ QString choose_in_dialog(QWidget* parent, FileChoice kind, const QString& captio
 
 QString choose_file(QWidget* parent, FileChoice kind, const QString& caption, const QString& suggested,
                     const QString& filter) {
+    if (quit::requested())
+        return {};
     return chooser() ? chooser()(parent, kind, caption, suggested, filter)
                      : choose_in_dialog(parent, kind, caption, suggested, filter);
 }

@@ -14,7 +14,8 @@ namespace harnoly::ui {
 
 enum class FileChoice { save, open, folder };
 
-// Answers with the chosen path, or an empty text when the user cancelled.
+// Answers with the chosen path, or an empty text when the user cancelled
+// (at once after a quit signal, see quit_request.hpp).
 // `suggested` is the starting name or folder; `filter` as QFileDialog takes it.
 using FileChooser = std::function<QString(QWidget* parent, FileChoice kind, const QString& caption,
                                           const QString& suggested, const QString& filter)>;

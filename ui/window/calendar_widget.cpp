@@ -49,7 +49,8 @@ std::vector<DayFill> gather_month(int year, int month) {
     const easter::YearDates year_dates = easter::get_year_dates(year);
     const auto year_holidays = holidays::of_year(year);
     const Date today_date = today();
-    auto events = database::get_events_for_month(year, month);
+    auto events = database::get_day_events(date::make(year, static_cast<unsigned>(month), 1),
+                                           date::last_day_of_month(year, month), DayCell::kShownEvents);
     const std::set<std::string> written = database::get_written_days(year, month);
 
     std::vector<DayFill> fills(kCells);
@@ -77,7 +78,8 @@ std::vector<DayFill> gather_month(int year, int month) {
             fill.lunar = qt_text(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
         }
         if (auto found = events.find(date::date_key(fill.date)); found != events.end()) {
-            fill.events = std::move(found->second);
+            fill.events = std::move(found->second.first);
+            fill.event_count = found->second.count;
         }
     }
     return fills;

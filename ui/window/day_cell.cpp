@@ -28,7 +28,7 @@ using Element = DayCell::Element;
 constexpr std::array kElements{Element::number,  Element::lunar,    Element::mark,
                                Element::special, Element::holidays, Element::events};
 
-constexpr std::size_t kShownEvents = 2;
+constexpr std::size_t kShownEvents = DayCell::kShownEvents;
 constexpr qsizetype kShownTitle = 200;
 constexpr int kCellMargin = 6;
 constexpr int kTopRowSpacing = 2;
@@ -208,13 +208,15 @@ void DayCell::_paint_event_lines(QPainter& painter) const {
 void DayCell::set_day(const DayFill& fill, bool selected) {
     // An off cell shows its number only.
     const bool in_month = fill.in_month;
+    // A fill that names no count counts the events it gives.
+    const auto count = static_cast<qsizetype>(std::max(fill.event_count, fill.events.size()));
     Content content{.date = fill.date,
                     .special = in_month ? fill.special.value_or(QString()) : QString(),
                     .holidays = in_month ? fill.holidays : QString(),
                     .lunar = in_month ? fill.lunar : QString(),
                     .event_titles = in_month ? event_titles(fill.events) : QStringList(),
                     .event_colours = in_month ? event_colours(fill.events) : QList<QColor>(),
-                    .event_count = in_month ? static_cast<qsizetype>(fill.events.size()) : 0,
+                    .event_count = in_month ? count : 0,
                     .has_text = fill.has_text && in_month};
     _is_selected = selected;
     _liturgical = fill.liturgical;

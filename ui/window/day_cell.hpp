@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,12 @@ struct DayFill {
     bool in_month = false;
     bool is_today = false;
     bool has_text = false;  // a note or sermon text is written
+    // The first events of the day, as many as a cell shows lines for.
     std::vector<database::EventRecord> events;
     QString holidays;  // public holidays' names, one per line; empty on other days
     QString lunar;     // the small lunar date; empty outside the lunar tables' years
+    // How many events the day has in all; never taken as fewer than `events`.
+    std::size_t event_count = 0;
 };
 
 // Its number and small lunar date, a mark when the day has a note or sermon
@@ -50,6 +54,8 @@ public:
     enum class Element { number, lunar, mark, special, holidays, events };
     // Between the top row and each line below it.
     static constexpr int kRowSpacing = 2;
+    // The events a cell shows a line for at most; the rest it counts.
+    static constexpr std::size_t kShownEvents = 2;
 
     // Empty and unstyled until set_day.
     explicit DayCell(QWidget* parent = nullptr);

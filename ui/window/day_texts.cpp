@@ -6,6 +6,7 @@
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 #include "ui/dialogs/conflict_dialog.hpp"
+#include "ui/parts/quit_request.hpp"
 #include "ui/window/note_section.hpp"
 #include "ui/window/sermon_section.hpp"
 
@@ -26,13 +27,16 @@ const QString kKeptBothSeparator = u"\n\n"_s;
 
 // Writes `mine` over `loaded` with `save`, a compare-and-save. While the
 // stored value is another writer's, the two are put to the user. Returns
-// what is stored in the end, or nothing when the user left the choice open.
+// what is stored in the end, or nothing when the user left the choice open
+// (or the program is ending: nobody is there to choose).
 template <class Value, class Save, class Show, class Merge>
 std::optional<Value> save_settled(QWidget* parent, const QString& what, Value loaded, Value mine, Save save,
                                   Show show, Merge merge) {
     while (std::optional<Value> stored = save(loaded, mine)) {
         if (*stored == mine)
             return mine;  // the other writer stored this very text
+        if (quit::requested())
+            return std::nullopt;
         ConflictDialog dialog(what, show(*stored), show(mine), parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -43,11 +47,6 @@ std::optional<Value> save_settled(QWidget* parent, const QString& what, Value lo
         loaded = *stored;
     }
     return mine;
-}
-
-QString shown_sermon(const database::Sermon& sermon) {
-    return sermon.title.empty() ? qt_text(sermon.text)
-                                : qt_text(sermon.title) + u"\n\n"_s + qt_text(sermon.text);
 }
 
 std::runtime_error left_open(const QString& what) {
@@ -102,10 +101,7 @@ void DayTexts::_save_note(Date d) {
         [d](const std::string& loaded, const std::string& mine) {
             return database::save_note_if_unchanged(d, loaded, mine);
         },
-        [](const std::string& text) { return qt_text(text); },
-        [](const std::string& mine, const std::string& stored) {
-            return utf8(kept_both(qt_text(mine), qt_text(stored), kKeptBothSeparator));
-        });
+        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
     if (!kept)
         throw left_open(what);
     if (*kept != _note->typed())
@@ -122,18 +118,38 @@ void DayTexts::_save_sermon(Date d) {
         [d](const database::Sermon& loaded, const database::Sermon& mine) {
             return database::save_sermon_if_unchanged(d, loaded, mine);
         },
-        shown_sermon,
-        [](const database::Sermon& mine, const database::Sermon& stored) {
-            return database::Sermon{
-                utf8(kept_both(qt_text(mine.title), qt_text(stored.title), u" / "_s)),
-                utf8(kept_both(qt_text(mine.text), qt_text(stored.text), kKeptBothSeparator))};
-        });
+        shown_sermon, kept_both_sermons);
     if (!kept)
         throw left_open(what);
     if (!(*kept == typed))
         _sermon->fill(*kept);
     _sermon->mark_saved();
     _loaded_sermon = *kept;
+}
+
+std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {
+    std::vector<drafts::Draft> kept;
+    if (_note->edited())
+        kept.push_back({.date = d, .kind = drafts::Kind::note, .title = {}, .text = _note->typed()});
+    if (_sermon->edited()) {
+        const database::Sermon typed = _sermon->typed();
+        kept.push_back({.date = d, .kind = drafts::Kind::sermon, .title = typed.title, .text = typed.text});
+    }
+    return kept;
+}
+
+QString shown_sermon(const database::Sermon& sermon) {
+    return sermon.title.empty() ? qt_text(sermon.text)
+                                : qt_text(sermon.title) + u"\n\n"_s + qt_text(sermon.text);
+}
+
+std::string kept_both_notes(const std::string& mine, const std::string& stored) {
+    return utf8(kept_both(qt_text(mine), qt_text(stored), kKeptBothSeparator));
+}
+
+database::Sermon kept_both_sermons(const database::Sermon& mine, const database::Sermon& stored) {
+    return database::Sermon{utf8(kept_both(qt_text(mine.title), qt_text(stored.title), u" / "_s)),
+                            utf8(kept_both(qt_text(mine.text), qt_text(stored.text), kKeptBothSeparator))};
 }
 
 }  // namespace harnoly::ui

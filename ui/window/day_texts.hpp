@@ -6,9 +6,13 @@
 
 #include "core/calendar/date.hpp"
 #include "core/records/database.hpp"
+#include "core/records/drafts.hpp"
+
+#include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +46,9 @@ public:
     // written. Throws on failure or when the user leaves a conflict open; the
     // text stays in its box.
     bool save(Date d);
+    // The texts typed in and not saved, as drafts of `d`: what a quit keeps
+    // when the save failed.
+    std::vector<drafts::Draft> unsaved(Date d) const;
 
 private:
     void _save_note(Date d);
@@ -54,5 +61,11 @@ private:
     database::Sermon _loaded_sermon;
     bool _saving = false;
 };
+
+// A sermon as the conflict dialog shows it: the title, a blank line, the text.
+QString shown_sermon(const database::Sermon& sermon);
+// What "keep both" stores: this window's text first, then the stored one.
+std::string kept_both_notes(const std::string& mine, const std::string& stored);
+database::Sermon kept_both_sermons(const database::Sermon& mine, const database::Sermon& stored);
 
 }  // namespace harnoly::ui

@@ -96,6 +96,10 @@ bool DetailPanel::save_pending_edits() {
     return wrote;
 }
 
+std::vector<drafts::Draft> DetailPanel::unsaved_texts() const {
+    return _current_date ? _texts.unsaved(*_current_date) : std::vector<drafts::Draft>{};
+}
+
 void DetailPanel::_autosave() {
     if (!_current_date || _texts.saving())
         return;

@@ -56,6 +56,8 @@ public:
     // choice open; the text stays in its box.
     bool save_pending_edits();
     std::optional<Date> current_date() const { return _current_date; }
+    // The texts typed in and not saved, as drafts of the current date.
+    std::vector<drafts::Draft> unsaved_texts() const;
     // What the save button does: stores what was edited and marks it saved;
     // a failure is reported and the text stays.
     void save_note();

@@ -59,6 +59,8 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     event_list = new QListWidget(panel);
     event_list->setObjectName(u"event_list"_s);
     event_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One line each: a crowded day's thousands of rows are not measured one by one.
+    event_list->setUniformItemSizes(true);
     set_font(event_list, 12);
     layout->addWidget(event_list);
     _fit_event_list();

@@ -50,6 +50,17 @@ QString suggested(const QString& file_name) { return QDir::home().filePath(file_
 
 QString key_text(Date d) { return QString::fromStdString(date::date_key(d)); }
 
+// "3 … were not exported: 2026-02-30, x" with the keys already escaped; a
+// longer list than the export keeps ends in "…".
+QString skipped_text(std::size_t count, const std::vector<std::string>& keys) {
+    QStringList shown;
+    for (const std::string& key : keys)
+        shown << QString::fromStdString(key);
+    if (count > keys.size())
+        shown << u"…"_s;
+    return lang::t(u"notes_skipped"_s, {{u"n"_s, QString::number(count)}, {u"keys"_s, shown.join(u", "_s)}});
+}
+
 // A chosen name typed without an extension gets the file type's own, so a
 // phone or a PDF reader knows the file.
 QString with_suffix(const QString& name, const QString& suffix) {
@@ -141,11 +152,14 @@ void FileMenu::export_notes() {
             return;
         // What is being typed belongs in the export.
         _window.save_edits();
-        const auto files = writings_export::export_months(dialog.from(), dialog.to(), dialog.folder(),
-                                                          lang::is_en() ? names::Lang::en : names::Lang::ko,
-                                                          denom::current().use_rcl);
-        _window.tell(lang::t(u"done_notes"_s, {{u"n"_s, static_cast<int>(files.size())},
-                                               {u"dir"_s, shown_name(dialog.folder())}}));
+        const auto exported = writings_export::export_months(
+            dialog.from(), dialog.to(), dialog.folder(), lang::is_en() ? names::Lang::en : names::Lang::ko,
+            denom::current().use_rcl);
+        QString done = lang::t(u"done_notes"_s, {{u"n"_s, static_cast<int>(exported.files.size())},
+                                                 {u"dir"_s, shown_name(dialog.folder())}});
+        if (exported.skipped > 0)
+            done += u' ' + skipped_text(exported.skipped, exported.skipped_keys);
+        _window.tell(done);
     });
 }
 

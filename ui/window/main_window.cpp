@@ -20,12 +20,14 @@
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/preferences.hpp"
 #include "ui/parts/qt_translations.hpp"
+#include "ui/parts/quit_request.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
 #include "ui/window/calendar_widget.hpp"
 #include "ui/window/detail_panel.hpp"
 #include "ui/window/file_menu.hpp"
 #include "ui/window/help_menu.hpp"
+#include "ui/window/quit_drafts.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -394,23 +396,25 @@ void MainWindow::_update_status(Date d) {
     status_label->setText(parts.join(QStringLiteral("  |  ")));
 }
 
-bool MainWindow::close_unless_asking() { return !_asking_to_close && close(); }
-
 // Every save that fails at close keeps the window open, unless the user,
-// told why, chooses to lose the text.
+// told why, chooses to lose the text. At a quit signal nobody is there to
+// ask: the text goes into the drafts file.
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
         detail->save_pending_edits();
     } catch (const std::exception& e) {
-        const QString question = failed_action_text(FailedAction::close_window) + QStringLiteral("\n") +
-                                 qt_text(e.what()) + QStringLiteral("\n\n") +
-                                 lang::t(QStringLiteral("close_unsaved"));
-        const QStringList answers{lang::t(QStringLiteral("close_anyway")),
-                                  lang::t(QStringLiteral("keep_open"))};
-        const QScopedValueRollback asking(_asking_to_close, true);
-        if (ask(this, question, answers) != 0) {
-            event->ignore();
-            return;
+        if (quit::requested()) {
+            keep_as_drafts(detail->unsaved_texts(), e);
+        } else {
+            const QString question = failed_action_text(FailedAction::close_window) + QStringLiteral("\n") +
+                                     qt_text(e.what()) + QStringLiteral("\n\n") +
+                                     lang::t(QStringLiteral("close_unsaved"));
+            const QStringList answers{lang::t(QStringLiteral("close_anyway")),
+                                      lang::t(QStringLiteral("keep_open"))};
+            if (ask(this, question, answers) != 0) {
+                event->ignore();
+                return;
+            }
         }
     }
     preferences::store_layout(saveGeometry(), splitter->saveState());

@@ -50,10 +50,6 @@ public:
     // Shows the records again in the grid, the panel and the open finders,
     // after the records file was replaced. Throws on failure.
     void reload_records();
-    // Closes as the user would, for a quit signal; false when the close was
-    // refused, or while the close question is open: Qt takes a close asked
-    // again from inside the question as done, and the question decides.
-    bool close_unless_asking();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,7 +75,6 @@ private:
 
     // The one selected date: the grid and the panel show it.
     Date _current_date;
-    bool _asking_to_close = false;
     ui::Subscription _lang_subscription;
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;

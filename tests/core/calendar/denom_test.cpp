@@ -135,6 +135,7 @@ TEST(DenomLoad, RejectsBadBytesAndBadJson) {
          "invalid JSON at special_sundays[0].month: number overflow parsing '1111"},
         {"top-level array", "[]", "top level: expected a JSON object, got an array"},
         {"top-level string", R"("denom")", R"(top level: expected a JSON object, got "denom")"},
+        {"repeated key", body.substr(0, body.size() - 1) + R"(, "id": "again"})", R"(id: repeated key "id")"},
     };
     const test_support::TempDir dir;
     for (const Case& c : cases) {

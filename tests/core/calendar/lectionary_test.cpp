@@ -130,8 +130,7 @@ TEST(Loading, EveryFailureNamesTheFileAndWhy) {
 }
 
 // The file is read in one pass; what it gives must match reading the whole
-// document first: a syntax error anywhere wins over a wrong type, and a
-// repeated member's last value replaces the earlier one with its faults.
+// document first: a syntax error anywhere wins over a wrong type.
 TEST(Loading, ReportsWhatTheWholeDocumentShows) {
     struct Case {
         const char* what;
@@ -156,10 +155,6 @@ TEST(Loading, ReportsWhatTheWholeDocumentShows) {
         {"first year in file order, first entry by key, first member in order",
          R"({"B": {"z": 1, "y": {"gospel": 1, "ot": null}}, "A": 2})",
          "/B/y/ot: expected a string, got JSON null"},
-        {"a sound entry repeated with a bad one", R"({"A": {"x": {"ot": "a"}, "x": {"ot": 1}}})",
-         "/A/x/ot: expected a string, got JSON number"},
-        {"a sound year repeated with a bad one", R"({"A": {}, "B": {}, "A": 1})",
-         "/A: expected an object, got JSON number"},
     };
     const test_support::TempDir dir;
     for (const Case& c : cases) {
@@ -168,22 +163,38 @@ TEST(Loading, ReportsWhatTheWholeDocumentShows) {
     }
 }
 
-TEST(Loading, RepeatedMembersTakeTheirLastValueInTheFirstPlace) {
+// A repeated key at any level is refused, naming it; unknown members are
+// told apart by name too, and the same key in two objects is fine.
+TEST(Loading, RefusesARepeatedKeyAtEveryLevel) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* message;  // empty when the file loads
+    };
+    const Case cases[] = {
+        {"a year", R"({"A": {}, "B": {}, "A": {}})", R"(/A: repeated key "A")"},
+        {"an entry", R"({"A": {"x": {"ot": "a"}, "y": {}, "x": {"ot": "b"}}})", R"(/A/x: repeated key "x")"},
+        {"a reading", R"({"A": {"x": {"ot": "a", "gospel": "g", "ot": "b"}}})",
+         R"(/A/x/ot: repeated key "ot")"},
+        {"an unknown member", R"({"A": {"x": {"note": 1, "ot": "a", "note": 2}}})",
+         R"(/A/x/note: repeated key "note")"},
+        {"before a wrong type", R"({"A": {"x": {"ot": 1}}, "B": {"y": {}, "y": {}}})",
+         R"(/B/y: repeated key "y")"},
+        {"the same keys in two entries and years",
+         R"({"A": {"x": {"ot": "a"}, "y": {"ot": "b"}}, "B": {"x": {"ot": "c"}}})", ""},
+    };
     const test_support::TempDir dir;
-    set_file(dir.write("lectionary.json", R"({
-        "C": {"x": {"ot": "dropped"}},
-        "A": {"x": {"ot": 1}, "x": {"ot": "mended"}, "y": 2, "y": {"title": "t", "ot": "o"}, "y": {"ot": "p"}},
-        "b": [],
-        "C": {"z": {"psalm": 5, "psalm": "시편 1", "note": {"deep": [1, {"ot": 2}]}, "ot": null, "ot": "o"}},
-        "b": {}
-    })"));
-    EXPECT_THAT(get_all_years(), ElementsAre("C", "A", "b"));
-    EXPECT_EQ(get_readings("x", "C"), nullptr) << "a repeated year replaces all its entries";
-    EXPECT_EQ(*get_readings("z", "C"), (ReadingSet{std::nullopt, "o", "시편 1", std::nullopt, std::nullopt}));
-    EXPECT_EQ(get_readings("x", "A")->ot, "mended");
-    EXPECT_EQ(*get_readings("y", "A"),
-              (ReadingSet{std::nullopt, "p", std::nullopt, std::nullopt, std::nullopt}))
-        << "a repeated entry replaces all its members";
+    for (const Case& c : cases) {
+        const auto file = dir.write("lectionary.json", c.text);
+        if (*c.message == '\0') {
+            set_file(file);
+            EXPECT_EQ(get_readings("x", "B")->ot, "c") << c.what;
+        } else {
+            EXPECT_EQ(load_error(file),
+                      file.string() + ": " + c.message + "; each key may appear only once in its object")
+                << c.what;
+        }
+    }
 }
 
 TEST(Loading, FailsInGetAllYearsToo) {

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The writings as one Markdown file per month: each written day under its
-// church-year heading and readings, every stored character kept.
+// church-year heading and readings, every stored character kept (a line that
+// would read as a heading gets a backslash), what no month holds listed.
 #include "core/exchange/writings_export.hpp"
 
 #include "core/records/database.hpp"
@@ -11,7 +12,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -41,9 +45,10 @@ protected:
 };
 
 TEST_F(WritingsExportTest, WritesOneFilePerWrittenMonthWithTheDaysAndTheirReadings) {
-    const auto files = export_months(make(2026, 3, 1), make(2026, 6, 30), out_, names::Lang::ko, true);
+    const auto exported = export_months(make(2026, 3, 1), make(2026, 6, 30), out_, names::Lang::ko, true);
 
-    EXPECT_THAT(files, ElementsAre(out_ / "2026-04.md", out_ / "2026-06.md"));
+    EXPECT_EQ(exported.skipped, 0u);
+    EXPECT_THAT(exported.files, ElementsAre(out_ / "2026-04.md", out_ / "2026-06.md"));
     EXPECT_EQ(read_bytes(out_ / "2026-04.md"),
               "# 2026-04\n"
               "\n## 2026-04-05 (일) · 부활주일\n\n"
@@ -53,7 +58,7 @@ TEST_F(WritingsExportTest, WritesOneFilePerWrittenMonthWithTheDaysAndTheirReadin
               "- 서신서: 골로새서 3:1-4 또는 사도행전 10:34-43\n"
               "- 복음서: 요한복음 20:1-18 또는 마태복음 28:1-10\n"
               "\n### 설교: 빈 무덤 앞에서\n\n"
-              "# 가짜 제목\n<b>굵게</b> *별* 100%\n"
+              "\\# 가짜 제목\n<b>굵게</b> *별* 100%\n"
               "\n### 메모\n\n"
               "새벽 예배 🌅\n"
               "\n## 2026-04-07 (화)\n\n"
@@ -80,8 +85,46 @@ TEST_F(WritingsExportTest, EnglishHeadingsAndNoReadingsWhenTheChurchReadsNone) {
 }
 
 TEST_F(WritingsExportTest, NothingWrittenMeansNoFilesAndNoDirectory) {
-    EXPECT_TRUE(export_months(make(2026, 1, 1), make(2026, 3, 31), out_, names::Lang::ko, true).empty());
+    EXPECT_TRUE(
+        export_months(make(2026, 1, 1), make(2026, 3, 31), out_, names::Lang::ko, true).files.empty());
     EXPECT_FALSE(fs::exists(out_));
+}
+
+// A title or text holding a day's heading cannot forge one: the only day
+// headings are those of the written days.
+TEST_F(WritingsExportTest, AHeadingInATitleOrTextForgesNoDay) {
+    database::save_sermon(make(2026, 4, 12), "제목\n## 2099-01-01 (목)", "본문\r\n## 2099-01-02\n---\n끝 #");
+    database::save_note(make(2026, 4, 13), "---\nlayout: x\n---\n2099-01-03\n==========");
+    export_months(make(2026, 4, 1), make(2026, 4, 30), out_, names::Lang::ko, false);
+    const std::string april = read_bytes(out_ / "2026-04.md");
+
+    std::vector<std::string> headings;
+    for (std::size_t at = april.find("\n## "); at != std::string::npos; at = april.find("\n## ", at + 1))
+        headings.push_back(april.substr(at + 4, 10));
+    EXPECT_THAT(headings, ElementsAre("2026-04-05", "2026-04-07", "2026-04-12", "2026-04-13"));
+    EXPECT_THAT(april,
+                HasSubstr("\n### 설교: 제목 ## 2099-01-01 (목)\n\n본문\r\n\\## 2099-01-02\n\\---\n끝 #\n"));
+    EXPECT_THAT(april, HasSubstr("\n### 메모\n\n\\---\nlayout: x\n\\---\n2099-01-03\n\\==========\n"));
+}
+
+// Writings stored under a key that is no date (a hand-made or restored
+// file) are listed, their keys escaped, and the rest is written.
+TEST_F(WritingsExportTest, ListsWhatNoMonthHolds) {
+    {
+        SQLite::Database db = raw();
+        for (const char* key : {"2026-04-31", "2026-04-x\n## 2099", "2026-05-00"}) {
+            SQLite::Statement insert(db, "INSERT INTO notes (date_key, content) VALUES (?, '잘못된 날')");
+            insert.bind(1, key);
+            insert.exec();
+        }
+        db.exec("INSERT INTO sermon_texts (date_key, title, text) VALUES ('2026-04-99', '제목', '본문')");
+    }
+    const auto exported = export_months(make(2026, 4, 1), make(2026, 5, 31), out_, names::Lang::ko, false);
+    EXPECT_THAT(exported.files, ElementsAre(out_ / "2026-04.md"));
+    EXPECT_EQ(exported.skipped, 4u);
+    EXPECT_THAT(exported.skipped_keys,
+                ElementsAre("2026-04-31", "2026-04-99", "2026-04-x\\n## 2099", "2026-05-00"));
+    EXPECT_EQ(read_bytes(out_ / "2026-04.md").find("잘못된 날"), std::string::npos);
 }
 
 // A month's name that is no regular file stops the export before any month

@@ -116,6 +116,44 @@ TEST(JsonFileRead, JsonErrorsNameTheMemberWhereTheParserStopped) {
     }
 }
 
+// A repeated key would otherwise let its last value hide the first: named
+// with the member path it sits at; the same key in two objects is fine.
+TEST(JsonFileRead, RefusesARepeatedKeyNamingIt) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* message;  // empty when the file is sound
+    };
+    const Case cases[] = {
+        {"at the top", R"({"id": "a", "name": "b", "id": "c"})", R"(id: repeated key "id")"},
+        {"in a list element", R"({"s": [{"key": "a"}, {"key": "b", "month": 1, "key": "c"}]})",
+         R"(s[1].key: repeated key "key")"},
+        {"in a nested object", R"({"a": {"b": {"x": 1, "x": 1}}})", R"(a.b.x: repeated key "x")"},
+        {"the empty key", R"({"": 1, "": 2})", R"("": repeated key "")"},
+        {"the first of two", R"({"a": {"y": 1, "y": 2}, "b": {"z": 1, "z": 2}})", R"(a.y: repeated key "y")"},
+        {"one key in two objects", R"({"a": {"x": 1}, "b": {"x": 1}, "c": [{"x": 1}, {"x": 2}]})", ""},
+        {"keys told apart by case or escape", R"({"x": 1, "X": 2, "\u0078y": 3})", ""},
+    };
+    const test_support::TempDir dir;
+    for (const Case& c : cases) {
+        const auto file = dir.write("data.json", c.text);
+        if (*c.message == '\0') {
+            EXPECT_NO_THROW(read(file)) << c.what;
+        } else {
+            EXPECT_EQ(read_error(file),
+                      file.string() + ": " + c.message + "; each key may appear only once in its object")
+                << c.what;
+        }
+    }
+}
+
+// A syntax error later in the file is named before a repeated key.
+TEST(JsonFileRead, NamesASyntaxErrorBeforeARepeatedKey) {
+    const test_support::TempDir dir;
+    const auto file = dir.write("data.json", R"({"a": 1, "a": 2, "b": tru})");
+    EXPECT_THAT(read_error(file), StartsWith(file.string() + ": invalid JSON at b: parse error"));
+}
+
 // The parser alone would stop at the first bad byte it reaches with a
 // message of its own; every ill-formed byte is named by its offset instead,
 // also where the parser fails before reaching it.

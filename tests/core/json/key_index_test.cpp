@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ TEST(KeyIndex, FindsTheLastPositionOfEachKeyAndNothingElse) {
     for (int i = 0; i < 3000; ++i)
         list.keys.push_back("day_" + std::to_string(i % 2000));
     KeyIndex index;
-    index.build(list.hashes(), list.key_at());
+    EXPECT_EQ(index.build(list.hashes(), list.key_at()), 2000u) << "the first key seen before";
     for (int i = 0; i < 2000; ++i) {
         const std::string key = "day_" + std::to_string(i);
         const auto last = static_cast<std::uint32_t>(i < 1000 ? i + 2000 : i);
@@ -41,11 +42,29 @@ TEST(KeyIndex, FindsTheLastPositionOfEachKeyAndNothingElse) {
         EXPECT_EQ(index.find(absent, list.key_at()), std::nullopt) << absent;
 }
 
+// Keys alike in all but their end share hash slots' neighbourhoods; only an
+// equal key counts as repeated.
+TEST(KeyIndex, BuildNamesTheFirstRepeatedPosition) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::optional<std::uint32_t> repeated;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},   {{"a", "b", "c"}, std::nullopt}, {{"a", "A", "a "}, std::nullopt},
+        {{"a", "b", "a"}, 2}, {{"x", "y", "y", "x"}, 2},       {{"", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        const Keys list{c.keys};
+        KeyIndex index;
+        EXPECT_EQ(index.build(list.hashes(), list.key_at()), c.repeated) << ::testing::PrintToString(c.keys);
+    }
+}
+
 TEST(KeyIndex, AnEmptyListFindsNothing) {
     const Keys list;
     KeyIndex index;
     EXPECT_EQ(index.find("advent_1", list.key_at()), std::nullopt);
-    index.build(list.hashes(), list.key_at());
+    EXPECT_EQ(index.build(list.hashes(), list.key_at()), std::nullopt);
     EXPECT_EQ(index.find("advent_1", list.key_at()), std::nullopt);
     EXPECT_EQ(index.find("", list.key_at()), std::nullopt);
 }

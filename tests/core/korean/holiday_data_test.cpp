@@ -101,6 +101,22 @@ TEST(HolidayData, RejectsWithFileMemberAndReason) {
     }
 }
 
+TEST(HolidayData, RefusesARepeatedKey) {
+    std::string text = valid_document().dump();
+    const std::size_t first = text.find(R"("key":)");
+    ASSERT_NE(first, std::string::npos);
+    text.insert(first, R"("key": "twice", )");
+    const test_support::TempDir dir;
+    const auto file = dir.write("holidays_kr.json", text);
+    std::string message = "no error";
+    try {
+        read_holiday_data(file);
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    EXPECT_THAT(message, testing::StartsWith(file.string() + ": holidays[0].key: repeated key \"key\""));
+}
+
 TEST(HolidayData, MissingMembersAreNamed) {
     struct Case {
         std::string pointer;

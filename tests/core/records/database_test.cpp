@@ -142,7 +142,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
     EXPECT_EQ(rows_of("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY rowid"),
               "table|notes\ntable|events\nindex|idx_events_date\ntable|sermon_texts\n"
               "index|idx_events_series_start\nindex|idx_events_series_member\ntable|event_exceptions\n" +
-                  search_index("notes") + search_index("sermons") + search_index("events"));
+                  search_index("notes") + search_index("sermons") + search_index("events") +
+                  "index|idx_events_single_day\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {

@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace harnoly::ui {
 namespace {
@@ -291,6 +292,43 @@ TEST_F(MainWindowTest, CtrlFFindsWritingsAsPlainTextAndAChosenRowGoesToItsDay) {
     EXPECT_TRUE(reports.empty());
 }
 
+// 501 matches: the first 500 are shown, the summary says there are more (in
+// either language) and the button shows the rest; a new query starts again.
+TEST_F(MainWindowTest, SearchSaysWhenItStoppedAndShowsMoreOnRequest) {
+    for (int i = 0; i < 501; ++i)
+        database::save_note(date::add_days(date::make(2020, 1, 1), i), "심방 " + std::to_string(i));
+    window->open_search();
+    auto* dialog = window->findChild<SearchDialog*>(QStringLiteral("search_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("search_edit"));
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("search_results"));
+    auto* summary = dialog->findChild<QLabel*>(QStringLiteral("search_summary"));
+    auto* more = dialog->findChild<QPushButton*>(QStringLiteral("search_more_btn"));
+    ASSERT_NE(more, nullptr);
+    edit->setText(QStringLiteral("심방"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(list->count(), 500);
+    EXPECT_EQ(summary->text(),
+              QStringLiteral("500건이 넘게 찾아 처음 500건을 보입니다. 누르면 그 날로 갑니다."));
+    EXPECT_FALSE(more->isHidden());
+
+    more->click();
+    EXPECT_EQ(list->count(), 501);
+    EXPECT_EQ(summary->text(), QStringLiteral("501건을 찾았습니다. 누르면 그 날로 갑니다."));
+    EXPECT_TRUE(more->isHidden());
+
+    click("lang_btn");  // the dialog is made again in English
+    window->open_search();
+    dialog = window->findChild<SearchDialog*>(QStringLiteral("search_dialog"));
+    edit = dialog->findChild<QLineEdit*>(QStringLiteral("search_edit"));
+    edit->setText(QStringLiteral("심방"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("search_summary"))->text(),
+              QStringLiteral("More than 500 found; the first 500 are shown. Click one to go to its day."));
+    EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("search_results"))->count(), 500);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(MainWindowTest, StoredValuesItDoesNotKnowAreIgnored) {
     window.reset();
     {
@@ -433,31 +471,6 @@ TEST_F(MainWindowTest, EveryFailedSaveOnCloseKeepsTheWindowOpenUntilTheUserChoos
     set_asker(previous);
 }
 
-// A quit signal repeated while the close question is open asks the window to
-// close again: the question decides, the window stays and the program runs on.
-TEST_F(MainWindowTest, ACloseRequestWhileTheCloseQuestionIsOpenLeavesItToTheQuestion) {
-    int questions = 0;
-    bool closed_meanwhile = true;
-    const Asker previous = set_asker([&](QWidget*, const QString&, const QStringList&) {
-        if (++questions == 1)
-            closed_meanwhile = window->close_unless_asking();
-        return 1;  // keep open
-    });
-    QTest::keyClicks(note(), QStringLiteral("Text to keep"));
-    break_table("notes");
-
-    EXPECT_FALSE(window->close_unless_asking());
-    EXPECT_EQ(questions, 1);
-    EXPECT_FALSE(closed_meanwhile);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(note()->toPlainText(), QStringLiteral("Text to keep"));
-
-    set_asker([](QWidget*, const QString&, const QStringList&) { return 0; });  // close without saving
-    EXPECT_TRUE(window->close_unless_asking());
-    EXPECT_FALSE(window->isVisible());
-    set_asker(previous);
-}
-
 TEST_F(MainWindowTest, ASwitchThatFailsIsReportedAndTheWindowKeepsWorking) {
     break_table("events");
     click("lang_btn");
@@ -484,6 +497,42 @@ TEST_F(MainWindowTest, AnAddedEventShowsInTheGridAtOnce) {
     });
     click("add_event_btn");
     EXPECT_EQ(cell_of(15)->text_of(DayCell::Element::events), QStringLiteral("• 구역 예배"));
+    EXPECT_TRUE(reports.empty());
+}
+
+// The grid reads a crowded day's count and first lines only; choosing the
+// day lists all of its events in the panel.
+TEST_F(MainWindowTest, ACrowdedDayShowsItsFirstLinesAndCountAndListsThemAllWhenChosen) {
+    window->resize(1600, 1000);
+    constexpr int kSingles = 40;
+    for (int i = 0; i < kSingles; ++i)
+        database::add_event(date::make(2026, 3, 18), "모임 " + std::to_string(i));
+    // Wednesdays at 07:00 from 4 March: the 25th skipped, 1 April moved to the 26th.
+    const std::int64_t series = database::add_event(
+        date::make(2026, 3, 4),
+        database::EventFields{.title = "수요 기도", .start_time = "07:00", .rule = "FREQ=WEEKLY"});
+    database::skip_occurrence(series, date::make(2026, 3, 25));
+    database::change_occurrence(series, date::make(2026, 4, 1), date::make(2026, 3, 26),
+                                database::EventFields{.title = "옮긴 기도", .start_time = "07:00"});
+    calendar()->refresh();
+
+    // As many titles as the cell has room for, in the day's order, then the count of the rest.
+    const QStringList lines = cell_of(18)->text_of(DayCell::Element::events).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    ASSERT_LE(lines.size(), 3);
+    const qsizetype titles = lines.size() - 1;
+    for (qsizetype i = 0; i < titles; ++i)
+        EXPECT_EQ(lines[i], QStringLiteral("• 모임 %1").arg(i));
+    EXPECT_EQ(lines.back(), QStringLiteral("+%1").arg(kSingles + 1 - titles));
+    EXPECT_EQ(cell_of(11)->text_of(DayCell::Element::events), QStringLiteral("• 07:00 수요 기도"));
+    EXPECT_EQ(cell_of(25)->text_of(DayCell::Element::events), QString());
+    EXPECT_EQ(cell_of(26)->text_of(DayCell::Element::events), QStringLiteral("• 07:00 옮긴 기도"));
+
+    click_day(18);
+    auto* list = child<QListWidget>("event_list");
+    ASSERT_EQ(list->count(), kSingles + 1);
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("모임 0")));
+    EXPECT_TRUE(list->item(kSingles)->text().contains(QStringLiteral("수요 기도")));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gmock/gmock.h>
 #include <libical/ical.h>
 
@@ -32,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using harnoly::test::answer_modal;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 std::string read_all(const fs::path& file) {
@@ -165,6 +168,25 @@ TEST_F(NotesExportTest, WritesTheMonthsOfTheRangeIntoTheChosenFolderTypedTextInc
     EXPECT_THAT(read_all(out / "2026-03.md"), HasSubstr("오늘 입력 중"));
     EXPECT_FALSE(fs::exists(out / "2026-02.md")) << "February lies outside the range";
     EXPECT_THAT(message().toStdString(), HasSubstr(out.string()));
+    EXPECT_TRUE(reports.empty());
+}
+
+// Writings under a key that is no date are named in the message, not dropped unsaid.
+TEST_F(NotesExportTest, TheMessageNamesWhatNoMonthHolds) {
+    database::save_note(date::make(2026, 3, 2), "삼월");
+    SQLite::Database(database::db_path(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO notes (date_key, content) VALUES ('2026-03-0x', '없는 날')");
+    const fs::path out = dir.path() / "writings";
+    chosen = {path_text(out)};
+    answer_modal<NotesExportDialog>([](NotesExportDialog* dialog) {
+        set_range(dialog, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        dialog->findChild<QPushButton*>(QStringLiteral("notes_choose"))->click();
+        dialog->accept();
+    });
+    trigger("export_notes_action");
+    EXPECT_THAT(read_all(out / "2026-03.md"), HasSubstr("삼월"));
+    EXPECT_THAT(message().toStdString(),
+                AllOf(HasSubstr(out.string()), HasSubstr("1건"), HasSubstr("2026-03-0x")));
     EXPECT_TRUE(reports.empty());
 }
 
