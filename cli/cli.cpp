@@ -17,7 +17,7 @@
 namespace harnoly::cli {
 namespace {
 
-constexpr const char* kHelp = R"(Usage: harnoly-cli [--denom FILE] COMMAND [ARGS]
+constexpr const char* kHelp = R"(Usage: harnoly-cli [--denom FILE] [--lectionary FILE] COMMAND [ARGS]
 
 Prints the church year as the Harnoly calendar computes it.
 
@@ -38,10 +38,11 @@ Commands:
                          with its lunar date and public holidays.
   show FROM [TO] [--lang ko|en]
                          One tab-separated line per date as the day panel shows it:
-                         date, season, colour name, special name and the special
-                         Sundays kept on that day, joined by " · " (empty when none),
-                         year letter, lectionary key, lectionary title and the
-                         readings ot, psalm, epistle, gospel ("-" when missing),
+                         date, season, colour name, the day's name (every Sunday
+                         has one) and the special Sundays kept on that day, joined
+                         by " · " (empty when none), year letter, lectionary key,
+                         lectionary title and the readings ot, psalm, epistle,
+                         gospel ("-" when missing; alternatives joined by 또는/or),
                          the lunar date and the public holidays (empty when none).
   scripture REF [--from YEAR] [--to YEAR] [--lang ko|en]
                          The Sundays and feasts whose readings hold REF, a book in
@@ -131,6 +132,9 @@ Options:
                          would, keeping a copy beside it.
   --denom FILE           Read the denomination configuration from FILE instead of
                          the program's denom.json.
+  --lectionary FILE      Read the readings from FILE instead of the program's
+                         lectionary.json; it is checked as the program checks
+                         its own before the command runs.
   --lang ko|en           Language of `day`, `show`, `scripture`, `ics`, `pdf`,
                          `export-notes`, `history` and `coverage` (default ko).
   --from YEAR, --to YEAR The years `scripture` searches.
@@ -158,6 +162,7 @@ file) or output that could not be written, 2 usage error.
 
 struct Options {
     std::optional<std::string> denom_file;
+    std::optional<std::string> lectionary_file;
     std::optional<std::string> lang;
     std::optional<int> from_year, to_year;
     bool church_year = false;
@@ -177,6 +182,21 @@ std::string value_of(const std::vector<std::string>& args, std::size_t& i) {
     return args[++i];
 }
 
+// The configuration and a chosen lectionary up front, checked as the program
+// checks them at start-up; a refused lectionary fails every command alike.
+void load_data_files(const Options& options) {
+    denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file)
+                                   : std::nullopt);
+    if (!options.lectionary_file)
+        return;
+    lectionary::set_file(*options.lectionary_file);
+    try {
+        lectionary::get_all_years();
+    } catch (const lectionary::UnreadableError& e) {
+        throw std::runtime_error(std::string("--lectionary: ") + e.what());
+    }
+}
+
 Options parse_options(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -189,6 +209,10 @@ Options parse_options(const std::vector<std::string>& args) {
             options.denom_file = value_of(args, i);
             if (options.denom_file->empty())
                 throw UsageError("--denom: empty file name");
+        } else if (arg == "--lectionary") {
+            options.lectionary_file = value_of(args, i);
+            if (options.lectionary_file->empty())
+                throw UsageError("--lectionary: empty file name");
         } else if (arg == "--db") {
             options.db_file = value_of(args, i);
         } else if (arg == "--lang") {
@@ -278,9 +302,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         if (options.db_file)
             request.db_file = *options.db_file;
         request.warnings = &err;
-        // Load the configuration up front, as the program does at start-up.
-        denom::load(options.denom_file ? std::optional<std::filesystem::path>(*options.denom_file)
-                                       : std::nullopt);
+        load_data_files(options);
         command.run(request, out);
         return kExitOk;
     } catch (const UsageError& e) {

@@ -26,6 +26,7 @@
 #include "core/records/snippet.hpp"
 #include "core/system/file_write.hpp"
 #include "core/system/system_time_zone.hpp"
+#include "text/church_name.hpp"
 #include "text/data_location.hpp"
 #include "text/day_summary.hpp"
 #include "text/lang.hpp"
@@ -176,9 +177,10 @@ void run_days(const Request& request, std::ostream& out) { write_days_lines(requ
 
 std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
-void print_korean_day(Date d, bool english, std::ostream& out) {
-    for (const std::string& line :
-         {korean_day::lunar_text_of(d, english), korean_day::holiday_names_of(d, english)}) {
+// A holiday named as the day is ("Christmas Day") is not said twice.
+void print_korean_day(Date d, bool english, const QString& day_name, std::ostream& out) {
+    for (const std::string& line : {korean_day::lunar_text_of(d, english),
+                                    korean_day::holiday_names_of(d, english, day_name.toStdString())}) {
         if (!line.empty())
             out << line << '\n';
     }
@@ -204,15 +206,18 @@ void run_day(const Request& request, std::ostream& out) {
         out << "✦ " << day.special << '\n';
     for (const QString& observance : day.observances)
         out << "✦ " << observance << '\n';
-    print_korean_day(request.from, request.lang == "en", out);
+    print_korean_day(request.from, request.lang == "en", day.special, out);
     if (!use_rcl)
         return;
-    out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n'
-        << day.lect_title << '\n';
-    const std::pair<const char*, const QString*> readings[] = {
-        {"ot", &day.ot}, {"psalm", &day.psalm}, {"epistle", &day.epistle}, {"gospel", &day.gospel}};
+    out << lang::t(QStringLiteral("lect_year"), {{QStringLiteral("y"), day.year_letter}}) << '\n';
+    if (!day.title_repeats_name)
+        out << day.lect_title << '\n';
+    const std::pair<QString, const QString*> readings[] = {{day.first_reading_key, &day.ot},
+                                                           {QStringLiteral("psalm"), &day.psalm},
+                                                           {QStringLiteral("epistle"), &day.epistle},
+                                                           {QStringLiteral("gospel"), &day.gospel}};
     for (const auto& [key, text] : readings)
-        out << lang::t(QString::fromLatin1(key)) << '\t' << *text << '\n';
+        out << lang::t(key) << '\t' << *text << '\n';
 }
 
 Request parse_show(const std::vector<std::string>& operands, const Flags& flags) {
@@ -253,9 +258,11 @@ Request parse_scripture(const std::vector<std::string>& operands, const Flags& f
 void run_scripture(const Request& request, std::ostream& out) {
     use_language(request.lang);
     const scripture::Reference ref = scripture::parse_reference(request.text);
+    scripture::require_in_canon(ref);
     for (const scripture::Hit& hit : scripture::find_readings(ref, request.from_year, request.to_year)) {
-        out << date::date_key(hit.date) << '\t' << lang::name_text(hit.name) << '\t'
-            << lang::t(QString::fromStdString(hit.field)) << '\t'
+        // The day's one name, as the panel gives it, rather than the name of its readings.
+        out << date::date_key(hit.date) << '\t' << lang::day_name(liturgical::get_liturgical_day(hit.date))
+            << '\t' << lang::t(QString::fromStdString(hit.field)) << '\t'
             << lang::tr_reading(QString::fromStdString(hit.reading)) << '\n';
     }
 }
@@ -282,7 +289,9 @@ void run_ics(const Request& request, std::ostream& out) {
         report = ics::write_calendar(stream, request.from, request.to, language,
                                      ics::Contents{.church_year = request.church_year,
                                                    .readings = denom::current().use_rcl,
-                                                   .events = request.events});
+                                                   .events = request.events,
+                                                   .time_zone = {},
+                                                   .calendar_name = lang::church_name().toStdString()});
     };
     if (request.output)
         file_write::write_streamed(*request.output, write);

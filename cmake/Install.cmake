@@ -27,6 +27,8 @@ find_program(HARNOLY_GZIP gzip REQUIRED)
 harnoly_days_since_epoch(${HARNOLY_RELEASE_DATE} release_days)
 math(EXPR release_epoch "${release_days} * 86400")
 set(man_pages "")
+# Ninja makes an output's folder itself; Unix Makefiles does not, and help2man cannot.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 foreach(page IN ITEMS "harnoly|church-year calendar for Korean Protestant congregations"
                       "harnoly-cli|print the church year of the Harnoly calendar")
   string(REPLACE "|" ";" page "${page}")

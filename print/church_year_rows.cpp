@@ -42,7 +42,7 @@ std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool wit
             continue;
         const ui::DaySummary summary = ui::summarize_day(d, use_rcl);
         ChurchYearRow row{.date = d,
-                          .name = lang::name_text(day.special ? day.special : day.readings),
+                          .name = summary.special,
                           .observances = summary.observances,
                           .colour_hex = summary.color_hex,
                           .colour_name = summary.color_name,
@@ -50,6 +50,7 @@ std::vector<ChurchYearRow> church_year_rows(const ChurchYearSpan& span, bool wit
                           .psalm = summary.psalm,
                           .epistle = summary.epistle,
                           .gospel = summary.gospel,
+                          .first_reading_key = summary.first_reading_key,
                           .sermon_title = {}};
         if (with_records)
             row.sermon_title = QString::fromStdString(database::load_sermon(d).title).trimmed();

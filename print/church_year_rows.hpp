@@ -35,6 +35,7 @@ struct ChurchYearRow {
     QString colour_hex;
     QString colour_name;
     QString ot, psalm, epistle, gospel;  // "-" where none; empty without the RCL
+    QString first_reading_key;           // "ot" or "first_reading", as DaySummary says
     QString sermon_title;                // empty when none is written
 };
 

@@ -5,9 +5,13 @@
 
 #include "core/calendar/easter.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/korean/holidays.hpp"
+#include "core/korean/korean_day_text.hpp"
+#include "core/korean/lunar.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "print/sheet_page.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +41,8 @@ QString event_line(const database::EventRecord& event) {
 
 QStringList special_lines(const liturgical::LiturgicalDay& day) {
     QStringList lines = lang::observance_texts(day);
-    if (day.special)
-        lines.prepend(lang::name_text(day.special));
+    if (const QString name = lang::day_name(day); !name.isEmpty())
+        lines.prepend(name);
     return lines;
 }
 
@@ -92,12 +97,33 @@ struct Painting {
     }
 };
 
-void paint_cell(const Painting& p, const QRectF& cell, const liturgical::LiturgicalDay& day, bool in_month,
-                const std::vector<database::EventRecord>& events) {
+// What a cell shows beside the church year, as the grid shows it.
+struct CellDay {
+    const liturgical::LiturgicalDay& day;
+    bool in_month;
+    const std::vector<database::EventRecord>& events;
+    std::span<const holidays::Holiday> holidays;
+};
+
+// The small lunar date right of the number, as in the grid's top row.
+void paint_lunar(const Painting& p, const QRectF& row, Date d, const QColor& colour) {
+    const auto lunar_date = lunar::from_solar(d);
+    if (!lunar_date)
+        return;
+    p.painter.setFont(sheet_font(p.device, 7));
+    p.painter.setPen(colour);
+    p.painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
+                       qt_text(korean_day::lunar_cell_text(*lunar_date, lang::is_en())));
+}
+
+void paint_cell(const Painting& p, const QRectF& cell, const CellDay& shown) {
+    const liturgical::LiturgicalDay& day = shown.day;
+    const bool in_month = shown.in_month;
     const int weekday = date::sunday_first_index(day.date);
+    const bool holiday = in_month && !shown.holidays.empty();
     const theme::CellColours colours = theme::cell_colours(
         QColor(qt_text(day.liturgical_color().hex)),
-        in_month ? theme::CellState::plain : theme::CellState::off, weekday, false, kSheetDark);
+        in_month ? theme::CellState::plain : theme::CellState::off, weekday, holiday, kSheetDark);
     const double pad = 3.5 * p.pt;
     const QRectF frame = cell.adjusted(pad / 3, pad / 3, -pad / 3, -pad / 3);
     p.painter.setPen(QPen(colours.border, 0.75 * p.pt));
@@ -112,10 +138,20 @@ void paint_cell(const Painting& p, const QRectF& cell, const liturgical::Liturgi
                        Qt::AlignLeft | Qt::AlignVCenter, QString::number(date::day_of(day.date)));
     if (!in_month)
         return;
+    paint_lunar(p, QRectF(inside.left(), inside.top(), inside.width(), number_height), day.date,
+                colours.lunar);
     double top = inside.top() + number_height;
-    top = p.draw_wrapped(special_lines(day), sheet_font(p.device, 7.5, true), colours.special, inside, top);
+    const QStringList names = special_lines(day);
+    top = p.draw_wrapped(names, sheet_font(p.device, 7.5, true), colours.special, inside, top);
+    const std::string said = names.isEmpty() ? std::string() : names.front().toStdString();
+    const QString holiday_names =
+        qt_text(korean_day::holiday_names(shown.holidays, lang::is_en(), "\n", said));
+    if (!holiday_names.isEmpty()) {
+        top = p.draw_wrapped(holiday_names.split(u'\n'), sheet_font(p.device, 7, false), colours.holiday,
+                             inside, top);
+    }
     QStringList lines;
-    for (const database::EventRecord& event : events)
+    for (const database::EventRecord& event : shown.events)
         lines << event_line(event);
     p.draw_lines(lines, sheet_font(p.device, 7, false), colours.events, inside, top + pad / 3);
 }
@@ -163,7 +199,7 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     painter.setPen(QColor(palette.text2));
     painter.setFont(sheet_font(device, 12));
     painter.drawText(QRectF(page.left(), page.top(), page.width(), header), Qt::AlignLeft | Qt::AlignVCenter,
-                     lang::app_title().trimmed());
+                     lang::sheet_heading());
     painter.setPen(QColor(palette.text));
     painter.setFont(sheet_font(device, 20, true));
     painter.drawText(QRectF(page.left(), page.top(), page.width(), header), Qt::AlignRight | Qt::AlignVCenter,
@@ -184,6 +220,7 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
     const double row = (page.height() - grid_top - legend) / weeks;
     // From the month itself: the grid of January 1 begins in year 0, which has no dates.
     easter::YearDates dates = easter::get_year_dates(date::year_of(first));
+    const auto year_holidays = holidays::of_year(year);
     for (int i = 0; i < weeks * 7; ++i) {
         const Date d = date::add_days(grid_start, i);
         if (!date::year_supported(date::year_of(d)))
@@ -193,9 +230,10 @@ void paint_month_sheet(QPagedPaintDevice& device, int year, int month, bool with
         const bool in_month = d >= first && d <= last;
         const auto found = events.find(date::date_key(d));
         static const std::vector<database::EventRecord> none;
+        const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
         paint_cell(p, QRectF(page.left() + (i % 7) * column, grid_top + (i / 7) * row, column, row),
-                   liturgical::get_liturgical_day(d, dates), in_month,
-                   found == events.end() ? none : found->second);
+                   {day, in_month, found == events.end() ? none : found->second,
+                    in_month ? year_holidays->on(d) : std::span<const holidays::Holiday>()});
     }
     paint_legend(p, QRectF(page.left(), page.bottom() - legend, page.width(), legend));
 }

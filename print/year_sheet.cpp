@@ -7,6 +7,7 @@
 #include "palette/theme.hpp"
 #include "print/church_year_rows.hpp"
 #include "print/sheet_page.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 
 #include <QFontMetricsF>
@@ -45,12 +46,14 @@ std::array<QString, 5> cells_of(const ChurchYearRow& row, bool use_rcl) {
         name += u"\n✦ "_s + observance;
     QString readings;
     if (use_rcl) {
-        const std::pair<const char*, const QString*> fields[] = {
-            {"ot", &row.ot}, {"psalm", &row.psalm}, {"epistle", &row.epistle}, {"gospel", &row.gospel}};
+        const std::pair<QString, const QString*> fields[] = {{row.first_reading_key, &row.ot},
+                                                             {u"psalm"_s, &row.psalm},
+                                                             {u"epistle"_s, &row.epistle},
+                                                             {u"gospel"_s, &row.gospel}};
         for (const auto& [key, text] : fields) {
             if (!readings.isEmpty())
                 readings += u'\n';
-            readings += lang::t(QString::fromLatin1(key)) + u"  "_s + *text;
+            readings += lang::t(key) + u"  "_s + *text;
         }
     }
     return {date_text(row.date), name, row.colour_name, readings, row.sermon_title};
@@ -152,7 +155,7 @@ int paint_year_sheet(QPagedPaintDevice& device, int year, bool with_records) {
     const ChurchYearSpan span = church_year_span(year);
     const std::vector<ChurchYearRow> rows = church_year_rows(span, with_records);
     const bool use_rcl = denom::current().use_rcl;
-    const QString title = lang::app_title().trimmed() + u"  ·  "_s +
+    const QString title = lang::sheet_heading() + u"  ·  "_s +
                           lang::t(QStringLiteral("sheet_church_year"),
                                   {{QStringLiteral("from"), year - 1}, {QStringLiteral("to"), year}}) +
                           u"  ·  "_s +

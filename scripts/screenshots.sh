@@ -17,7 +17,7 @@ sheets="$(mktemp -d)"
 trap 'rm -rf "$sheets"' EXIT
 # An empty records file keeps the user's own events and sermons off the pictures.
 : >"$sheets/empty.db"
-"$build/cli/harnoly-cli" pdf month 2026-04 --db "$sheets/empty.db" -o "$sheets/month.pdf"
+"$build/cli/harnoly-cli" pdf month 2026-05 --db "$sheets/empty.db" -o "$sheets/month.pdf"
 "$build/cli/harnoly-cli" pdf year 2026 --lang en --db "$sheets/empty.db" -o "$sheets/year.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheets/month.pdf" "$root/docs/screenshots/sheet-month-ko"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheets/year.pdf" "$root/docs/screenshots/sheet-year-en"

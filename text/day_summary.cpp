@@ -5,6 +5,7 @@
 
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
@@ -18,7 +19,7 @@ namespace harnoly::ui {
 namespace {
 
 QString reading_or_dash(const std::optional<std::string>& reading) {
-    return reading ? lang::tr_reading(qt_text(*reading)) : QStringLiteral("-");
+    return reading ? lang::reading_text(*reading) : QStringLiteral("-");
 }
 
 void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
@@ -36,6 +37,10 @@ void fill_readings(DaySummary& summary, const liturgical::LiturgicalDay& day) {
     summary.psalm = reading_or_dash(entry->psalm);
     summary.epistle = reading_or_dash(entry->epistle);
     summary.gospel = reading_or_dash(entry->gospel);
+    // A notice (no readings, unavailable) always shows; so do a Proper's title and another day's.
+    const bool named_by_readings = day.special ? day.special == day.readings : day.is_sunday;
+    summary.title_repeats_name = named_by_readings && day.readings.kind != liturgical::NameKind::proper;
+    summary.first_reading_key = qt_text(names::first_reading_field(entry->ot.value_or(std::string())));
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ DaySummary summarize_day(const liturgical::LiturgicalDay& day, bool use_rcl) {
     summary.season = lang::season_text(day);
     summary.color_hex = qt_text(day.liturgical_color().hex);
     summary.color_name = lang::color_text(day.liturgical_color());
-    summary.special = lang::name_text(day.special);
+    summary.special = lang::day_name(day);
     summary.observances = lang::observance_texts(day);
     summary.year_letter = QChar::fromLatin1(day.year_letter);
     summary.lectionary_key = QString::fromStdString(day.lectionary_key());

@@ -18,13 +18,18 @@ struct DaySummary {
     QString season;           // the season text, without the "절기: " prefix
     QString color_hex;        // "#RRGGBB" of the liturgical colour
     QString color_name;       // the colour's name
-    QString special;          // the special name; empty when the day has none
+    QString special;          // the day's one name (lang::day_name); empty for a weekday without one
     QStringList observances;  // special Sundays kept beside the day's own name
     QString year_letter;      // "A", "B" or "C"
     QString lectionary_key;
     // Filled only when the denomination follows the RCL.
-    QString lect_title;                  // the entry's title, or the no-lectionary or unavailable notice
-    QString ot, psalm, epistle, gospel;  // "-" where the entry has none
+    QString lect_title;  // the entry's title, or the no-lectionary or unavailable notice
+    // Book names in the language, alternatives joined by "또는" / "or"; "-" where the entry has none.
+    QString ot, psalm, epistle, gospel;
+    QString first_reading_key = QStringLiteral("ot");  // or "first_reading" outside the Old Testament
+    // The readings' title names what the day's name names already (Christmas
+    // Day's readings, a Sunday's own); a Proper or another day's readings differ.
+    bool title_repeats_name = false;
 };
 
 // Classifies `d` and, when `use_rcl`, looks its readings up. Throws what the

@@ -5,6 +5,7 @@
 
 #include "core/calendar/bible_books.hpp"
 #include "core/calendar/day_names.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 
@@ -29,6 +30,14 @@ QString season_text(const liturgical::LiturgicalDay& day) {
 }
 
 QString name_text(liturgical::DayName name) { return qt_text(names::name_text(name, current_lang())); }
+
+QString day_name(const liturgical::LiturgicalDay& day) {
+    return qt_text(names::day_name(day, current_lang()));
+}
+
+QString reading_text(const std::string& korean) {
+    return qt_text(names::reading_text(korean, current_lang()));
+}
 
 QStringList observance_texts(const liturgical::LiturgicalDay& day) {
     QStringList texts;

@@ -11,12 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace harnoly::lang {
 
 // "대림절 2주" / "Advent Week 2".
 QString season_text(const liturgical::LiturgicalDay& day);
 // A feast, a numbered Sunday or a special Sunday; empty for none.
 QString name_text(liturgical::DayName name);
+// The day's one name (names::day_name): every Sunday has one.
+QString day_name(const liturgical::LiturgicalDay& day);
+// A lectionary reading as shown: book names translated, alternatives joined by "또는" / "or".
+QString reading_text(const std::string& korean);
 // The special Sundays kept on the day as second names.
 QStringList observance_texts(const liturgical::LiturgicalDay& day);
 // "흰색/금색" / "White/Gold".

@@ -89,6 +89,16 @@ inline constexpr std::array<Book, 66> kBooks{{
     {"요한계시록", "Revelation", "계", {"Rev", "Rv"}, false},
 }};
 
+// The chapters of each book, in kBooks' order.
+inline constexpr std::array<int, 66> kChapterCounts{
+    50, 40, 27, 36, 34, 24, 21, 4, 31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
+    66, 52, 5,  48, 12, 14, 3,  9, 1,  4,  7,  3,  3,  3,  2,  14, 4,  28, 16,  24, 21, 28,
+    16, 16, 13, 6,  6,  4,  4,  5, 3,  6,  4,  3,  1,  13, 5,  5,  3,  5,  1,   1,  1,  22,
+};
+
+// No chapter holds more verses than Psalm 119's 176.
+inline constexpr int kMostVerses = 176;
+
 // Every Korean book name replaced by its English one: "이사야 9:2-7" ->
 // "Isaiah 9:2-7"; the rest of the text is left as it is.
 std::string english_book_names(std::string_view text);

@@ -106,7 +106,26 @@ std::string special_sunday_name(std::uint32_t index, Lang lang) {
 }  // namespace
 
 std::string ordinal_en(long long n) {
-    return n >= 1 && n <= 12 ? std::string(kOrdinalsEn[n]) : std::to_string(n) + "th";
+    if (n >= 1 && n <= 12)
+        return std::string(kOrdinalsEn[n]);
+    // 11th to 13th, 111th.. keep "th"; otherwise the last digit decides: 21st, 22nd, 23rd.
+    static constexpr std::array<std::string_view, 4> kSuffixes{"th", "st", "nd", "rd"};
+    const long long last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 13;
+    return std::to_string(n) + std::string(!teen && last >= 1 && last <= 3 ? kSuffixes[last] : "th");
+}
+
+std::string day_name(const liturgical::LiturgicalDay& day, Lang lang) {
+    if (day.special)
+        return name_text(day.special, lang);
+    if (!day.is_sunday)
+        return {};
+    // The RCL numbers these Sundays by their Proper; the church counts them from Pentecost.
+    if (day.readings.kind == NameKind::proper) {
+        return lang == Lang::ko ? join("성령강림절 후 ", std::to_string(day.week), "주일")
+                                : join(ordinal_en(day.week), " Sunday after Pentecost");
+    }
+    return name_text(day.readings, lang);
 }
 
 std::string season_text(const liturgical::LiturgicalDay& day, Lang lang) {
@@ -161,8 +180,9 @@ std::string_view label_text(std::string_view field, Lang lang) {
         std::string_view field;
         Term term;
     };
-    static constexpr std::array<Label, 6> kLabels{{
+    static constexpr std::array<Label, 7> kLabels{{
         {"ot", {"구약", "OT"}},
+        {"first_reading", {"첫째 독서", "First Reading"}},
         {"psalm", {"시편", "Psalm"}},
         {"epistle", {"서신서", "Epistle"}},
         {"gospel", {"복음서", "Gospel"}},

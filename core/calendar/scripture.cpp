@@ -184,6 +184,21 @@ Reference parse_reference(std::string_view text) {
     return ref;
 }
 
+void require_in_canon(const Reference& ref) {
+    const auto book = static_cast<std::size_t>(ref.book);
+    const std::string where = std::string(bible::kBooks.at(book).en) + " " + std::to_string(ref.chapter) +
+                              (ref.verse ? ":" + std::to_string(*ref.verse) : "");
+    const int chapters = bible::kChapterCounts.at(book);
+    if (ref.chapter > chapters) {
+        throw std::out_of_range(where + ": " + std::string(bible::kBooks[book].en) + " has " +
+                                std::to_string(chapters) + (chapters == 1 ? " chapter" : " chapters"));
+    }
+    if (ref.verse && *ref.verse > bible::kMostVerses) {
+        throw std::out_of_range(where + ": no chapter has more than " + std::to_string(bible::kMostVerses) +
+                                " verses");
+    }
+}
+
 std::vector<Passage> parse_reading(std::string_view reading) {
     std::string text;
     for (const char c : reading) {

@@ -41,6 +41,10 @@ inline constexpr int kWholeChapter = 1000;
 // not understood.
 Reference parse_reference(std::string_view text);
 
+// Throws std::out_of_range when `ref` names a chapter its book does not have
+// ("요 99:1: John has 21 chapters") or a verse no chapter has.
+void require_in_canon(const Reference& ref);
+
 // "시편 45:10-17; 아가 2:8-13", "요한복음 1:(1-9), 10-18": the passages of a
 // reading with Korean book names, or English ones as the English window
 // shows it ("John 9:1-41"); optional verses count as read. Throws

@@ -3,9 +3,9 @@
 
 #include "core/exchange/ics_export.hpp"
 
-#include "core/calendar/bible_books.hpp"
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "core/exchange/ics_events.hpp"
 #include "core/exchange/ics_zone.hpp"
 #include "core/system/system_time_zone.hpp"
@@ -57,8 +57,8 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
         const std::optional<std::string>& reading = set->*member;
         if (!reading)
             continue;
-        text += "\n" + std::string(names::label_text(field, lang)) + ": " +
-                (lang == names::Lang::en ? bible::english_book_names(*reading) : *reading);
+        text += "\n" + std::string(names::reading_label(field, *reading, lang)) + ": " +
+                names::reading_text(*reading, lang);
     }
     return text;
 }
@@ -66,7 +66,7 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
 void write_day(std::ostream& out, const liturgical::LiturgicalDay& day, names::Lang lang, bool with_readings,
                icaltimetype stamp, ExportReport& report) {
     const std::string uid = compact_date(day.date) + "-" + day.lectionary_key() + "@harnoly";
-    const std::string summary = names::name_text(day.special ? day.special : day.readings, lang);
+    const std::string summary = names::day_name(day, lang);
     const ComponentPtr event(icalcomponent_new_vevent(), &icalcomponent_free);
     icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
@@ -92,13 +92,19 @@ void write_church_year(std::ostream& out, Date from, Date to, names::Lang lang, 
     }
 }
 
-// The calendar's opening lines, as libical writes them, without its end.
-std::string opening() {
+// The calendar's opening lines, as libical writes them, without its end;
+// X-WR-CALNAME names it (the church's name) unless `name` is empty.
+std::string opening(const std::string& name) {
     const ComponentPtr vcalendar(
         icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
                             icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
                             icalproperty_new_calscale("GREGORIAN"), nullptr),
         &icalcomponent_free);
+    if (!name.empty()) {
+        icalproperty* calendar_name = icalproperty_new_x(name.c_str());
+        icalproperty_set_x_name(calendar_name, "X-WR-CALNAME");
+        icalcomponent_add_property(vcalendar.get(), calendar_name);
+    }
     char* text = icalcomponent_as_ical_string_r(vcalendar.get());
     std::string lines(text);
     icalmemory_free_buffer(text);
@@ -116,7 +122,7 @@ ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang l
                             const Contents& contents) {
     ExportReport report;
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    out << opening();
+    out << opening(contents.calendar_name);
     // The events are read before anything is written, so that a failing store writes no half file.
     std::optional<database::StoredEvents> stored;
     icaltimezone* zone = nullptr;

@@ -29,6 +29,8 @@ struct Contents {
     bool events = false;
     // The IANA zone of the events' times ("Asia/Seoul"); empty: the system's.
     std::string time_zone{};
+    // X-WR-CALNAME, the name calendar programs list it under (the church's); none when empty.
+    std::string calendar_name{};
 };
 
 // Writes the days and events `contents` asks for from `from` to `to` to

@@ -3,9 +3,9 @@
 
 #include "core/exchange/writings_export.hpp"
 
-#include "core/calendar/bible_books.hpp"
 #include "core/calendar/lectionary.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "core/calendar/reading_text.hpp"
 #include "core/exchange/markdown_text.hpp"
 #include "core/records/control_escape.hpp"
 #include "core/records/db_access.hpp"
@@ -80,7 +80,7 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
         liturgical::get_liturgical_day(d, easter::get_year_dates(date::year_of(d)));
     out += "\n## " + date::date_key(d) + " (" + std::string(weekday(d, lang)) + ")";
     // Names come from the data files: one line each, as the headings' own text.
-    if (const std::string name = names::name_text(day.special, lang); !name.empty())
+    if (const std::string name = names::day_name(day, lang); !name.empty())
         out += " · " + markdown::heading_part(name);
     out += "\n\n- " + std::string(names::label_text("season", lang)) + ": " +
            markdown::heading_part(names::season_text(day, lang)) + "\n";
@@ -93,9 +93,8 @@ void append_day(std::string& out, Date d, const DayWriting& writing, Lang lang, 
             const std::optional<std::string>& reading = set->*member;
             if (!reading)
                 continue;
-            out += "- " + std::string(names::label_text(field, lang)) + ": " +
-                   markdown::heading_part(lang == Lang::en ? bible::english_book_names(*reading) : *reading) +
-                   "\n";
+            out += "- " + std::string(names::reading_label(field, *reading, lang)) + ": " +
+                   markdown::heading_part(names::reading_text(*reading, lang)) + "\n";
         }
     }
     if (!writing.sermon_title.empty() || !writing.sermon_text.empty()) {

@@ -21,12 +21,15 @@ std::string lunar_cell_text(const lunar::LunarDate& d, bool english) {
 }
 
 std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english,
-                          std::string_view separator) {
+                          std::string_view separator, std::string_view said) {
     std::string names;
     for (const holidays::Holiday& h : holidays) {
+        const std::string& name = english ? h.name_en : h.name_ko;
+        if (!said.empty() && name == said)
+            continue;
         if (!names.empty())
             names += separator;
-        names += english ? h.name_en : h.name_ko;
+        names += name;
     }
     return names;
 }
@@ -36,9 +39,9 @@ std::string lunar_text_of(Date d, bool english) {
     return lunar_date ? lunar_text(*lunar_date, english) : std::string();
 }
 
-std::string holiday_names_of(Date d, bool english) {
+std::string holiday_names_of(Date d, bool english, std::string_view said) {
     const auto year = holidays::of_year(date::year_of(d));
-    return holiday_names(year->on(d), english);
+    return holiday_names(year->on(d), english, ", ", said);
 }
 
 }  // namespace harnoly::korean_day

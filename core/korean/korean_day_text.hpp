@@ -21,15 +21,16 @@ std::string lunar_text(const lunar::LunarDate& d, bool english);
 // the 15th ("3.1", "윤3.15" / "L3.15" for a leap month), else "16".
 std::string lunar_cell_text(const lunar::LunarDate& d, bool english);
 
-// The names in order, joined by `separator`; empty when there are none.
+// The names in order, joined by `separator`; empty when there are none. A
+// name equal to `said` (the day's own name, shown beside) is left out.
 std::string holiday_names(std::span<const holidays::Holiday> holidays, bool english,
-                          std::string_view separator = ", ");
+                          std::string_view separator = ", ", std::string_view said = {});
 
 // The lunar date of `d` in lunar_text's words; empty outside the lunar years.
 std::string lunar_text_of(Date d, bool english);
 
 // The holidays on `d` in holiday_names' words. Throws what holidays::of_year
 // throws.
-std::string holiday_names_of(Date d, bool english);
+std::string holiday_names_of(Date d, bool english, std::string_view said = {});
 
 }  // namespace harnoly::korean_day

@@ -4,7 +4,9 @@
 // show, days and lunar write day by day: what they write stays byte for byte
 // what harnoly-cli wrote before they streamed. The files in
 // tests/fixtures/cli_output were written by that harnoly-cli (commit
-// c2505af), each from the runs its case lists, one after another.
+// c2505af), each from the runs its case lists, one after another; the show
+// files since took in two changes alone, checked column by column: every
+// Sunday's name, and "또는" / "or" between alternative readings.
 #include "cli/cli.hpp"
 #include "tests/cli/run_cli.hpp"
 

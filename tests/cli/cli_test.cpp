@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -108,14 +109,14 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
     const std::vector<Case> cases = {
         {{"--denom", kFixtureDenom, "day", "2026-04-05"},
          "2026년 4월 5일 (일) (오늘)\n절기: 부활절\n● 흰색/금색\n✦ 부활주일\n음력 2월 18일\n성서정과 "
-         "A년도\n부활주일\n"
-         "구약\t사도행전 10:34-43; 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
-         "서신서\t골로새서 3:1-4; 사도행전 10:34-43\n복음서\t요한복음 20:1-18; 마태복음 28:1-10\n"},
+         "A년도\n"
+         "첫째 독서\t사도행전 10:34-43 또는 예레미야 31:1-6\n시편\t시편 118:1-2, 14-24\n"
+         "서신서\t골로새서 3:1-4 또는 사도행전 10:34-43\n복음서\t요한복음 20:1-18 또는 마태복음 28:1-10\n"},
         {{"--denom", kFixtureDenom, "day", "2026-04-05", "--lang", "en"},
          "Sun, April 5, 2026 (Today)\nSeason: Easter\n● White/Gold\n✦ Easter Sunday\nLunar 2/18\nLectionary "
          "Year A\n"
-         "Easter Sunday\nOT\tActs 10:34-43; Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
-         "Epistle\tColossians 3:1-4; Acts 10:34-43\nGospel\tJohn 20:1-18; Matthew 28:1-10\n"},
+         "First Reading\tActs 10:34-43 or Jeremiah 31:1-6\nPsalm\tPsalm 118:1-2, 14-24\n"
+         "Epistle\tColossians 3:1-4 or Acts 10:34-43\nGospel\tJohn 20:1-18 or Matthew 28:1-10\n"},
         // A weekday of the Epiphany reads its feast.
         {{"--denom", kFixtureDenom, "day", "2026-01-07", "--lang", "en"},
          "Wed, January 7, 2026\nSeason: Epiphany\n● White\nLunar 11/19\nLectionary Year A\nEpiphany\n"
@@ -125,7 +126,7 @@ TEST(CliDay, ShowsThePanelLinesInEitherLanguage) {
         {{"--denom", kFixtureDenom, "day", "2026-11-22"},
          "2026년 11월 22일 (일)\n절기: 성령강림절 후\n● 흰색\n✦ 왕이신 그리스도 주일\n✦ 왕 주일\n음력 10월 "
          "14일\n성서정과 A년도\n"
-         "왕이신 그리스도 주일\n구약\t에스겔 34:11-16, 20-24\n시편\t시편 100\n서신서\t에베소서 1:15-23\n"
+         "구약\t에스겔 34:11-16, 20-24\n시편\t시편 100\n서신서\t에베소서 1:15-23\n"
          "복음서\t마태복음 25:31-46\n"},
         // Without the RCL the panel shows no lectionary lines.
         {{"--denom", std::string(HARNOLY_FIXTURES_DIR) + "/denom/minimal.json", "day", "2026-12-25"},
@@ -229,6 +230,7 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         {{"scripture", "요한", "3:16"}, kExitUsage, "unknown book \"요한\""},
         {{"scripture", "John", "x"}, kExitUsage, "expected CHAPTER or CHAPTER:VERSE after John"},
         {{"scripture"}, kExitUsage, "scripture takes REF"},
+        {{"scripture", "요 99:1"}, kExitData, "John 99:1: John has 21 chapters"},
         {{"scripture", "Ps 23", "--from", "2027", "--to", "2026"},
          kExitUsage,
          "--to 2026 lies before --from 2027"},
@@ -252,6 +254,35 @@ TEST(CliErrors, ReportOneLineAndTheRightStatus) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty()) << joined;
     }
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// --lectionary reads another table through the same loader: its readings are
+// shown, and a file the loader refuses fails the command with its reason.
+TEST(CliLectionary, ReadsTheChosenTableOrSaysWhyNot) {
+    const std::filesystem::path before = lectionary::file();
+    const test_support::TempDir dir;
+    const std::filesystem::path table = dir.path() / "licensed.json";
+    write_text(table, R"({"B": {"christmas": {"title": "성탄절", "ot": "미가 5:2-5a", "psalm": "시편 98",
+                              "epistle": "히브리서 1:1-4", "gospel": "요한복음 1:1-14"}}})");
+    const Result good = run_cli({"--lectionary", table.string(), "day", "2026-12-25"});
+    EXPECT_EQ(good.status, kExitOk) << good.err;
+    EXPECT_NE(good.out.find("구약\t미가 5:2-5a\n"), std::string::npos) << good.out;
+
+    const std::filesystem::path broken = dir.path() / "broken.json";
+    write_text(broken, R"({"B": {"christmas": {"ot": 7}}})");
+    const Result bad = run_cli({"--lectionary", broken.string(), "keydates", "2026"});
+    EXPECT_EQ(bad.status, kExitData);
+    EXPECT_NE(bad.err.find("--lectionary: "), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find(broken.string()), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.out.empty());
+
+    const Result empty = run_cli({"--lectionary", "", "keydates", "2026"});
+    EXPECT_EQ(empty.status, kExitUsage);
+    lectionary::set_file(before);
 }
 
 // A stream whose every write fails, like standard output on a full disk.

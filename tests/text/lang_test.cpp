@@ -205,6 +205,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "about_lectionary",
         "about_database",
         "about_close",
+        "about_rcl",
         "tip_prev_year",
         "tip_prev_month",
         "tip_next_month",
@@ -359,8 +360,29 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "series_not_sunday",
         "series_sundays_range",
         "series_no_passage",
+        "act_settings",
+        "settings_title",
+        "settings_church",
+        "settings_denom",
+        "settings_choose_denom",
+        "settings_sundays",
+        "settings_col_key",
+        "settings_col_name_ko",
+        "settings_col_name_en",
+        "settings_col_month",
+        "settings_col_nth",
+        "settings_col_type",
+        "settings_col_colour",
+        "settings_add",
+        "settings_remove",
+        "settings_lectionary",
+        "settings_choose_lectionary",
+        "settings_colour",
+        "settings_json_filter",
+        "settings_refused",
+        "settings_ok",
     };
-    ASSERT_EQ(expected_keys.size(), 219);
+    ASSERT_EQ(expected_keys.size(), 241);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

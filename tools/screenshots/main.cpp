@@ -2,12 +2,15 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // Renders the real main window offscreen in Korean and English, light and
-// dark, and on a 1366x768 screen, for the README. Usage: harnoly-screenshots OUTPUT_DIR
+// dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
+// OUTPUT_DIR
 #include "core/calendar/denom.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "text/today.hpp"
+#include "ui/dialogs/settings_dialog.hpp"
 #include "ui/window/main_window.hpp"
 
 #include <QApplication>
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         database::init_db();
         add_sample_records();
         ui::set_fixed_today(kShownDay);
+        lang::store_church_name(QStringLiteral("새빛교회"));
         QDir().mkpath(out);
 
         ui::MainWindow window;
@@ -93,6 +97,9 @@ int main(int argc, char** argv) {
         lang::toggle();
         window.resize(1366, 728);
         ok = save(window, out, "main-ko-1366x768.png") && ok;
+        ui::SettingsDialog settings(true, &window);
+        settings.show();
+        ok = save(settings, out, "settings-ko.png") && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "harnoly-screenshots: " << e.what() << '\n';

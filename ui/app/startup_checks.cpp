@@ -13,6 +13,7 @@
 #include "text/readings_availability.hpp"
 #include "ui/app/records_opening.hpp"
 #include "ui/parts/error_report.hpp"
+#include "ui/parts/preferences.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -91,6 +92,17 @@ bool load_configuration(std::ostream& err) {
     if (database::update_lock::being_updated(database::db_path())) {
         report_being_updated(database::db_path(), err);
         return false;
+    }
+    // The files chosen in the settings; the installed ones when none is, or when a chosen one fails.
+    if (const auto lectionary_file = preferences::lectionary_file())
+        lectionary::set_file(*lectionary_file);
+    if (const auto chosen = preferences::denom_file()) {
+        try {
+            denom::load(*chosen);
+            return true;
+        } catch (const std::exception& e) {
+            err << "harnoly: " << e.what() << "; the installed denomination file is used\n";
+        }
     }
     try {
         denom::load();

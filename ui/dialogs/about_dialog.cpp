@@ -72,6 +72,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
              this);
     add_line(layout, "about_database", with_path(QStringLiteral("about_database"), database::db_path()),
              this);
+    layout->addSpacing(8);
+    add_line(layout, "about_rcl", lang::t(QStringLiteral("about_rcl")), this);
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();

@@ -37,8 +37,9 @@ enum Column {
     column_count
 };
 
+// "첫째 독서", not "구약": the column holds Acts through the Easter season.
 constexpr std::array<const char*, column_count> kHeadingKeys{
-    "sheet_col_color", "sheet_col_date", "sheet_col_day", "ot",
+    "sheet_col_color", "sheet_col_date", "sheet_col_day", "first_reading",
     "psalm",           "epistle",        "gospel",        "sheet_col_sermon"};
 
 QIcon swatch(const QString& hex) {

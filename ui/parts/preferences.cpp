@@ -3,9 +3,13 @@
 
 #include "ui/parts/preferences.hpp"
 
+#include "core/records/database.hpp"
+#include "core/records/events.hpp"
 #include "palette/theme.hpp"
 #include "text/lang.hpp"
+#include "text/qt_text.hpp"
 
+#include <QColor>
 #include <QSettings>
 #include <QString>
 
@@ -19,6 +23,16 @@ const QString kTheme = u"theme"_s;
 const QString kGeometry = u"window/geometry"_s;
 const QString kSplitter = u"window/splitter"_s;
 const QString kLunarShown = u"grid/lunar_shown"_s;
+const QString kDenomFile = u"files/denom"_s;
+const QString kLectionaryFile = u"files/lectionary"_s;
+const QString kEventColour = u"events/default_colour"_s;
+
+std::optional<std::filesystem::path> stored_path(const QString& key) {
+    const QString path = QSettings().value(key).toString();
+    if (path.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(path.toStdString());
+}
 
 }  // namespace
 
@@ -51,5 +65,24 @@ void store_layout(const QByteArray& geometry, const QByteArray& splitter) {
 bool lunar_shown() { return QSettings().value(kLunarShown, true).toBool(); }
 
 void store_lunar_shown(bool shown) { QSettings().setValue(kLunarShown, shown); }
+
+std::optional<std::filesystem::path> denom_file() { return stored_path(kDenomFile); }
+
+std::optional<std::filesystem::path> lectionary_file() { return stored_path(kLectionaryFile); }
+
+void store_data_files(const std::filesystem::path& denom, const std::filesystem::path& lectionary) {
+    QSettings settings;
+    settings.setValue(kDenomFile, QString::fromStdString(denom.string()));
+    settings.setValue(kLectionaryFile, QString::fromStdString(lectionary.string()));
+}
+
+QString default_event_colour() {
+    const QColor stored = QColor::fromString(QSettings().value(kEventColour).toString());
+    return stored.isValid() ? stored.name().toUpper() : qt_text(database::kDefaultEventColor);
+}
+
+void store_default_event_colour(const QString& hex) { QSettings().setValue(kEventColour, hex); }
+
+std::filesystem::path user_denom_copy() { return database::db_path().parent_path() / "denom.user.json"; }
 
 }  // namespace harnoly::ui::preferences

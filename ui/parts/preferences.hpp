@@ -7,6 +7,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
 
 namespace harnoly::ui::preferences {
 
@@ -23,5 +27,18 @@ void store_layout(const QByteArray& geometry, const QByteArray& splitter);
 // Whether the month grid shows small lunar dates; shown unless turned off.
 bool lunar_shown();
 void store_lunar_shown(bool shown);
+
+// The denomination and lectionary files chosen in the settings; none: the installed ones.
+std::optional<std::filesystem::path> denom_file();
+std::optional<std::filesystem::path> lectionary_file();
+void store_data_files(const std::filesystem::path& denom, const std::filesystem::path& lectionary);
+
+// A new event's colour, "#RRGGBB"; the records' default unless one is chosen.
+QString default_event_colour();
+void store_default_event_colour(const QString& hex);
+
+// Where the settings write the congregation's copy of a denomination file:
+// beside the records (whose store must be set up), never over an installed file.
+std::filesystem::path user_denom_copy();
 
 }  // namespace harnoly::ui::preferences

@@ -135,8 +135,9 @@ QString special_line(const QColor& liturgical) {
 }
 
 QString colour_swatch(const QString& hex) {
-    return u"QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(
-        hex, palette().border2);
+    // The chosen swatch is ringed in the text colour, which reads on the dialog in either theme.
+    return u"QPushButton { background: %1; border: 1px solid %2; border-radius: 13px; }"
+           u" QPushButton:checked { border: 3px solid %3; }"_s.arg(hex, palette().border2, palette().text);
 }
 
 QString chosen_colour(const QString& hex) {

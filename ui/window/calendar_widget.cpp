@@ -65,13 +65,15 @@ std::vector<DayFill> gather_month(int year, int month) {
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(fill.date, year_dates);
         fill.liturgical = QColor::fromString(qt_text(day.liturgical_color().hex));
         // Special Sundays kept on a feast show under its name.
+        const QString name = lang::day_name(day);
         QStringList names = lang::observance_texts(day);
-        if (day.special)
-            names.prepend(lang::name_text(day.special));
+        if (!name.isEmpty())
+            names.prepend(name);
         if (!names.isEmpty())
             fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
-        fill.holidays = qt_text(korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n"));
+        fill.holidays = qt_text(
+            korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n", name.toStdString()));
         if (const auto lunar_date = lunar::from_solar(fill.date)) {
             fill.lunar = qt_text(korean_day::lunar_cell_text(*lunar_date, lang::is_en()));
         }
@@ -174,8 +176,6 @@ void CalendarWidget::_build() {
     legend_layout->setObjectName(u"legend_layout"_s);
     legend_layout->setSpacing(16);
     for (const liturgical::LiturgicalColor& colour : liturgical::COLORS) {
-        if (colour.key == "dark_purple" || colour.key == "dark_red")
-            continue;
         const QString name_ko = qt_text(colour.name);
         const QColor hex = QColor::fromString(qt_text(colour.hex));
         auto* label = new QLabel(u"● "_s + name_ko, this);
@@ -227,6 +227,18 @@ void CalendarWidget::refresh() {
     for (std::size_t i = 0; i < fills.size(); ++i) {
         const DayFill& fill = fills[i];
         _cells[i]->set_day(fill, fill.in_month && fill.date == _selected_date);
+    }
+    _show_legend_for(fills);
+}
+
+// The five colours of the year always; Lent's and Good Friday's darker ones
+// when a day of the month wears them.
+void CalendarWidget::_show_legend_for(const std::vector<DayFill>& fills) {
+    for (const LegendDot& dot : _legend_dots) {
+        const bool rare = dot.name->key == "dark_purple" || dot.name->key == "dark_red";
+        const bool used = std::ranges::any_of(
+            fills, [&dot](const DayFill& fill) { return fill.in_month && fill.liturgical == dot.colour; });
+        dot.label->setVisible(!rare || used);
     }
 }
 

@@ -23,6 +23,7 @@ class QWheelEvent;
 namespace harnoly::ui {
 
 class DayCell;
+struct DayFill;
 
 // The whole grid. Owns the displayed month and the selected date; redraws
 // only when asked (refresh, relabel, restyle) or after one of its own actions.
@@ -77,6 +78,7 @@ private:
     void _choose(Date d);
     void _relabel_buttons();
     void _update_nav_buttons();
+    void _show_legend_for(const std::vector<DayFill>& fills);
 
     int _current_year;
     int _current_month;

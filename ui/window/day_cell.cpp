@@ -3,6 +3,7 @@
 
 #include "ui/window/day_cell.hpp"
 
+#include "palette/contrast.hpp"
 #include "text/code_points.hpp"
 #include "text/qt_text.hpp"
 #include "ui/parts/elide.hpp"
@@ -49,6 +50,13 @@ QStringList event_titles(const std::vector<database::EventRecord>& events) {
         lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
     }
     return lines;
+}
+
+QList<QColor> event_colours(const std::vector<database::EventRecord>& events) {
+    QList<QColor> colours;
+    for (std::size_t i = 0; i < std::min(events.size(), kShownEvents); ++i)
+        colours << QColor::fromString(qt_text(events[i].color));
+    return colours;
 }
 
 // The lines for `count` events that fit `room` pixels of height in `font`:
@@ -174,6 +182,29 @@ QColor DayCell::colour_of(Element element) const {
     return {};
 }
 
+QColor DayCell::event_line_colour(qsizetype line) const {
+    const QStringList lines = text_of(Element::events).split(u'\n');
+    const bool count_line = line < lines.size() && lines[line].startsWith(u'+');
+    if (count_line || line >= _content.event_colours.size() || !_content.event_colours[line].isValid())
+        return _colours.events;
+    // Like the liturgical colours: the event's own hue, at a lightness the cell can be read on.
+    return theme::readable_on(_content.event_colours[line], {_colours.background});
+}
+
+void DayCell::_paint_event_lines(QPainter& painter) const {
+    const QRect block = rect_of(Element::events);
+    const QFont font = font_of(Element::events);
+    const int line_height = lines_height(font, 1);
+    const QStringList lines = text_of(Element::events).split(u'\n');
+    painter.setFont(font);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int top = block.top() + lines_height(font, static_cast<int>(i) + 1) - line_height;
+        painter.setPen(event_line_colour(i));
+        painter.drawText(QRect(block.left(), top, block.width(), line_height), Qt::AlignLeft | Qt::AlignTop,
+                         lines[i]);
+    }
+}
+
 void DayCell::set_day(const DayFill& fill, bool selected) {
     // An off cell shows its number only.
     const bool in_month = fill.in_month;
@@ -184,6 +215,7 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
                     .holidays = in_month ? fill.holidays : QString(),
                     .lunar = in_month ? fill.lunar : QString(),
                     .event_titles = in_month ? event_titles(fill.events) : QStringList(),
+                    .event_colours = in_month ? event_colours(fill.events) : QList<QColor>(),
                     .event_count = in_month ? count : 0,
                     .has_text = fill.has_text && in_month};
     _shown_events.assign(
@@ -400,11 +432,13 @@ void DayCell::paintEvent(QPaintEvent*) {
         const Drawn& drawn = _drawn[index(element)];
         if (drawn.text.isEmpty())
             continue;
+        if (element == Element::events) {
+            _paint_event_lines(painter);
+            continue;
+        }
         painter.setFont(font_of(element));
         painter.setPen(colour_of(element));
-        const int align =
-            element == Element::events ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignTop;
-        painter.drawText(drawn.rect, align, drawn.text);
+        painter.drawText(drawn.rect, Qt::AlignLeft | Qt::AlignTop, drawn.text);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QMouseEvent;
+class QPainter;
 class QResizeEvent;
 
 namespace harnoly::ui {
@@ -75,6 +76,9 @@ public:
     QRect rect_of(Element element) const { return _drawn[index(element)].rect; }
     QFont font_of(Element element) const { return _fonts[index(element)]; }
     QColor colour_of(Element element) const;
+    // The colour event line `line` is drawn in: its event's own colour made
+    // readable on the cell, or colour_of(events) for the "+N" line.
+    QColor event_line_colour(qsizetype line) const;
 
     // The events whose lines the cell shows, first to last, and which of
     // them is drawn at `pos` (none over the "+N" line or elsewhere).
@@ -110,7 +114,8 @@ private:
         QString special;
         QString holidays;
         QString lunar;
-        QStringList event_titles;  // the first events' lines
+        QStringList event_titles;     // the first events' lines
+        QList<QColor> event_colours;  // their events' own colours, as stored
         qsizetype event_count = 0;
         bool has_text = false;
         bool operator==(const Content&) const = default;
@@ -131,6 +136,7 @@ private:
     QSize _wanted_size() const;
     // Repaints only when what is drawn changed.
     void _fit_texts();
+    void _paint_event_lines(QPainter& painter) const;
 
     Content _content;
     std::vector<database::EventRecord> _shown_events;

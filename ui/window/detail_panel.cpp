@@ -79,7 +79,8 @@ void DetailPanel::load_date(Date d) {
     // Everything that can fail comes first, so a failure leaves the panel as it was.
     const DaySummary summary = summarize_day(d, _use_rcl);
     const QString lunar = qt_text(korean_day::lunar_text_of(d, lang::is_en()));
-    const QString holidays = qt_text(korean_day::holiday_names_of(d, lang::is_en()));
+    const QString holidays =
+        qt_text(korean_day::holiday_names_of(d, lang::is_en(), summary.special.toStdString()));
     const std::vector<database::EventRecord> events = database::get_events(d);
     HistorySection::Found history = _history->read(d);
     // Reloading the same date (after a switch of theme or language) keeps what is being typed.

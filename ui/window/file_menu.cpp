@@ -14,6 +14,7 @@
 #include "core/system/output_file.hpp"
 #include "core/system/system_time_zone.hpp"
 #include "print/church_year_rows.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
 #include "ui/dialogs/notes_export_dialog.hpp"
@@ -119,7 +120,9 @@ void FileMenu::export_calendar() {
             report = ics::write_calendar(out, dialog.from(), dialog.to(), dialog.language(),
                                          ics::Contents{.church_year = dialog.church_year(),
                                                        .readings = denom::current().use_rcl,
-                                                       .events = dialog.events()});
+                                                       .events = dialog.events(),
+                                                       .time_zone = {},
+                                                       .calendar_name = lang::church_name().toStdString()});
         });
         if (!report.dropped_nul.empty())
             ask(parent, QString::fromStdString(report.dropped_nul.front()), {lang::t(u"ok_btn"_s)});

@@ -9,6 +9,7 @@
 #include "core/records/database.hpp"
 #include "core/records/event_snapshot.hpp"
 #include "print/church_year_rows.hpp"
+#include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/church_year_view.hpp"
 #include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/dialogs/search_dialog.hpp"
+#include "ui/dialogs/settings_dialog.hpp"
 #include "ui/parts/app_style.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
@@ -82,7 +84,7 @@ QString theme_btn_text() {
 MainWindow::MainWindow() {
     preferences::apply_switches();
     use_qt_translations(lang::current());
-    setWindowTitle(lang::app_title());
+    setWindowTitle(lang::window_title());
     _current_date = today();
     _build_ui();
     if (!restoreGeometry(preferences::window_geometry()))
@@ -174,6 +176,11 @@ void MainWindow::_build_menus() {
     overview_action->setObjectName(QStringLiteral("overview_action"));
     preaching_map_action = view_menu->addAction(lang::t(QStringLiteral("act_preaching_map")));
     preaching_map_action->setObjectName(QStringLiteral("preaching_map_action"));
+    view_menu->addSeparator();
+    settings_action = view_menu->addAction(lang::t(QStringLiteral("act_settings")));
+    settings_action->setObjectName(QStringLiteral("settings_action"));
+    settings_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings_action->setMenuRole(QAction::PreferencesRole);
     help_menu = new HelpMenu(this);
     menuBar()->addMenu(help_menu);
 }
@@ -235,6 +242,7 @@ void MainWindow::_connect() {
     connect(find_action, &QAction::triggered, this, &MainWindow::open_search);
     connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
     connect(preaching_map_action, &QAction::triggered, this, &MainWindow::open_preaching_map);
+    connect(settings_action, &QAction::triggered, this, &MainWindow::open_settings);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -285,7 +293,7 @@ void MainWindow::_toggle_lang() {
 
 void MainWindow::_relabel() {
     use_qt_translations(lang::current());
-    setWindowTitle(lang::app_title());
+    setWindowTitle(lang::window_title());
     title_lbl->setText(padded_title());
     lang_btn->setText(lang::t(QStringLiteral("lang_btn")));
     theme_btn->setText(theme_btn_text());
@@ -294,6 +302,7 @@ void MainWindow::_relabel() {
     find_action->setText(lang::t(QStringLiteral("search_title")));
     overview_action->setText(lang::t(QStringLiteral("act_overview")));
     preaching_map_action->setText(lang::t(QStringLiteral("act_preaching_map")));
+    settings_action->setText(lang::t(QStringLiteral("act_settings")));
     file_menu->relabel();
     // Made again in the new language when next opened.
     delete std::exchange(search_dialog, nullptr);
@@ -384,6 +393,18 @@ void MainWindow::open_church_year() {
     church_year_view->show();
     church_year_view->raise();
     church_year_view->activateWindow();
+}
+
+void MainWindow::open_settings() {
+    SettingsDialog dialog(lunar_action->isChecked(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    lunar_action->setChecked(dialog.lunar_shown());
+    // Names, special Sundays and readings may all have changed.
+    _relabel();
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
+    if (church_year_view != nullptr)
+        church_year_view->show_rows();
 }
 
 void MainWindow::_go_to(Date d) {

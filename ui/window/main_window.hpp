@@ -51,6 +51,8 @@ public:
     // View -> Preaching History, on the years up to the current date's,
     // made on first use and kept.
     void open_preaching_map();
+    // Preferences (Ctrl+,), modal; once applied, everything shows the new settings.
+    void open_settings();
     // Shows the records again in the grid, the panel and the open finders,
     // after the records file was replaced. Throws on failure.
     void reload_records();
@@ -98,6 +100,7 @@ private:
     QAction* find_action = nullptr;
     QAction* overview_action = nullptr;
     QAction* preaching_map_action = nullptr;
+    QAction* settings_action = nullptr;
     SearchDialog* search_dialog = nullptr;
     ChurchYearView* church_year_view = nullptr;
     PreachingMapDialog* preaching_map_dialog = nullptr;

@@ -3,11 +3,7 @@
 
 #include "ui/window/readings_section.hpp"
 
-#include "core/calendar/lectionary.hpp"
 #include "text/lang.hpp"
-#include "text/qt_text.hpp"
-#include "text/reading_text.hpp"
-#include "text/readings_availability.hpp"
 #include "ui/parts/labels.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
@@ -19,17 +15,12 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include <optional>
-#include <string>
-
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
 namespace {
 
 const std::array<QString, 4> READING_KEYS{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
-
-std::string utf8(const QString& text) { return text.toStdString(); }
 
 // The name label beside a reading's value label, in the same row widget.
 QLabel* reading_name_of(const QLabel* value, const QString& key) {
@@ -101,26 +92,19 @@ void ReadingsSection::show_day(const DaySummary& summary) {
         return;
     year_letter_label->setText(lang::t(u"lect_year"_s, {{u"y"_s, summary.year_letter}}));
     lect_title->setText(summary.lect_title);
+    // Christmas Day's readings are titled "Christmas Day": the heading says it already.
+    lect_title->setVisible(!summary.title_repeats_name);
     _show_readings(summary);
 }
 
-// The summary's readings, alternatives joined with "or", and the first
-// reading named by what it is: the Old Testament or not.
+// The summary's readings, already joined and labelled as every view shows them.
 void ReadingsSection::_show_readings(const DaySummary& summary) {
-    const lectionary::ReadingSet* entry =
-        available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter));
-    _make_clickable(entry);
-    const auto korean = [entry](const std::optional<std::string> lectionary::ReadingSet::*member) {
-        return entry && (entry->*member) ? qt_text(*(entry->*member)) : QString();
-    };
-    const QString or_word = lang::t(u"or"_s);
-    const QString ot = korean(&lectionary::ReadingSet::ot);
-    _values[0]->setText(join_alternatives(ot, summary.ot, or_word));
-    _values[1]->setText(join_alternatives(korean(&lectionary::ReadingSet::psalm), summary.psalm, or_word));
-    _values[2]->setText(
-        join_alternatives(korean(&lectionary::ReadingSet::epistle), summary.epistle, or_word));
-    _values[3]->setText(join_alternatives(korean(&lectionary::ReadingSet::gospel), summary.gospel, or_word));
-    _first_reading_key = ot.isEmpty() || opens_with_old_testament(ot) ? READING_KEYS[0] : u"first_reading"_s;
+    _make_clickable(available_readings(utf8(summary.lectionary_key), utf8(summary.year_letter)));
+    _values[0]->setText(summary.ot);
+    _values[1]->setText(summary.psalm);
+    _values[2]->setText(summary.epistle);
+    _values[3]->setText(summary.gospel);
+    _first_reading_key = summary.first_reading_key;
     _refresh_reading_labels();
 }
 

@@ -75,7 +75,17 @@ TEST(DayNames, SeasonTextsTakeTheWeekWhereNumbered) {
 TEST(DayNames, OrdinalsAndColours) {
     EXPECT_EQ(ordinal_en(1), "1st");
     EXPECT_EQ(ordinal_en(12), "12th");
-    EXPECT_EQ(ordinal_en(22), "22th");
+    struct Ordinal {
+        long long n;
+        const char* text;
+    };
+    // Sundays after Pentecost reach the twenties: "22th" was wrong.
+    for (const Ordinal& o :
+         {Ordinal{11, "11th"}, Ordinal{13, "13th"}, Ordinal{14, "14th"}, Ordinal{21, "21st"},
+          Ordinal{22, "22nd"}, Ordinal{23, "23rd"}, Ordinal{27, "27th"}, Ordinal{101, "101st"},
+          Ordinal{111, "111th"}, Ordinal{112, "112th"}, Ordinal{213, "213th"}}) {
+        EXPECT_EQ(ordinal_en(o.n), o.text) << o.n;
+    }
     EXPECT_EQ(color_text(*liturgical::find_color("gold"), Lang::ko), "흰색/금색");
     EXPECT_EQ(color_text(*liturgical::find_color("gold"), Lang::en), "White/Gold");
     EXPECT_EQ(color_text(*liturgical::find_color("dark_red"), Lang::en), "Dark Red");

@@ -118,7 +118,42 @@ TEST(ParseReading, EveryReadingOfTheShippedLectionary) {
                 const std::string reading = entry.at(field).get<std::string>();
                 EXPECT_NO_THROW(EXPECT_FALSE(parse_reading(reading).empty()))
                     << letter << "/" << key << ": " << reading;
+                // The chapter table agrees with every chapter the lectionary reads.
+                for (const Passage& p : parse_reading(reading)) {
+                    EXPECT_LE(p.to_chapter, bible::kChapterCounts.at(static_cast<std::size_t>(p.book)))
+                        << letter << "/" << key << ": " << reading;
+                }
             }
+        }
+    }
+}
+
+TEST(RequireInCanon, ChaptersAndVersesThatDoNotExist) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty when the reference exists
+    };
+    for (const Case& c : {
+             Case{"요 21:25", ""},
+             Case{"Ps 150", ""},
+             Case{"Ps 119:176", ""},
+             Case{"Jude 1", ""},
+             Case{"요 99:1", "John 99:1: John has 21 chapters"},
+             Case{"Ps 151", "Psalm 151: Psalm has 150 chapters"},
+             Case{"유 2", "Jude 2: Jude has 1 chapter"},
+             Case{"말 5:1", "Malachi 5:1: Malachi has 4 chapters"},
+             Case{"Ps 119:177", "Psalm 119:177: no chapter has more than 176 verses"},
+         }) {
+        const Reference ref = parse_reference(c.text);
+        if (std::string_view(c.error).empty()) {
+            EXPECT_NO_THROW(require_in_canon(ref)) << c.text;
+            continue;
+        }
+        try {
+            require_in_canon(ref);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
         }
     }
 }

@@ -110,5 +110,25 @@ TEST_F(IcsExportTest, ObservancesAndTheRclChoice) {
     EXPECT_THAT(kept[0].description, ::testing::Not(HasSubstr("Gospel")));
 }
 
+// The church's name becomes the calendar's name, as calendar programs list it;
+// without one there is no such line.
+TEST_F(IcsExportTest, TheChurchsNameNamesTheCalendar) {
+    const Contents named{.church_year = true,
+                         .readings = false,
+                         .events = false,
+                         .time_zone = {},
+                         .calendar_name = "새빛교회, 청년부"};
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> read(
+        icalparser_parse_string(calendar(make(2027, 1, 3), make(2027, 1, 3), names::Lang::ko, named).c_str()),
+        &icalcomponent_free);
+    ASSERT_NE(read, nullptr);
+    icalproperty* name = icalcomponent_get_first_property(read.get(), ICAL_X_PROPERTY);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(icalproperty_get_x_name(name), "X-WR-CALNAME");
+    EXPECT_STREQ(icalproperty_get_x(name), "새빛교회, 청년부");
+    const std::string plain = calendar(make(2027, 1, 3), make(2027, 1, 3), names::Lang::ko, Contents{});
+    EXPECT_THAT(plain, ::testing::Not(HasSubstr("X-WR-CALNAME")));
+}
+
 }  // namespace
 }  // namespace harnoly::ics

@@ -141,6 +141,28 @@ TEST(Holidays, OneOffDaysFromTheFile) {
     }
 }
 
+// The temporary holidays and election days of 2014-2021 as the government
+// published them: each on its date, and no other one-off day in those years.
+TEST(Holidays, OneOffDaysOf2014To2021) {
+    const std::vector<std::string> expected = {
+        "2014-06-04 election",          "2015-08-14 temporary_holiday", "2016-04-13 election",
+        "2016-05-06 temporary_holiday", "2017-05-09 election",          "2017-10-02 temporary_holiday",
+        "2018-06-13 election",          "2020-04-15 election",          "2020-08-17 temporary_holiday",
+    };
+    std::vector<std::string> found;
+    for (int year = 2014; year <= 2021; ++year) {
+        for (const Holiday& h : of_year(year)->all()) {
+            if (h.one_off)
+                found.push_back(date::date_key(h.date) + " " + h.key);
+        }
+    }
+    EXPECT_EQ(found, expected);
+    // 2017-10-02 joined 개천절 and 추석 into one run; it is a day of its own.
+    const std::vector<Holiday> on_day = on(make(2017, 10, 2));
+    ASSERT_EQ(on_day.size(), 1u);
+    EXPECT_EQ(on_day[0].name_ko, "임시공휴일");
+}
+
 // Outside the lunar years the fixed-date holidays remain and no error is raised.
 TEST(Holidays, NoLunarHolidaysOutsideTheLunarYears) {
     for (const int year : {lunar::kLastYear + 1, 2150, 9999}) {

@@ -14,6 +14,8 @@
 
 #include "tests/support/temp_dir.hpp"
 
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -95,6 +97,8 @@ TEST_F(AboutDialogTest, NamesVersionLicenceAndTheFilesInUseInBothLanguages) {
         EXPECT_EQ(label_text(dialog, "about_lectionary"), expected->lectionary);
         EXPECT_EQ(label_text(dialog, "about_database"), expected->database);
         EXPECT_EQ(label_text(dialog, "about_name"), lang::app_title());
+        EXPECT_THAT(label_text(dialog, "about_rcl").toStdString(),
+                    testing::HasSubstr("Copyright © 1992 Consultation on Common Texts"));
         EXPECT_EQ(dialog.windowTitle(), lang::t(QStringLiteral("about_title")));
     }
 }

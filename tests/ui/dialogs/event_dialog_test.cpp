@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -161,6 +162,37 @@ TEST_F(EventDialogTest, SwatchesOfferTheLiturgicalColoursAndAFewMore) {
     button(u"swatch_f5f5f5"_s)->click();
     EXPECT_FALSE(button(u"color_btn"_s)->styleSheet().contains(u"color: #ffffff"_s));
     EXPECT_TRUE(parents.empty());  // the full chooser only behind its button
+}
+
+// The chosen colour shows as the one checked swatch: at the start, after a
+// click, and none for a colour from the full chooser.
+TEST_F(EventDialogTest, TheChosenColourIsTheCheckedSwatch) {
+    const auto checked = [this] {
+        QStringList names;
+        for (QPushButton* swatch : dialog.findChildren<QPushButton*>(QRegularExpression(u"^swatch_"_s))) {
+            if (swatch->isChecked())
+                names << swatch->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(checked(), QStringList{u"swatch_"_s + dialog.color().mid(1).toLower()}) << "the default colour";
+    button(u"swatch_c62828"_s)->click();
+    EXPECT_EQ(checked(), QStringList{u"swatch_c62828"_s});
+    button(u"swatch_c62828"_s)->click();  // a second click keeps it chosen
+    EXPECT_EQ(checked(), QStringList{u"swatch_c62828"_s});
+    EXPECT_EQ(dialog.color(), u"#C62828"_s);
+    answer_chooser({QColor(0xAB, 0xCD, 0xEF)});
+    button(u"color_btn"_s)->click();
+    EXPECT_TRUE(checked().isEmpty());
+    EXPECT_THAT(button(u"swatch_1565c0"_s)->styleSheet().toStdString(),
+                testing::HasSubstr("QPushButton:checked"));
+
+    harnoly::database::EventRecord stored;
+    stored.title = "성가대";
+    stored.color = "#2E7D32";
+    EventDialog editing(harnoly::date::make(2026, 12, 20), stored, false);
+    EXPECT_TRUE(editing.findChild<QPushButton*>(u"swatch_2e7d32"_s)->isChecked())
+        << "an edited event's colour";
 }
 
 TEST_F(EventDialogTest, FieldsThatCannotBeStoredKeepTheDialogOpenWithTheReason) {

@@ -164,7 +164,7 @@ TEST_F(CalendarWidgetTest, BuildsTheFixedChildrenAndTodaysMonth) {
     EXPECT_EQ(grid_label(u"legend_purple"_s)->text(), u"● 보라색"_s);
     EXPECT_EQ(grid_label(u"legend_green"_s)->styleSheet(),
               u"color: #2e7d32; font-size: 10pt; background: transparent;"_s);
-    EXPECT_EQ(grid_label(u"legend_dark_purple"_s), nullptr);
+    EXPECT_TRUE(grid_label(u"legend_dark_purple"_s)->isHidden()) << "August wears no dark purple";
     EXPECT_EQ(grid_label(u"header_label_0"_s)->text(), u"일"_s);
     EXPECT_THAT(grid_label(u"header_label_0"_s)->styleSheet().toStdString(), HasSubstr("color: #c62828"));
     EXPECT_THAT(grid_label(u"header_label_6"_s)->styleSheet().toStdString(), HasSubstr("color: #1565c0"));
@@ -552,6 +552,53 @@ TEST_F(CalendarWidgetTest, NameAndEventColoursFollowTheTheme) {
     // The legend follows the theme: white is a grey on light, near white on dark.
     EXPECT_EQ(colour_in(grid_label(u"legend_white"_s)->styleSheet(), u"color"_s),
               theme::mark_colour(QColor(u"#F5F5F5"_s)));
+}
+
+// The event lines take their event's colour, made readable on the cell in
+// either theme; the "+N" line keeps the cell's own event colour.
+TEST_F(CalendarWidgetTest, EventLinesTakeTheirEventsColourReadably) {
+    const Date busy = date::make(2026, 8, 20);
+    database::add_event(busy, "황색", "#FFEB3B");  // 1.2:1 on white as it is
+    database::add_event(busy, "적색", "#C62828");
+    database::add_event(busy, "셋째");
+    database::add_event(busy, "넷째");
+    database::add_event(busy, "다섯째");
+    grid().resize(1200, 900);
+    for (const bool dark : {false, true}) {
+        if (dark)
+            switch_theme();
+        grid().refresh();
+        DayCell* day = cell_for(busy);
+        const QStringList lines = day->text_of(Element::events).split(u'\n');
+        ASSERT_GE(lines.size(), 2) << dark;
+        const QColor background = day->colours().background;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_GE(theme::contrast_ratio(day->event_line_colour(i), background), theme::kTextContrast)
+                << dark << " line " << i;
+        }
+        const QColor yellow = day->event_line_colour(0);
+        EXPECT_EQ(yellow, theme::readable_on(QColor(u"#FFEB3B"_s), {background}));
+        EXPECT_GT(yellow.saturation(), 100) << "still a yellow, not the cell's grey";
+        EXPECT_EQ(day->event_line_colour(1), theme::readable_on(QColor(u"#C62828"_s), {background}));
+        if (lines.back().startsWith(u'+')) {
+            EXPECT_EQ(day->event_line_colour(lines.size() - 1), day->colour_of(Element::events));
+        }
+    }
+}
+
+// The legend names every colour the month wears: Lent's dark purple and Good
+// Friday's dark red in March 2027, neither in August.
+TEST_F(CalendarWidgetTest, TheLegendListsEveryColourTheMonthUses) {
+    EXPECT_TRUE(grid_label(u"legend_dark_purple"_s)->isHidden());
+    EXPECT_TRUE(grid_label(u"legend_dark_red"_s)->isHidden());
+    grid().select_date(date::make(2027, 3, 1));
+    EXPECT_FALSE(grid_label(u"legend_dark_purple"_s)->isHidden());
+    EXPECT_FALSE(grid_label(u"legend_dark_red"_s)->isHidden());
+    EXPECT_EQ(grid_label(u"legend_dark_purple"_s)->text(), u"● 짙은 보라"_s);
+    for (const char* always : {"legend_purple", "legend_white", "legend_gold", "legend_red", "legend_green"})
+        EXPECT_FALSE(grid_label(QString::fromLatin1(always))->isHidden()) << always;
+    grid().select_date(date::make(2027, 8, 1));
+    EXPECT_TRUE(grid_label(u"legend_dark_red"_s)->isHidden());
 }
 
 TEST_F(CalendarWidgetTest, TodaysMarkWinsOverTheSelection) {

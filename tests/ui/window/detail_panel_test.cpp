@@ -79,6 +79,9 @@ TEST_F(PanelTest, LiturgicalLinesFollowTheDayAndTheSpecialLineEmptiesAgain) {
     EXPECT_TRUE(colour->text().startsWith(u"<span style='color:#"_s)) << colour->text().toStdString();
     EXPECT_TRUE(colour->text().endsWith(u"; font-size:15pt;'>●</span> 녹색"_s))
         << colour->text().toStdString();
+    // Every Sunday has a name; a weekday of the same week has none.
+    EXPECT_EQ(text(u"special_label"_s), u"✦ 주현절 후 넷째 주일"_s);
+    panel->load_date(harnoly::date::make(2026, 2, 3));
     EXPECT_EQ(text(u"special_label"_s), QString());
 
     panel->load_date(harnoly::date::make(2026, 4, 5));

@@ -15,6 +15,7 @@
 #include "text/qt_date.hpp"
 #include "text/today.hpp"
 #include "ui/dialogs/search_dialog.hpp"
+#include "ui/dialogs/settings_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/window/calendar_widget.hpp"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,6 +215,32 @@ TEST_F(MainWindowTest, HidingLunarDatesIsRememberedForTheNextWindow) {
     window->show();
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("lunar_action"))->isChecked());
     EXPECT_FALSE(lunar_shown(15));
+    EXPECT_TRUE(reports.empty());
+}
+
+// Ctrl+, opens the settings; once applied, the title carries the church's
+// name and the grid hides its lunar dates.
+TEST_F(MainWindowTest, PreferencesApplyToTheWindowAtOnce) {
+    auto* action = window->findChild<QAction*>(QStringLiteral("settings_action"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QTimer::singleShot(0, window.get(), [] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no settings dialog";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("settings_church"))->setText(QStringLiteral("새빛교회"));
+        dialog->findChild<QCheckBox*>(QStringLiteral("settings_lunar"))->setChecked(false);
+        dialog->findChild<QPushButton*>(QStringLiteral("settings_ok"))->click();
+    });
+    action->trigger();
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("새빛교회 — ")))
+        << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("lunar_action"))->isChecked());
+    EXPECT_TRUE(cell_of(15)->text_of(DayCell::Element::lunar).isEmpty());
     EXPECT_TRUE(reports.empty());
 }
 

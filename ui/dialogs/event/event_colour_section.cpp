@@ -10,6 +10,7 @@
 #include "text/qt_text.hpp"
 #include "ui/parts/sheets.hpp"
 
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -60,6 +61,8 @@ EventColourSection::Chooser EventColourSection::set_chooser(Chooser chooser) {
 
 // One small button per colour: the liturgical ones named, the others by their code.
 void EventColourSection::_add_swatches(QLayout* row) {
+    _swatches = new QButtonGroup(this);
+    _swatches->setExclusive(false);  // a colour from the chooser leaves every swatch unchecked
     const auto add = [this, row](const QString& hex, const QString& name) {
         auto* swatch = new QPushButton(this);
         swatch->setObjectName(QStringLiteral("swatch_") + hex.mid(1).toLower());
@@ -67,6 +70,8 @@ void EventColourSection::_add_swatches(QLayout* row) {
         swatch->setAutoDefault(false);
         swatch->setToolTip(name);
         swatch->setStyleSheet(theme::sheets::colour_swatch(hex));
+        swatch->setCheckable(true);
+        _swatches->addButton(swatch);
         connect(swatch, &QPushButton::clicked, this, [this, hex] { _set_color(hex); });
         row->addWidget(swatch);
     };
@@ -86,10 +91,14 @@ void EventColourSection::_pick_color() {
         _set_color(picked.name());
 }
 
-// The chooser button wears the chosen colour, its text readable on it.
+// The chooser button wears the chosen colour, its text readable on it, and
+// the swatch of that colour, if there is one, shows as chosen.
 void EventColourSection::_set_color(const QString& hex) {
     _color = hex;
     _button->setStyleSheet(theme::sheets::chosen_colour(_color));
+    const QString name = u"swatch_"_s + hex.mid(1).toLower();
+    for (QAbstractButton* swatch : _swatches->buttons())
+        swatch->setChecked(swatch->objectName() == name);
 }
 
 }  // namespace harnoly::ui

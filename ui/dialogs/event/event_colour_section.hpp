@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QButtonGroup;
 class QLayout;
 class QPushButton;
 
@@ -39,6 +40,7 @@ private:
 
     QString _color;
     QPushButton* _button = nullptr;
+    QButtonGroup* _swatches = nullptr;
 };
 
 }  // namespace harnoly::ui

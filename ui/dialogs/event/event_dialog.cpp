@@ -16,6 +16,7 @@
 #include "ui/dialogs/event/event_repeat_section.hpp"
 #include "ui/dialogs/event/event_time_section.hpp"
 #include "ui/dialogs/event/event_title_section.hpp"
+#include "ui/parts/preferences.hpp"
 #include "ui/parts/sheets.hpp"
 
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ constexpr int kMaxTitle = 200;  // code points
 }  // namespace
 
 EventDialog::EventDialog(Date day, QWidget* parent) : QDialog(parent), _day(day) {
-    _build(false, true, qt_text(database::kDefaultEventColor));
+    _build(false, true, preferences::default_event_colour());
 }
 
 EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with_repeat, QWidget* parent)
