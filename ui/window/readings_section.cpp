@@ -3,7 +3,10 @@
 
 #include "ui/window/readings_section.hpp"
 
+#include "core/calendar/lectionary.hpp"
 #include "text/lang.hpp"
+#include "text/qt_text.hpp"
+#include "text/readings_availability.hpp"
 #include "ui/parts/labels.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
@@ -15,10 +18,14 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
 namespace {
+
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 const std::array<QString, 4> READING_KEYS{u"ot"_s, u"psalm"_s, u"epistle"_s, u"gospel"_s};
 
