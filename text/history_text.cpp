@@ -26,10 +26,7 @@ std::vector<history::Entry> history_of(Date d, bool use_rcl) {
     return history::before_on(d, readings);
 }
 
-QString day_name_of(Date d) {
-    const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d);
-    return lang::name_text(day.special ? day.special : day.readings);
-}
+QString day_name_of(Date d) { return lang::day_name(liturgical::get_liturgical_day(d)); }
 
 QString passage_label(const scripture::Passage& p) {
     return lang::tr_reading(qt_text(scripture::passage_text(p)));

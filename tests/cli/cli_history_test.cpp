@@ -47,11 +47,11 @@ TEST_F(CliHistory, ListsTheEastersByKeyThenTheSharedGospel) {
     EXPECT_EQ(ko.out,
               "2024-03-31\tsame readings\t부활주일\t빈 무덤 앞에서\n"
               "2021-04-04\tsame readings\t부활주일\t부활의 아침\n"
-              "2025-08-10\tshared passage 요한복음 20:11-18\t성령강림절 후 고유 14\t막달라 마리아\n");
+              "2025-08-10\tshared passage 요한복음 20:11-18\t성령강림절 후 9주일\t막달라 마리아\n");
     EXPECT_EQ(cli({"history", "2027-03-28", "--lang", "en"}).out,
               "2024-03-31\tsame readings\tEaster Sunday\t빈 무덤 앞에서\n"
               "2021-04-04\tsame readings\tEaster Sunday\t부활의 아침\n"
-              "2025-08-10\tshared passage John 20:11-18\tProper 14\t막달라 마리아\n");
+              "2025-08-10\tshared passage John 20:11-18\t9th Sunday after Pentecost\t막달라 마리아\n");
     EXPECT_EQ(cli({"history", "2027-03-30"}).out, "");  // a Tuesday of no feast
 }
 

@@ -46,7 +46,7 @@ TEST_F(HistorySectionTest, EasterListsTheEarlierEastersThenTheSharedGospel) {
     EXPECT_EQ(rows(),
               (QStringList{u"2024-03-31 · 부활주일 · 빈 무덤 앞에서\n같은 성서정과 (이전 주기) — 막 16:1-8"_s,
                            u"2021-04-04 · 부활주일 · 부활의 아침\n같은 성서정과 (이전 주기)"_s,
-                           u"2025-08-10 · 성령강림절 후 고유 14 · 막달라 마리아\n"
+                           u"2025-08-10 · 성령강림절 후 9주일 · 막달라 마리아\n"
                            u"같은 구절: 요한복음 20:11-18 — 본문: 요한복음 20:11-18"_s}));
     // Easter falls inside the series: the panel says so.
     EXPECT_EQ(text(u"history_series"_s),
@@ -55,7 +55,7 @@ TEST_F(HistorySectionTest, EasterListsTheEarlierEastersThenTheSharedGospel) {
 
     switch_language();
     EXPECT_EQ(rows().at(2),
-              u"2025-08-10 · Proper 14 · 막달라 마리아\n"
+              u"2025-08-10 · 9th Sunday after Pentecost · 막달라 마리아\n"
               u"Shared passage: John 20:11-18 — 본문: 요한복음 20:11-18"_s);
     EXPECT_EQ(text(u"history_series"_s),
               u"Sermon series 부활의 증인들: week 4 of 6 · John 20-21\n"
