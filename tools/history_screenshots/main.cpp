@@ -5,19 +5,15 @@
 // README: the day panel's "before on these readings" on Easter 2027, and
 // the preaching map with a cell's sermons listed.
 // Usage: harnoly-history-screenshots OUTPUT_DIR
-#include "core/calendar/denom.hpp"
 #include "core/records/database.hpp"
 #include "core/records/sermon_series.hpp"
 #include "text/lang.hpp"
-#include "text/today.hpp"
+#include "tools/screenshot_session.hpp"
 #include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/window/main_window.hpp"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <array>
 #include <iostream>
@@ -52,26 +48,14 @@ void add_sample_sermons() {
     series::add(series::make_series("부활의 증인들", date::make(2027, 3, 7), 6, "요한복음 20-21"));
 }
 
-bool save(QWidget& widget, const QString& dir, const char* name) {
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    const QString file = QDir(dir).filePath(QString::fromLatin1(name));
-    if (!widget.grab().save(file)) {
-        std::cerr << "cannot write " << file.toStdString() << '\n';
-        return false;
-    }
-    std::cout << file.toStdString() << '\n';
-    return true;
-}
-
 // The panel of Easter 2027 and the map with John's sermons of 2021 listed.
 bool save_both(ui::MainWindow& window, const QString& out, const char* panel_name, const char* map_name) {
-    bool ok = save(*window.findChild<QWidget*>(QStringLiteral("panel_scroll")), out, panel_name);
+    bool ok = tools::save_grab(*window.findChild<QWidget*>(QStringLiteral("panel_scroll")), out, panel_name);
     window.open_preaching_map();
     auto* map = window.findChild<ui::PreachingMapDialog*>(QStringLiteral("preaching_map_dialog"));
     map->resize(1300, 1160);  // every book in view
     map->list_cell(42, 2021);
-    ok = save(*map, out, map_name) && ok;
+    ok = tools::save_grab(*map, out, map_name) && ok;
     map->hide();
     return ok;
 }
@@ -86,14 +70,8 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     try {
         QApplication app(argc, argv);
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
-        QTemporaryDir db_dir;
-        database::setup(db_dir.path().toStdString());
-        denom::load();
-        database::init_db();
+        const tools::ScreenshotSession session(kShownDay);
         add_sample_sermons();
-        ui::set_fixed_today(kShownDay);
         QDir().mkpath(out);
 
         ui::MainWindow window;

@@ -4,20 +4,16 @@
 // Renders the real main window offscreen in Korean and English, light and
 // dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
 // OUTPUT_DIR
-#include "core/calendar/denom.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "text/church_name.hpp"
 #include "text/lang.hpp"
-#include "text/today.hpp"
+#include "tools/screenshot_session.hpp"
 #include "ui/dialogs/settings_dialog.hpp"
 #include "ui/window/main_window.hpp"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <iostream>
@@ -46,21 +42,6 @@ void add_sample_records() {
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
 }
 
-bool save(QWidget& window, const QString& dir, const char* name) {
-    // A switch's relayout posts more layout requests while the first are
-    // handled (word-wrapped labels ask for their height again): one pass can
-    // leave the panel half laid out.
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    const QString file = QDir(dir).filePath(QString::fromLatin1(name));
-    if (!window.grab().save(file)) {
-        std::cerr << "cannot write " << file.toStdString() << '\n';
-        return false;
-    }
-    std::cout << file.toStdString() << '\n';
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,35 +52,28 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     try {
         QApplication app(argc, argv);
-        // Neither the user's stored window size nor language may leak into the pictures.
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setFont(QFont(QStringLiteral("맑은 고딕"), 10));
-        QTemporaryDir db_dir;
-        database::setup(db_dir.path().toStdString());
-        denom::load();
-        database::init_db();
+        const tools::ScreenshotSession session(kShownDay);
         add_sample_records();
-        ui::set_fixed_today(kShownDay);
         lang::store_church_name(QStringLiteral("새빛교회"));
         QDir().mkpath(out);
 
         ui::MainWindow window;
         window.resize(1680, 1000);
         window.show();
-        bool ok = save(window, out, "main-ko-light.png");
+        bool ok = tools::save_grab(window, out, "main-ko-light.png");
         theme::toggle();
-        ok = save(window, out, "main-ko-dark.png") && ok;
+        ok = tools::save_grab(window, out, "main-ko-dark.png") && ok;
         lang::toggle();
-        ok = save(window, out, "main-en-dark.png") && ok;
+        ok = tools::save_grab(window, out, "main-en-dark.png") && ok;
         theme::toggle();
-        ok = save(window, out, "main-en-light.png") && ok;
+        ok = tools::save_grab(window, out, "main-en-light.png") && ok;
         // A 1366x768 laptop, less its task bar.
         lang::toggle();
         window.resize(1366, 728);
-        ok = save(window, out, "main-ko-1366x768.png") && ok;
+        ok = tools::save_grab(window, out, "main-ko-1366x768.png") && ok;
         ui::SettingsDialog settings(true, &window);
         settings.show();
-        ok = save(settings, out, "settings-ko.png") && ok;
+        ok = tools::save_grab(settings, out, "settings-ko.png") && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "harnoly-screenshots: " << e.what() << '\n';
