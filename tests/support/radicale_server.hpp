@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,8 @@ public:
         if (pid_ < 0)
             throw std::runtime_error("cannot start radicale");
         if (pid_ == 0) {
+            // A test that dies without its destructor takes its server along.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (!freopen(log.c_str(), "a", stderr) || !freopen("/dev/null", "w", stdout))
                 _exit(126);
             execlp("radicale", "radicale", "--config", config.c_str(), static_cast<char*>(nullptr));
