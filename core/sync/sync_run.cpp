@@ -136,9 +136,11 @@ void SyncRun::take(const Resource& resource) {
 // Both sides changed the event: merged field by field against the base.
 void SyncRun::take_over(const LocalItem& item, const Resource& resource, const ResourceFields& theirs) {
     LocalItem kept{item.uid, resource.href, resource.etag, resource.ics, resource.ics, ItemState::clean};
-    if (!same_content(item.ics, resource.ics)) {
+    // The server's copy is read once already; this machine's is read once here.
+    const ResourceFields ours = fields_of(item.ics);
+    if (ours.events != theirs.events) {
         const ResourceFields base = item.base.empty() ? ResourceFields{} : fields_of(item.base);
-        const MergeResult merged = merge(base, fields_of(item.ics), theirs);
+        const MergeResult merged = merge(base, ours, theirs);
         if (merged.merged.events != theirs.events) {
             kept.ics = resource_text(merged.merged, stamp_);
             kept.state = ItemState::changed;
