@@ -42,8 +42,9 @@ std::optional<LocalMinute> moment_of(icaltimetype t, const AlarmFrame& frame) {
     }
     char time[6];
     std::snprintf(time, sizeof time, "%02d:%02d", t.hour, t.minute);
-    return database::minute_of(date::make(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)),
-                               t.is_date ? "" : time);
+    return database::minute_of(
+        date::make(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)),
+        t.is_date ? "" : time);
 }
 
 // Minutes before the start, or why the alarm is not kept.
@@ -52,15 +53,15 @@ std::variant<long long, std::string> alert_of(icalcomponent* alarm, const AlarmF
     if (!action_property)
         return std::string("no ACTION");
     switch (icalproperty_get_action(action_property)) {
-    case ICAL_ACTION_DISPLAY:
-    case ICAL_ACTION_AUDIO:
-        break;
-    case ICAL_ACTION_EMAIL:
-        return std::string("EMAIL");
-    case ICAL_ACTION_PROCEDURE:
-        return std::string("PROCEDURE");
-    default:  // the file's own word is not repeated: it may be anything
-        return std::string("other ACTION");
+        case ICAL_ACTION_DISPLAY:
+        case ICAL_ACTION_AUDIO:
+            break;
+        case ICAL_ACTION_EMAIL:
+            return std::string("EMAIL");
+        case ICAL_ACTION_PROCEDURE:
+            return std::string("PROCEDURE");
+        default:  // the file's own word is not repeated: it may be anything
+            return std::string("other ACTION");
     }
     icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
     if (!trigger)
@@ -99,7 +100,8 @@ AlarmsRead read_alarms(icalcomponent* event, const AlarmFrame& frame) {
         const std::variant<long long, std::string> alert = alert_of(alarm, frame);
         if (const std::string* why = std::get_if<std::string>(&alert)) {
             ++read.not_kept["VALARM (" + *why + ")"];
-        } else if (const long long minutes = std::get<long long>(alert); !database::alert_in_bounds(minutes)) {
+        } else if (const long long minutes = std::get<long long>(alert);
+                   !database::alert_in_bounds(minutes)) {
             ++read.not_kept["VALARM (trigger out of range)"];
         } else if (std::find(alerts.begin(), alerts.end(), minutes) != alerts.end()) {
             continue;  // a sound and a banner at the same minute are one alert here

@@ -18,7 +18,8 @@ Date day_of(LocalMinute minute) {
 
 }  // namespace
 
-std::vector<DueAlert> alerts_due(const std::vector<EventRecord>& events, LocalMinute after, LocalMinute until) {
+std::vector<DueAlert> alerts_due(const std::vector<EventRecord>& events, LocalMinute after,
+                                 LocalMinute until) {
     std::vector<DueAlert> due;
     for (const EventRecord& event : events) {
         if (event.alerts.empty() || event.date_key != event.start_date)

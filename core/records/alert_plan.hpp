@@ -34,7 +34,8 @@ struct DueAlert {
 // The alerts of `events` (as get_events_between lists them: an event of
 // several days counts on its first day only) falling due in (after, until],
 // by time, then by start, then by event.
-std::vector<DueAlert> alerts_due(const std::vector<EventRecord>& events, LocalMinute after, LocalMinute until);
+std::vector<DueAlert> alerts_due(const std::vector<EventRecord>& events, LocalMinute after,
+                                 LocalMinute until);
 
 // The days whose events can have an alert due in (after, until].
 struct DayRange {

@@ -381,8 +381,25 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "settings_json_filter",
         "settings_refused",
         "settings_ok",
+        "dlg_alerts",
+        "alert_at_start",
+        "alert_10_min",
+        "alert_30_min",
+        "alert_1_hour",
+        "alert_1_day",
+        "alert_custom",
+        "alert_custom_suffix",
+        "alert_all_day_note",
+        "alert_kept",
+        "alert_minutes_before",
+        "alert_minutes_after",
+        "alert_starts",
+        "alert_starts_all_day",
+        "alert_missed",
+        "alert_missed_more",
+        "alert_open",
     };
-    ASSERT_EQ(expected_keys.size(), 241);
+    ASSERT_EQ(expected_keys.size(), 258);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -68,10 +68,12 @@ protected:
     // A single event with two alerts, a weekly series whose moved date has
     // its own, an all-day feast announced at 09:00 on its day.
     static void add_alerted() {
-        database::add_event(make(2027, 1, 10),
-                            {.title = "당회", .start_time = "10:00", .end_time = "11:00", .alerts = {10, 1440}});
+        database::add_event(
+            make(2027, 1, 10),
+            {.title = "당회", .start_time = "10:00", .end_time = "11:00", .alerts = {10, 1440}});
         const std::int64_t series = database::add_event(
-            make(2027, 1, 6), {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY;COUNT=4", .alerts = {30}});
+            make(2027, 1, 6),
+            {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY;COUNT=4", .alerts = {30}});
         database::change_occurrence(series, make(2027, 1, 13), make(2027, 1, 14),
                                     {.title = "수요예배 (목)", .start_time = "19:30", .alerts = {0}});
         database::add_event(make(2027, 1, 17), {.title = "성찬주일", .alerts = {-540}});
@@ -82,8 +84,9 @@ protected:
 TEST_F(IcsAlarmsTest, ExportImportExportKeepsEveryAlert) {
     add_alerted();
     const std::string first = export_events();
-    for (const char* line : {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1D\r\nDESCRIPTION:당회\r\nEND:VALARM",
-                             "TRIGGER:-PT10M\r\n", "TRIGGER:-PT30M\r\n", "TRIGGER:PT0S\r\n", "TRIGGER:PT9H\r\n"})
+    for (const char* line :
+         {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1D\r\nDESCRIPTION:당회\r\nEND:VALARM",
+          "TRIGGER:-PT10M\r\n", "TRIGGER:-PT30M\r\n", "TRIGGER:PT0S\r\n", "TRIGGER:PT9H\r\n"})
         EXPECT_THAT(first, HasSubstr(line));
 
     use_records(second_);
@@ -99,7 +102,8 @@ TEST_F(IcsAlarmsTest, ExportImportExportKeepsEveryAlert) {
 }
 
 TEST_F(IcsAlarmsTest, AnAlarmRemovedElsewhereIsRemovedHere) {
-    database::add_event(make(2027, 1, 10), {.title = "당회", .start_time = "10:00", .uid = "u1", .alerts = {10}});
+    database::add_event(make(2027, 1, 10),
+                        {.title = "당회", .start_time = "10:00", .uid = "u1", .alerts = {10}});
     std::string text = export_events();
     const std::size_t from = text.find("BEGIN:VALARM");
     text.erase(from, text.find("END:VALARM\r\n") + 12 - from);
@@ -118,7 +122,8 @@ struct AlarmCase {
 std::string valarm(const std::string& lines) { return "BEGIN:VALARM\r\n" + lines + "END:VALARM\r\n"; }
 
 TEST_F(IcsAlarmsTest, AlarmsOfOtherCalendarsAreReadAsTheyMeanIt) {
-    const std::string timed = "DTSTART;TZID=Asia/Seoul:20270110T100000\r\nDTEND;TZID=Asia/Seoul:20270110T120000\r\n";
+    const std::string timed =
+        "DTSTART;TZID=Asia/Seoul:20270110T100000\r\nDTEND;TZID=Asia/Seoul:20270110T120000\r\n";
     const std::string all_day = "DTSTART;VALUE=DATE:20270110\r\n";
     std::string nine;
     for (int i = 1; i <= 9; ++i)
@@ -126,31 +131,68 @@ TEST_F(IcsAlarmsTest, AlarmsOfOtherCalendarsAreReadAsTheyMeanIt) {
     const AlarmCase cases[] = {
         {"display", timed, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\n"), {15}, {}},
         {"audio as display", timed, valarm("ACTION:AUDIO\r\nTRIGGER:-PT5M\r\n"), {5}, {}},
-        {"the same minute twice", timed,
-         valarm("ACTION:AUDIO\r\nTRIGGER:-PT5M\r\n") + valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT5M\r\n"),
-         {5}, {}},
-        {"e-mail", timed, valarm("ACTION:EMAIL\r\nDESCRIPTION:x\r\nSUMMARY:x\r\nATTENDEE:mailto:a@b.c\r\nTRIGGER:-PT1H\r\n"),
-         {}, {{"VALARM (EMAIL)", 1}}},
-        {"an action of its own", timed, valarm("ACTION:X-BUZZ\r\nTRIGGER:-PT1H\r\n"), {}, {{"VALARM (other ACTION)", 1}}},
-        {"no trigger", timed, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\n"), {}, {{"VALARM (no TRIGGER)", 1}}},
-        {"30 minutes before the end of two hours", timed,
-         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;RELATED=END:-PT30M\r\n"), {-90}, {}},
-        {"at a moment in UTC", timed,
-         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;VALUE=DATE-TIME:20270110T003000Z\r\n"), {30}, {}},
-        {"90 seconds before: two minutes", timed, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT90S\r\n"), {2}, {}},
-        {"five weeks before", timed, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-P5W\r\n"), {},
+        {"the same minute twice",
+         timed,
+         valarm("ACTION:AUDIO\r\nTRIGGER:-PT5M\r\n") +
+             valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT5M\r\n"),
+         {5},
+         {}},
+        {"e-mail",
+         timed,
+         valarm("ACTION:EMAIL\r\nDESCRIPTION:x\r\nSUMMARY:x\r\nATTENDEE:mailto:a@b.c\r\nTRIGGER:-PT1H\r\n"),
+         {},
+         {{"VALARM (EMAIL)", 1}}},
+        {"an action of its own",
+         timed,
+         valarm("ACTION:X-BUZZ\r\nTRIGGER:-PT1H\r\n"),
+         {},
+         {{"VALARM (other ACTION)", 1}}},
+        {"no trigger",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\n"),
+         {},
+         {{"VALARM (no TRIGGER)", 1}}},
+        {"30 minutes before the end of two hours",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;RELATED=END:-PT30M\r\n"),
+         {-90},
+         {}},
+        {"at a moment in UTC",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;VALUE=DATE-TIME:20270110T003000Z\r\n"),
+         {30},
+         {}},
+        {"90 seconds before: two minutes",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT90S\r\n"),
+         {2},
+         {}},
+        {"five weeks before",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-P5W\r\n"),
+         {},
          {{"VALARM (trigger out of range)", 1}}},
-        {"two days after", timed, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:P2D\r\n"), {},
+        {"two days after",
+         timed,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:P2D\r\n"),
+         {},
          {{"VALARM (trigger out of range)", 1}}},
-        {"the day before at nine", all_day, valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15H\r\n"), {900}, {}},
-        {"an all-day event's end", all_day,
-         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;RELATED=END:-PT1H\r\n"), {-1380}, {}},
+        {"the day before at nine",
+         all_day,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15H\r\n"),
+         {900},
+         {}},
+        {"an all-day event's end",
+         all_day,
+         valarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER;RELATED=END:-PT1H\r\n"),
+         {-1380},
+         {}},
         {"nine of them", timed, nine, {8, 7, 6, 5, 4, 3, 2, 1}, {{"VALARM (beyond 8)", 1}}},
     };
     for (const AlarmCase& c : cases) {
         const std::string text =
-            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\n" + c.event +
-            c.alarms + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\n" +
+            c.event + c.alarms + "END:VEVENT\r\nEND:VCALENDAR\r\n";
         const ParsedCalendar parsed = parse_calendar(text, kZone);
         ASSERT_EQ(parsed.events.size(), 1u) << c.what;
         EXPECT_EQ(parsed.events[0].fields.alerts, c.alerts) << c.what;
@@ -169,7 +211,8 @@ TEST_F(IcsAlarmsTest, KhalsAlarmsAreImported) {
                          "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
                          "[default]\ndefault_calendar = church\n[sqlite]\npath = " +
                          (second_.path() / "khal.db").string() + "\n");
-    EXPECT_EQ(output_of("khal -c " + config.string() + " new -a church --alarms 15m,1d 2027-01-10 10:00 11:00 당회"),
+    EXPECT_EQ(output_of("khal -c " + config.string() +
+                        " new -a church --alarms 15m,1d 2027-01-10 10:00 11:00 당회"),
               "");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(calendar))
@@ -203,9 +246,10 @@ made.add_component(event)
 open(sys.argv[2], 'wb').write(made.to_ical())
 )");
     const std::filesystem::path made = second_.path() / "made.ics";
-    EXPECT_EQ(output_of("/usr/bin/python3 " + script.string() + " " + exported.string() + " " + made.string()),
-              "당회 -1 day, 0:00:00 -1 day, 23:50:00\n성찬주일 9:00:00\n수요예배 -1 day, 23:30:00\n"
-              "수요예배 (목) 0:00:00\n");
+    EXPECT_EQ(
+        output_of("/usr/bin/python3 " + script.string() + " " + exported.string() + " " + made.string()),
+        "당회 -1 day, 0:00:00 -1 day, 23:50:00\n성찬주일 9:00:00\n수요예배 -1 day, 23:30:00\n"
+        "수요예배 (목) 0:00:00\n");
     use_records(second_);
     EXPECT_EQ(import_file(made, kZone, false).added, 1u);
     // 11:00 UTC is 20:00 in Seoul; 09:00 UTC two hours before.

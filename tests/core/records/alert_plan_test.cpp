@@ -48,7 +48,8 @@ TEST_F(AlertPlanTest, AnAlertFiresAtItsMinuteOnce) {
     AlertPlanner planner(records(), at("2027-01-10T09:00"));
     EXPECT_EQ(planner.next(at("2027-01-10T09:00")), at("2027-01-10T09:50"));
     EXPECT_THAT(planner.due(at("2027-01-10T09:49")), IsEmpty());
-    EXPECT_THAT(listed(planner.due(at("2027-01-10T09:50"))), ElementsAre("2027-01-10T09:50: 당회 (2027-01-10)"));
+    EXPECT_THAT(listed(planner.due(at("2027-01-10T09:50"))),
+                ElementsAre("2027-01-10T09:50: 당회 (2027-01-10)"));
     EXPECT_THAT(planner.due(at("2027-01-10T09:50")), IsEmpty());
     EXPECT_THAT(planner.due(at("2027-01-10T11:00")), IsEmpty());
     EXPECT_FALSE(planner.next(at("2027-01-10T11:00")).has_value());
@@ -77,8 +78,9 @@ TEST_F(AlertPlanTest, ARestartCatchesUpOnceAndNotTwice) {
     }  // closed until the 12th
     {
         AlertPlanner started(records(), alerts_checked_until());
-        EXPECT_THAT(listed(started.due(at("2027-01-12T08:00"))),
-                    ElementsAre("2027-01-10T05:30: 새벽기도 (2027-01-10)", "2027-01-11T13:30: 심방 (2027-01-11)"));
+        EXPECT_THAT(
+            listed(started.due(at("2027-01-12T08:00"))),
+            ElementsAre("2027-01-10T05:30: 새벽기도 (2027-01-10)", "2027-01-11T13:30: 심방 (2027-01-11)"));
         set_alerts_checked_until(*started.checked());
     }
     AlertPlanner again(records(), alerts_checked_until());
@@ -89,29 +91,34 @@ TEST_F(AlertPlanTest, CatchingUpReachesBackAWeekAtMost) {
     add_event(make(2027, 1, 2), {.title = "too old", .start_time = "10:00", .alerts = {0}});
     add_event(make(2027, 1, 5), {.title = "in the week", .start_time = "10:00", .alerts = {0}});
     AlertPlanner started(records(), at("2026-12-20T00:00"));
-    EXPECT_THAT(listed(started.due(at("2027-01-10T09:00"))), ElementsAre("2027-01-05T10:00: in the week (2027-01-05)"));
+    EXPECT_THAT(listed(started.due(at("2027-01-10T09:00"))),
+                ElementsAre("2027-01-05T10:00: in the week (2027-01-05)"));
 }
 
 TEST_F(AlertPlanTest, ASeriesAlertsOnEachDateItIsHeld) {
-    const std::int64_t series = add_event(
-        make(2027, 1, 6), {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY", .alerts = {30}});
+    const std::int64_t series =
+        add_event(make(2027, 1, 6),
+                  {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY", .alerts = {30}});
     skip_occurrence(series, make(2027, 1, 13));
     change_occurrence(series, make(2027, 1, 20), make(2027, 1, 21),
                       {.title = "연합예배", .start_time = "19:00", .alerts = {1440}});
-    add_event(make(2027, 1, 25), {.title = "수련회", .start_time = "09:00", .end_date = "2027-01-27", .alerts = {0}});
+    add_event(make(2027, 1, 25),
+              {.title = "수련회", .start_time = "09:00", .end_date = "2027-01-27", .alerts = {0}});
     add_event(make(2027, 1, 29), {.title = "김장", .alerts = {900}});
     add_event(make(2027, 1, 30), {.title = "no alert", .start_time = "08:00"});
     // The program runs all month, looking every six hours.
     AlertPlanner planner(records(), at("2027-01-01T00:00"));
     std::vector<DueAlert> due;
-    for (LocalMinute now = at("2027-01-01T06:00"); now <= at("2027-01-31T00:00"); now += std::chrono::hours{6}) {
+    for (LocalMinute now = at("2027-01-01T06:00"); now <= at("2027-01-31T00:00");
+         now += std::chrono::hours{6}) {
         const std::vector<DueAlert> found = planner.due(now);
         due.insert(due.end(), found.begin(), found.end());
     }
-    EXPECT_THAT(listed(due),
-                ElementsAre("2027-01-06T19:00: 수요예배 (2027-01-06)", "2027-01-20T19:00: 연합예배 (2027-01-21)",
-                            "2027-01-25T09:00: 수련회 (2027-01-25)", "2027-01-27T19:00: 수요예배 (2027-01-27)",
-                            "2027-01-28T09:00: 김장 (2027-01-29)"));
+    EXPECT_THAT(
+        listed(due),
+        ElementsAre("2027-01-06T19:00: 수요예배 (2027-01-06)", "2027-01-20T19:00: 연합예배 (2027-01-21)",
+                    "2027-01-25T09:00: 수련회 (2027-01-25)", "2027-01-27T19:00: 수요예배 (2027-01-27)",
+                    "2027-01-28T09:00: 김장 (2027-01-29)"));
 }
 
 TEST_F(AlertPlanTest, AnAlertAfterTheStartOfAnAllDayEvent) {

@@ -4,9 +4,9 @@
 // An event's alerts: the column's text read back whatever a hand put there,
 // stored and read through every event writer, refused beyond their bounds,
 // and a file of the previous layout given the column and the check row.
+#include "core/records/event_alerts.hpp"
 #include "core/records/alert_checks.hpp"
 #include "core/records/database.hpp"
-#include "core/records/event_alerts.hpp"
 #include "core/records/schema.hpp"
 #include "core/records/series_split.hpp"
 #include "tests/support/records_test.hpp"
@@ -64,8 +64,12 @@ struct MinuteCase {
 
 TEST(AlertMinutes, TextRoundTripsAndOddTextIsRefused) {
     const MinuteCase cases[] = {
-        {"2027-01-10T09:30", true}, {"0001-01-01T00:00", true}, {"2027-02-29T09:30", false},
-        {"2027-01-10 09:30", false}, {"2027-01-10T24:00", false}, {"2027-01-10T09:30:00", false},
+        {"2027-01-10T09:30", true},
+        {"0001-01-01T00:00", true},
+        {"2027-02-29T09:30", false},
+        {"2027-01-10 09:30", false},
+        {"2027-01-10T24:00", false},
+        {"2027-01-10T09:30:00", false},
         {"", false},
     };
     for (const MinuteCase& c : cases) {
@@ -105,7 +109,8 @@ TEST_F(EventAlertsTest, EveryWriterKeepsTheAlerts) {
     later.alerts = {120};
     const std::int64_t split = split_series(series, make(2027, 2, 3), make(2027, 2, 3), later);
     EXPECT_THAT(get_event(split)->alerts, ElementsAre(120));
-    EXPECT_THAT(get_events(make(2027, 1, 27)).at(0).alerts, ElementsAre(30)) << "the earlier part keeps its own";
+    EXPECT_THAT(get_events(make(2027, 1, 27)).at(0).alerts, ElementsAre(30))
+        << "the earlier part keeps its own";
 }
 
 TEST_F(EventAlertsTest, AlertsBeyondTheBoundsAreRefused) {
@@ -120,7 +125,8 @@ TEST_F(EventAlertsTest, AlertsBeyondTheBoundsAreRefused) {
     };
     for (const Case& c : cases) {
         const EventFields fields{.title = "x", .alerts = c.alerts};
-        EXPECT_THAT(test_support::message_of([&] { add_event(make(2027, 1, 10), fields); }), HasSubstr(c.why));
+        EXPECT_THAT(test_support::message_of([&] { add_event(make(2027, 1, 10), fields); }),
+                    HasSubstr(c.why));
     }
     EXPECT_TRUE(get_events(make(2027, 1, 10)).empty());
 }
