@@ -8,12 +8,12 @@
 #include "text/lang.hpp"
 #include "ui/dialogs/event/event_dialog.hpp"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -94,7 +94,8 @@ TEST(EventAlertSectionTest, AnEditShowsTheStoredAlertsAndKeepsTheOthers) {
 
 TEST(EventAlertSectionTest, KeptAlertsAreNamedInTheLanguageOfTheMoment) {
     EventDialog edit(harnoly::date::make(2027, 3, 14), record_with({900, 120, -540}), true);
-    EXPECT_EQ(edit.findChild<QLabel*>(u"alert_kept"_s)->text(), u"가져온 알림도 그대로 둡니다: 120분 전, 540분 후"_s);
+    EXPECT_EQ(edit.findChild<QLabel*>(u"alert_kept"_s)->text(),
+              u"가져온 알림도 그대로 둡니다: 120분 전, 540분 후"_s);
     harnoly::lang::toggle();
     EventDialog english(harnoly::date::make(2027, 3, 14), record_with({900, 120, -540}), true);
     EXPECT_EQ(english.findChild<QLabel*>(u"alert_kept"_s)->text(),

@@ -28,8 +28,8 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {0, u"alert_at_start", u"alert_0"},     {10, u"alert_10_min", u"alert_10"},
-    {30, u"alert_30_min", u"alert_30"},     {60, u"alert_1_hour", u"alert_60"},
+    {0, u"alert_at_start", u"alert_0"},    {10, u"alert_10_min", u"alert_10"},
+    {30, u"alert_30_min", u"alert_30"},    {60, u"alert_1_hour", u"alert_60"},
     {1440, u"alert_1_day", u"alert_1440"},
 };
 
