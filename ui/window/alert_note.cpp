@@ -38,8 +38,9 @@ std::vector<AlertNote> alert_notes(const std::vector<database::DueAlert>& due, d
     const std::size_t shown = due.size() > kMaxNotesAtOnce ? kMaxNotesAtOnce - 1 : due.size();
     if (shown < due.size()) {
         const database::DueAlert& newest_counted = due[due.size() - shown - 1];
-        notes.push_back({lang::t(u"alert_missed_more"_s, {{u"count"_s, static_cast<int>(due.size() - shown)}}),
-                         QString(), date::parse_date_key(newest_counted.event.date_key).value_or(Date{})});
+        notes.push_back(
+            {lang::t(u"alert_missed_more"_s, {{u"count"_s, static_cast<int>(due.size() - shown)}}), QString(),
+             date::parse_date_key(newest_counted.event.date_key).value_or(Date{})});
     }
     for (std::size_t i = due.size() - shown; i < due.size(); ++i)
         notes.push_back(note_of(due[i], now));

@@ -91,7 +91,8 @@ void AlertScheduler::_plan(const QDateTime& now) {
     if (_next) {
         const qint64 minutes = (*_next - local_minute(now)).count();
         // To the start of the alert's minute, from where in the present minute the clock stands.
-        const qint64 into_minute = now.toLocalTime().time().second() * 1000LL + now.toLocalTime().time().msec();
+        const qint64 into_minute =
+            now.toLocalTime().time().second() * 1000LL + now.toLocalTime().time().msec();
         sleep = std::clamp<qint64>(minutes * 60'000 - into_minute, 0, kMaxSleepMs);
     }
     _timer->start(static_cast<int>(sleep));

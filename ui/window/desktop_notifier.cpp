@@ -26,7 +26,8 @@ const QString kOpenAction = u"default"_s;
 
 QString notification_body(const QString& text) { return text.toHtmlEscaped(); }
 
-DesktopNotifier::DesktopNotifier(QObject* parent, const QDBusConnection& bus) : AlertNotifier(parent), _bus(bus) {
+DesktopNotifier::DesktopNotifier(QObject* parent, const QDBusConnection& bus)
+    : AlertNotifier(parent), _bus(bus) {
     if (!_bus.isConnected())
         return;
     const QString service = QString::fromLatin1(kNotificationsService);

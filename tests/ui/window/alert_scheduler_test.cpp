@@ -6,17 +6,17 @@
 // change, caught up once after a restart, many at once counted; opening a
 // note shows its day in the window; and the desktop notifier speaking to a
 // notification service of the test's own on a private D-Bus.
+#include "ui/window/alert_scheduler.hpp"
 #include "core/records/database.hpp"
 #include "tests/ui/window/window_fixture.hpp"
-#include "ui/window/alert_scheduler.hpp"
 #include "ui/window/desktop_notifier.hpp"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -54,8 +54,8 @@ protected:
     }
     // A scheduler as a fresh start of the program makes it, on the test's clock.
     std::unique_ptr<AlertScheduler> started() {
-        auto scheduler = std::make_unique<AlertScheduler>(new RecordingNotifier(notes), nullptr,
-                                                          [this] { return now; });
+        auto scheduler =
+            std::make_unique<AlertScheduler>(new RecordingNotifier(notes), nullptr, [this] { return now; });
         scheduler->start();
         return scheduler;
     }
@@ -82,7 +82,8 @@ TEST_F(AlertSchedulerTest, AnAlertIsShownAtItsMinuteOnceWithTheTimerSetToIt) {
     scheduler->check();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].title, u"당회"_s);
-    EXPECT_EQ(notes[0].body, u"2027년 1월 10일 (일) 10:00 시작\n<소예배실>"_s) << "plain text, nothing escaped";
+    EXPECT_EQ(notes[0].body, u"2027년 1월 10일 (일) 10:00 시작\n<소예배실>"_s)
+        << "plain text, nothing escaped";
     EXPECT_EQ(notes[0].day, make(2027, 1, 10));
     at(10, 9, 50, 40);
     scheduler->check();
@@ -121,7 +122,8 @@ TEST_F(AlertSchedulerTest, ARestartShowsTheMissedAlertsOnceAndNotTwice) {
 
 TEST_F(AlertSchedulerTest, EachDateOfASeriesAlerts) {
     const std::int64_t series = database::add_event(
-        make(2027, 1, 6), {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY", .alerts = {30}});
+        make(2027, 1, 6),
+        {.title = "수요예배", .start_time = "19:30", .rule = "FREQ=WEEKLY", .alerts = {30}});
     database::skip_occurrence(series, make(2027, 1, 13));
     at(6, 12, 0);
     const auto scheduler = started();
@@ -138,16 +140,17 @@ TEST_F(AlertSchedulerTest, EachDateOfASeriesAlerts) {
 
 TEST_F(AlertSchedulerTest, ManyAlertsAtOnceAreAFewAndACount) {
     for (int hour = 1; hour <= 8; ++hour) {
-        database::add_event(make(2027, 1, 11),
-                            {.title = "모임 " + std::to_string(hour), .start_time = "0" + std::to_string(hour) + ":00",
-                             .alerts = {0}});
+        database::add_event(make(2027, 1, 11), {.title = "모임 " + std::to_string(hour),
+                                                .start_time = "0" + std::to_string(hour) + ":00",
+                                                .alerts = {0}});
     }
     at(10, 23, 0);
     started();
     at(11, 9, 0);
     started();
-    EXPECT_THAT(titles(notes), ElementsAre(u"놓친 알림이 4개 더 있습니다."_s, u"놓친 알림: 모임 5"_s,
-                                           u"놓친 알림: 모임 6"_s, u"놓친 알림: 모임 7"_s, u"놓친 알림: 모임 8"_s));
+    EXPECT_THAT(titles(notes),
+                ElementsAre(u"놓친 알림이 4개 더 있습니다."_s, u"놓친 알림: 모임 5"_s, u"놓친 알림: 모임 6"_s,
+                            u"놓친 알림: 모임 7"_s, u"놓친 알림: 모임 8"_s));
 }
 
 TEST_F(AlertSchedulerTest, OpeningANoteShowsItsDayInTheWindow) {
@@ -163,7 +166,8 @@ TEST_F(AlertSchedulerTest, OpeningANoteShowsItsDayInTheWindow) {
 }
 
 TEST(NotificationBodyTest, MarkupInTheTextIsShownAsText) {
-    EXPECT_EQ(notification_body(u"<b>청년부</b> & \"찬양\""_s), u"&lt;b&gt;청년부&lt;/b&gt; &amp; &quot;찬양&quot;"_s);
+    EXPECT_EQ(notification_body(u"<b>청년부</b> & \"찬양\""_s),
+              u"&lt;b&gt;청년부&lt;/b&gt; &amp; &quot;찬양&quot;"_s);
 }
 
 // The notification service of a desktop, as far as the notifier uses it.
@@ -212,7 +216,8 @@ TEST(DesktopNotifierTest, TheServiceShowsTheNoteAndItsOpenActionShowsTheDay) {
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
     QDBusConnection service = QDBusConnection::connectToBus(bus.address, u"service"_s);
     FakeNotifications fake;
-    ASSERT_TRUE(service.registerObject(QString::fromLatin1(kNotificationsPath), &fake, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerObject(QString::fromLatin1(kNotificationsPath), &fake,
+                                       QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(service.registerService(QString::fromLatin1(kNotificationsService)));
 
     DesktopNotifier notifier(nullptr, QDBusConnection::connectToBus(bus.address, u"program"_s));
@@ -225,9 +230,9 @@ TEST(DesktopNotifierTest, TheServiceShowsTheNoteAndItsOpenActionShowsTheDay) {
     QTest::qWait(100);  // the id comes back
 
     const auto invoke = [&](uint id, const QString& action) {
-        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kNotificationsPath),
-                                                         QString::fromLatin1(kNotificationsInterface),
-                                                         u"ActionInvoked"_s);
+        QDBusMessage signal =
+            QDBusMessage::createSignal(QString::fromLatin1(kNotificationsPath),
+                                       QString::fromLatin1(kNotificationsInterface), u"ActionInvoked"_s);
         signal << id << action;
         service.send(signal);
     };
