@@ -79,7 +79,7 @@ std::variant<long long, std::string> alert_of(icalcomponent* alarm, const AlarmF
 
 }  // namespace
 
-void add_alarms(icalcomponent* event, const std::vector<int>& alerts, std::string_view title) {
+void add_alarms(icalcomponent* event, const std::vector<int>& alerts) {
     for (const int minutes : database::sorted_alerts(alerts)) {
         icalcomponent* alarm = icalcomponent_new_valarm();
         icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
@@ -87,7 +87,7 @@ void add_alarms(icalcomponent* event, const std::vector<int>& alerts, std::strin
         trigger.time = icaltime_null_time();
         trigger.duration = icaldurationtype_from_int(-minutes * 60);
         icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-        icalcomponent_add_property(alarm, icalproperty_new_description(std::string(title).c_str()));
+        icalcomponent_add_property(alarm, icalproperty_new_description("Reminder"));
         icalcomponent_add_component(event, alarm);
     }
 }

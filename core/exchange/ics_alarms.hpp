@@ -22,8 +22,10 @@
 
 namespace harnoly::ics {
 
-// A VALARM per alert into `event`, DESCRIPTION `title` (DISPLAY needs one).
-void add_alarms(icalcomponent* event, const std::vector<int>& alerts, std::string_view title);
+// A VALARM per alert into `event`. DISPLAY needs a DESCRIPTION; it is the
+// same for every event rather than its title, so that a renamed event's
+// alarms stay as they were for the shared calendar's merge.
+void add_alarms(icalcomponent* event, const std::vector<int>& alerts);
 
 // When the event read starts and ends, on the records' wall clock; `zone`
 // (the records' zone) turns a trigger at a UTC moment into that clock, a

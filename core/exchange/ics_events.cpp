@@ -116,7 +116,7 @@ ComponentPtr event_component(const EventRecord& event, const std::string& uid, i
         icalproperty_set_x_name(color, std::string(kColorProperty).c_str());
         icalcomponent_add_property(component, color);
     }
-    add_alarms(component, event.alerts, event.title);
+    add_alarms(component, event.alerts);
     return owned;
 }
 

@@ -85,7 +85,7 @@ TEST_F(IcsAlarmsTest, ExportImportExportKeepsEveryAlert) {
     add_alerted();
     const std::string first = export_events();
     for (const char* line :
-         {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1D\r\nDESCRIPTION:당회\r\nEND:VALARM",
+         {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1D\r\nDESCRIPTION:Reminder\r\nEND:VALARM",
           "TRIGGER:-PT10M\r\n", "TRIGGER:-PT30M\r\n", "TRIGGER:PT0S\r\n", "TRIGGER:PT9H\r\n"})
         EXPECT_THAT(first, HasSubstr(line));
 
