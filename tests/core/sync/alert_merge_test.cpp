@@ -48,8 +48,8 @@ TEST(AlertMergeTest, AnAlertMovedElsewhereAndATitleChangedHereBothStay) {
 
     const MergeResult result = merge(fields_of(base), fields_of(local), fields_of(server));
     EXPECT_THAT(result.conflicts, ::testing::IsEmpty());
-    const ics::ImportSummary summary =
-        ics::import_events(ics::parse_calendar(resource_text(result.merged, "20270105T000000Z"), "Asia/Seoul"), false);
+    const ics::ImportSummary summary = ics::import_events(
+        ics::parse_calendar(resource_text(result.merged, "20270105T000000Z"), "Asia/Seoul"), false);
     EXPECT_EQ(summary.updated, 1u);
     const std::optional<database::EventRecord> event = database::get_event(id);
     ASSERT_TRUE(event.has_value());

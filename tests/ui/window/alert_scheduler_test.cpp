@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,9 @@ private:
     QProcess _daemon;
 };
 
+// Runs the event loop until `reached` holds, for five seconds at most.
+bool wait_until(const std::function<bool()>& reached) { return QTest::qWaitFor(reached, 5000); }
+
 TEST(DesktopNotifierTest, TheServiceShowsTheNoteAndItsOpenActionShowsTheDay) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
@@ -223,11 +227,10 @@ TEST(DesktopNotifierTest, TheServiceShowsTheNoteAndItsOpenActionShowsTheDay) {
     DesktopNotifier notifier(nullptr, QDBusConnection::connectToBus(bus.address, u"program"_s));
     QSignalSpy opened(&notifier, &AlertNotifier::opened);
     notifier.notify({u"당회 <1>"_s, u"10:00 & 본당"_s, make(2027, 1, 10)});
-    QTRY_COMPARE(fake.calls.size(), std::size_t{1});
+    ASSERT_TRUE(wait_until([&] { return fake.calls.size() == 1; }));
     EXPECT_EQ(fake.calls[0].summary, u"당회 <1>"_s);
     EXPECT_EQ(fake.calls[0].body, u"10:00 &amp; 본당"_s);
     EXPECT_EQ(fake.calls[0].actions, (QStringList{u"default"_s, u"열기"_s}));
-    QTest::qWait(100);  // the id comes back
 
     const auto invoke = [&](uint id, const QString& action) {
         QDBusMessage signal =
@@ -237,10 +240,36 @@ TEST(DesktopNotifierTest, TheServiceShowsTheNoteAndItsOpenActionShowsTheDay) {
         service.send(signal);
     };
     invoke(99, u"default"_s);  // another program's note
-    invoke(41, u"default"_s);
-    ASSERT_TRUE(opened.wait(5000));
-    ASSERT_EQ(opened.size(), 1);
+    // The note's id comes back on its own time: the click is sent until it is heard.
+    ASSERT_TRUE(wait_until([&] {
+        invoke(41, u"default"_s);
+        return !opened.isEmpty();
+    }));
     EXPECT_EQ(opened.at(0).at(0).value<Date>(), make(2027, 1, 10));
+}
+
+TEST(DesktopNotifierTest, WithoutAServiceTheAlertGoesToTheTray) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.push_back(text);
+        });
+    {
+        DesktopNotifier notifier(nullptr, QDBusConnection::connectToBus(bus.address, u"program"_s));
+        notifier.notify({u"당회"_s, QString(), make(2027, 1, 10)});
+        EXPECT_TRUE(wait_until([&] { return warnings.size() >= 2; }));
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].contains(u"the notification service did not answer"_s))
+        << warnings[0].toStdString();
+    // The test's screen has no tray either: the alert is named on the error output.
+    EXPECT_TRUE(warnings[1].contains(u"neither a notification service nor a tray shows the alert '당회'"_s))
+        << warnings[1].toStdString();
 }
 
 }  // namespace
