@@ -282,7 +282,7 @@ const std::map<QString, StringMap> STRINGS{
          {u"alert_1_hour"_s, u"1시간 전"_s},
          {u"alert_1_day"_s, u"1일 전"_s},
          {u"alert_custom"_s, u"직접 입력"_s},
-         {u"alert_custom_suffix"_s, u" 분 전"_s},
+         {u"alert_custom_suffix"_s, u"분 전"_s},
          {u"alert_all_day_note"_s, u"종일 일정은 그날 0시를 기준으로 알립니다."_s},
          {u"alert_kept"_s, u"가져온 알림도 그대로 둡니다: {list}"_s},
          {u"alert_minutes_before"_s, u"{n}분 전"_s},

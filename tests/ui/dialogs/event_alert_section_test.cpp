@@ -92,6 +92,17 @@ TEST(EventAlertSectionTest, AnEditShowsTheStoredAlertsAndKeepsTheOthers) {
     }
 }
 
+TEST(EventAlertSectionTest, TheNoteOnAllDayEventsShowsForThoseOnly) {
+    EventDialog timed(harnoly::date::make(2027, 3, 14), record_with({10}), true);
+    auto* note = timed.findChild<QLabel*>(u"alert_note"_s);
+    EXPECT_FALSE(note->isVisibleTo(&timed));
+    timed.findChild<QCheckBox*>(u"all_day_box"_s)->setChecked(true);
+    EXPECT_TRUE(note->isVisibleTo(&timed));
+    EventDialog fresh(harnoly::date::make(2027, 3, 14));
+    EXPECT_TRUE(fresh.findChild<QLabel*>(u"alert_note"_s)->isVisibleTo(&fresh))
+        << "a new event starts all day";
+}
+
 TEST(EventAlertSectionTest, KeptAlertsAreNamedInTheLanguageOfTheMoment) {
     EventDialog edit(harnoly::date::make(2027, 3, 14), record_with({900, 120, -540}), true);
     EXPECT_EQ(edit.findChild<QLabel*>(u"alert_kept"_s)->text(),

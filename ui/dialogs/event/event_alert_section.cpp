@@ -38,10 +38,10 @@ constexpr Choice kChoices[] = {
 EventAlertSection::EventAlertSection(QWidget* parent) : EventDialogSection(parent) {
     add_caption(u"dlg_alerts"_s);
     _add_choices();
-    auto* note = event_dialog_label(lang::t(u"alert_all_day_note"_s), this);
-    note->setObjectName(u"alert_note"_s);
-    note->setWordWrap(true);
-    rows()->addWidget(note);
+    _all_day_note = event_dialog_label(lang::t(u"alert_all_day_note"_s), this);
+    _all_day_note->setObjectName(u"alert_note"_s);
+    _all_day_note->setWordWrap(true);
+    rows()->addWidget(_all_day_note);
     _kept = event_dialog_label(QString(), this);
     _kept->setObjectName(u"alert_kept"_s);
     _kept->setWordWrap(true);
@@ -106,6 +106,8 @@ void EventAlertSection::set_alerts(const std::vector<int>& alerts) {
     }
     _show_kept();
 }
+
+void EventAlertSection::show_all_day_note(bool shown) { _all_day_note->setVisible(shown); }
 
 void EventAlertSection::_show_kept() {
     QStringList names;

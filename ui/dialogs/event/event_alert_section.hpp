@@ -26,6 +26,8 @@ public:
     // Minutes before the start, largest first.
     std::vector<int> alerts() const;
     void set_alerts(const std::vector<int>& alerts);
+    // Says from when an all-day event's alerts count; shown for those only.
+    void show_all_day_note(bool shown);
 
 private:
     void _add_choices();
@@ -34,6 +36,7 @@ private:
     std::vector<std::pair<int, QCheckBox*>> _choices;
     QCheckBox* _custom = nullptr;
     QSpinBox* _minutes = nullptr;
+    QLabel* _all_day_note = nullptr;
     QLabel* _kept = nullptr;
     std::vector<int> _others;  // imported, shown by no choice
 };

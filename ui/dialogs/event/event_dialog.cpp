@@ -88,6 +88,8 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     layout->addWidget(_details);
     _alerts = new EventAlertSection(this);
     layout->addWidget(_alerts);
+    _alerts->show_all_day_note(!_time->timed());
+    connect(_time, &EventTimeSection::all_day_changed, _alerts, &EventAlertSection::show_all_day_note);
     if (with_repeat) {
         _repeat = new EventRepeatSection(_day, this);
         layout->addWidget(_repeat);
