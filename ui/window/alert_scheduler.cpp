@@ -32,6 +32,8 @@ AlertScheduler::AlertScheduler(AlertNotifier* notifier, QObject* parent, Clock c
     : QObject(parent), _notifier(notifier), _clock(std::move(clock)), _timer(new QTimer(this)) {
     _notifier->setParent(this);
     _timer->setSingleShot(true);
+    // A coarse timer may be 5 % late: fifteen seconds on a five-minute sleep.
+    _timer->setTimerType(Qt::PreciseTimer);
     connect(_timer, &QTimer::timeout, this, &AlertScheduler::check);
     connect(_notifier, &AlertNotifier::opened, this, &AlertScheduler::day_opened);
 }
