@@ -20,6 +20,8 @@ namespace harnoly::ui {
 namespace {
 
 constexpr std::size_t kMaxRemembered = 256;
+// The installed icon and desktop file (packaging/) name the program to the service.
+const QString kDesktopEntry = u"com.veskara.harnoly"_s;
 const QString kOpenAction = u"default"_s;
 
 }  // namespace
@@ -49,9 +51,8 @@ void DesktopNotifier::_send(const AlertNote& note) {
         QString::fromLatin1(kNotificationsService), QString::fromLatin1(kNotificationsPath),
         QString::fromLatin1(kNotificationsInterface), u"Notify"_s);
     const QString open = lang::t(u"alert_open"_s);
-    call << lang::app_title().trimmed() << 0u << u"x-office-calendar"_s << note.title
-         << notification_body(note.body) << QStringList{kOpenAction, open}
-         << QVariantMap{{u"category"_s, u"x-harnoly.alert"_s}} << -1;
+    call << lang::app_title().trimmed() << 0u << kDesktopEntry << note.title << notification_body(note.body)
+         << QStringList{kOpenAction, open} << QVariantMap{{u"desktop-entry"_s, kDesktopEntry}} << -1;
     auto* watcher = new QDBusPendingCallWatcher(_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, note](QDBusPendingCallWatcher* done) {
         const QDBusPendingReply<uint> reply = *done;
