@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 QString one_line(const std::string& text) {
     QString line = qt_text(text);
     for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = u' ';
     }
     return line.simplified();
@@ -63,16 +64,17 @@ QString time_span(const database::EventRecord& event) {
 }
 
 void add_events(BulletinContent& content, Date sunday) {
-    database::for_each_event_between(sunday, date::add_days(sunday, 6), [&](const database::EventRecord& event) {
-        if (content.events.size() >= kBulletinMaxEvents) {
-            ++content.events_left_out;
+    database::for_each_event_between(
+        sunday, date::add_days(sunday, 6), [&](const database::EventRecord& event) {
+            if (content.events.size() >= kBulletinMaxEvents) {
+                ++content.events_left_out;
+                return true;
+            }
+            const auto d = date::parse_date_key(event.date_key);
+            content.events.push_back(
+                {d.value_or(sunday), time_span(event), one_line(event.title), one_line(event.place)});
             return true;
-        }
-        const auto d = date::parse_date_key(event.date_key);
-        content.events.push_back(
-            {d.value_or(sunday), time_span(event), one_line(event.title), one_line(event.place)});
-        return true;
-    });
+        });
 }
 
 // The passages named in the title first, then those in the text, each once.
@@ -107,7 +109,8 @@ QStringList lines_of(const std::string& text) {
 Date bulletin_sunday(Date d) {
     const Date sunday = date::add_days(d, (7 - date::sunday_first_index(d)) % 7);
     if (!date::year_supported(date::year_of(sunday)))
-        throw std::out_of_range("bulletin " + date::date_key(d) + ": the Sunday after it lies past year 9999");
+        throw std::out_of_range("bulletin " + date::date_key(d) +
+                                ": the Sunday after it lies past year 9999");
     return sunday;
 }
 
@@ -115,7 +118,8 @@ BulletinContent bulletin_content(Date from, bool with_records) {
     const Date sunday = bulletin_sunday(from);
     const Date next = date::add_days(sunday, 7);
     if (!date::year_supported(date::year_of(next)))
-        throw std::out_of_range("bulletin " + date::date_key(sunday) + ": the next Sunday lies past year 9999");
+        throw std::out_of_range("bulletin " + date::date_key(sunday) +
+                                ": the next Sunday lies past year 9999");
     BulletinContent content;
     content.church = lang::sheet_heading();
     content.sunday = day_of(sunday);

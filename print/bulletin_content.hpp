@@ -46,7 +46,7 @@ struct BulletinContent {
     QString church;  // lang::sheet_heading
     BulletinDay sunday;
     QString sermon_title;
-    QStringList sermon_passages;  // the passages the sermon names, as the preaching history finds them
+    QStringList sermon_passages;        // the passages the sermon names, as the preaching history finds them
     std::vector<BulletinEvent> events;  // Sunday to Saturday, by day and time
     std::size_t events_left_out = 0;    // past kBulletinMaxEvents
     BulletinDay next_sunday;

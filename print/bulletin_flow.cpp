@@ -31,18 +31,18 @@ struct Style {
 
 Style style_of(LineStyle style) {
     switch (style) {
-    case LineStyle::church:
-        return {11, false, true, 0, false};
-    case LineStyle::title:
-        return {20, true, true, 6, false};
-    case LineStyle::subtitle:
-        return {10, false, true, 2, false};
-    case LineStyle::heading:
-        return {11.5, true, false, 12, true};
-    case LineStyle::strong:
-        return {11, true, false, 3, false};
-    case LineStyle::body:
-        break;
+        case LineStyle::church:
+            return {11, false, true, 0, false};
+        case LineStyle::title:
+            return {20, true, true, 6, false};
+        case LineStyle::subtitle:
+            return {10, false, true, 2, false};
+        case LineStyle::heading:
+            return {11.5, true, false, 12, true};
+        case LineStyle::strong:
+            return {11, true, false, 3, false};
+        case LineStyle::body:
+            break;
     }
     return {10, false, false, 2, false};
 }
@@ -128,7 +128,8 @@ std::vector<Visual> Flow::wrap(const std::vector<FlowLine>& lines, double scale)
         const double width = _panels.front().width() - text_left(line, scale);
         bool first = true;
         for (const QString& piece : wrapped(line.text, font, width)) {
-            visuals.push_back({&line, piece, first, height, first ? style_of(line.style).space_before * scale * _pt : 0});
+            visuals.push_back(
+                {&line, piece, first, height, first ? style_of(line.style).space_before * scale * _pt : 0});
             first = false;
         }
     }
@@ -144,7 +145,8 @@ std::vector<Placed> Flow::place(const std::vector<Visual>& visuals, double reser
         const bool opens = y <= _panels[panel].top();
         const bool breaks = v.first && v.line->break_before && !opens && panel + 1 < _panels.size();
         // A heading keeps the line after it on its panel.
-        const double next = style_of(v.line->style).rule && i + 1 < visuals.size() ? visuals[i + 1].height : 0;
+        const double next =
+            style_of(v.line->style).rule && i + 1 < visuals.size() ? visuals[i + 1].height : 0;
         if (breaks || (!opens && y + v.space + v.height + next > bottom_of(panel, reserve))) {
             if (++panel == _panels.size()) {
                 all = false;
@@ -172,17 +174,21 @@ void Flow::paint(const Visual& visual, const Placed& at, double scale, bool cut)
     const QFontMetricsF metrics(font, &_device);
     const double left = panel.left() + text_left(line, scale);
     const QRectF box(left, at.top, panel.right() - left, visual.height);
-    const QString text = cut ? metrics.elidedText(visual.piece + u'…', Qt::ElideRight, box.width()) : visual.piece;
+    const QString text =
+        cut ? metrics.elidedText(visual.piece + u'…', Qt::ElideRight, box.width()) : visual.piece;
     _painter.setFont(font);
     if (visual.first && line.labelled && !line.label.isEmpty()) {
         _painter.setPen(QColor(theme::palette(kSheetDark).text2));
-        _painter.drawText(QRectF(panel.left(), at.top, panel.width() * kLabelShare - 4 * _pt, visual.height),
-                          Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line.label, Qt::ElideRight, panel.width() * kLabelShare - 4 * _pt));
+        _painter.drawText(
+            QRectF(panel.left(), at.top, panel.width() * kLabelShare - 4 * _pt, visual.height),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(line.label, Qt::ElideRight, panel.width() * kLabelShare - 4 * _pt));
     }
     if (visual.first && line.swatch.isValid()) {
         const double size = swatch_size(scale);
-        const double x = style.centred ? box.center().x() - metrics.horizontalAdvance(text) / 2 - size - 4 * _pt
-                                       : box.left() - size - 4 * _pt;
+        const double x = style.centred
+                             ? box.center().x() - metrics.horizontalAdvance(text) / 2 - size - 4 * _pt
+                             : box.left() - size - 4 * _pt;
         _painter.setPen(QPen(QColor(theme::palette(kSheetDark).border), 0.5 * _pt));
         _painter.setBrush(line.swatch);
         _painter.drawRect(QRectF(x, box.center().y() - size / 2, size, size));
@@ -199,8 +205,9 @@ void Flow::paint_note(const QString& note, double scale) const {
     const QRectF& panel = _panels.back();
     _painter.setFont(sheet_font(_device, 8 * scale));
     _painter.setPen(QColor(theme::palette(kSheetDark).text2));
-    _painter.drawText(QRectF(panel.left(), panel.bottom() - note_height(scale), panel.width(), note_height(scale)),
-                      Qt::AlignRight | Qt::AlignBottom, note);
+    _painter.drawText(
+        QRectF(panel.left(), panel.bottom() - note_height(scale), panel.width(), note_height(scale)),
+        Qt::AlignRight | Qt::AlignBottom, note);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 void add_readings(std::vector<FlowLine>& lines, const BulletinDay& day) {
     for (const BulletinReading& reading : day.readings)
-        lines.push_back({.style = LineStyle::body, .text = reading.text, .labelled = true, .label = reading.kind});
+        lines.push_back(
+            {.style = LineStyle::body, .text = reading.text, .labelled = true, .label = reading.kind});
 }
 
 void add_front(std::vector<FlowLine>& lines, const BulletinContent& content) {

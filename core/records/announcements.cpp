@@ -29,7 +29,8 @@ std::string read_stored(SQLite::Database& db, const std::string& key) {
 void check_announcements(Date d, std::string_view text) {
     const std::string key = date::date_key(d);
     if (date::sunday_first_index(d) != 0)
-        throw std::invalid_argument(std::string(kOperation) + " " + key + ": announcements belong to a Sunday");
+        throw std::invalid_argument(std::string(kOperation) + " " + key +
+                                    ": announcements belong to a Sunday");
     if (const std::size_t length = code_points_of(text); length > kMaxAnnouncementCodePoints) {
         throw std::invalid_argument(std::string(kOperation) + " " + key + ": " + std::to_string(length) +
                                     " characters; at most " + std::to_string(kMaxAnnouncementCodePoints) +

@@ -43,11 +43,13 @@ protected:
         database::setup(dir_.path());
         database::init_db();
         database::save_sermon(kSunday, "빈 무덤의 아침", "본문은 요한복음 20:1-18입니다.");
-        database::add_event(kSunday, database::EventFields{
-                                         .title = "부활절 연합예배", .start_time = "11:00", .end_time = "12:30",
-                                         .place = "본당"});
-        database::add_event(make(2027, 3, 31),
-                            database::EventFields{.title = "수요기도회", .start_time = "19:30", .place = "소예배실"});
+        database::add_event(
+            kSunday,
+            database::EventFields{
+                .title = "부활절 연합예배", .start_time = "11:00", .end_time = "12:30", .place = "본당"});
+        database::add_event(
+            make(2027, 3, 31),
+            database::EventFields{.title = "수요기도회", .start_time = "19:30", .place = "소예배실"});
         database::add_event(make(2027, 4, 3), "청년부 수련회");
         // Outside the week: the Saturday before and the next Sunday.
         database::add_event(make(2027, 3, 27), "지난주 토요 모임");
@@ -91,7 +93,8 @@ TEST_F(CliBulletin, ThePageNamesTheSundayItsReadingsSermonWeekNextSundayAndAnnou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang + (c.folded ? " folded" : " A4"));
         const fs::path file = dir_.path() / ("bulletin-" + c.lang + (c.folded ? "-folded" : "") + ".pdf");
-        std::vector<std::string> words{"pdf", "bulletin", "2027-03-24", "--lang", c.lang, "-o", file.string()};
+        std::vector<std::string> words{"pdf",  "bulletin", "2027-03-24", "--lang",
+                                       c.lang, "-o",       file.string()};
         if (c.folded)
             words.push_back("--folded");
         const Result r = run_cli(args(words));
@@ -103,8 +106,9 @@ TEST_F(CliBulletin, ThePageNamesTheSundayItsReadingsSermonWeekNextSundayAndAnnou
         std::vector<std::string> expected = day_words(kSunday, c.lang);
         for (const std::string& next : day_words(kNextSunday, c.lang))
             expected.push_back(next);
-        for (const char* text : {"빈 무덤의 아침", "11:00–12:30  부활절 연합예배  ·  본당", "19:30  수요기도회  ·  소예배실",
-                                 "청년부 수련회", "1. 부활절 계란 나눔", "2. 성가대 연습 <b>토요일</b>"})
+        for (const char* text :
+             {"빈 무덤의 아침", "11:00–12:30  부활절 연합예배  ·  본당", "19:30  수요기도회  ·  소예배실",
+              "청년부 수련회", "1. 부활절 계란 나눔", "2. 성가대 연습 <b>토요일</b>"})
             expected.emplace_back(text);
         expected.push_back(c.passage);
         for (const std::string& text : expected)
@@ -154,8 +158,12 @@ TEST_F(CliBulletin, BadInputFailsWithOneLineAndWritesNothing) {
         {{"pdf", "bulletin", "9999-12-28", "-o", file}, kExitUsage, "past year 9999"},
         {{"pdf", "bulletin", "9999-12-20", "-o", file}, kExitUsage, "the next Sunday lies past year 9999"},
         {{"pdf", "bulletin", "2027-03-28"}, kExitUsage, "pdf needs -o FILE"},
-        {{"pdf", "month", "2027-03", "--folded", "-o", file}, kExitUsage, "--folded does not apply to 'pdf month'"},
-        {{"events", "2027-03-28", "2027-03-29", "--folded"}, kExitUsage, "--folded does not apply to 'events'"},
+        {{"pdf", "month", "2027-03", "--folded", "-o", file},
+         kExitUsage,
+         "--folded does not apply to 'pdf month'"},
+        {{"events", "2027-03-28", "2027-03-29", "--folded"},
+         kExitUsage,
+         "--folded does not apply to 'events'"},
         {{"pdf", "bulletin", "2027-03-28", "-o", unwritable}, kExitData, unwritable},
     };
     for (const Case& c : cases) {

@@ -75,7 +75,8 @@ TEST_F(AnnouncementsTest, AWeekdayOrATextPastTheBoundIsRefusedAndNothingIsWritte
 
 TEST_F(AnnouncementsTest, ASaveOverTextChangedElsewhereHandsBackTheStoredText) {
     EXPECT_EQ(save_announcements_if_unchanged(kSunday, "", "첫 소식"), std::nullopt);
-    EXPECT_EQ(save_announcements_if_unchanged(kSunday, "", "다른 창의 소식"), std::optional<std::string>("첫 소식"));
+    EXPECT_EQ(save_announcements_if_unchanged(kSunday, "", "다른 창의 소식"),
+              std::optional<std::string>("첫 소식"));
     EXPECT_EQ(load_announcements(kSunday), "첫 소식");
     EXPECT_EQ(save_announcements_if_unchanged(kSunday, "첫 소식", "고친 소식"), std::nullopt);
     EXPECT_EQ(load_announcements(kSunday), "고친 소식");
