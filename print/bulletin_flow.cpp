@@ -18,8 +18,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr std::array kScales{1.0, 0.9, 0.8, 0.72};
-constexpr double kLabelShare = 0.24;  // of a panel's width
+constexpr std::array kScales{1.0, 0.9, 0.8, 0.7};  // of FlowSizes::largest
+constexpr double kLabelShare = 0.24;               // of a panel's width
 
 struct Style {
     double points;
@@ -76,6 +76,8 @@ public:
     // The lines that fit, the foot of the last panel kept free by `reserve`;
     // `all` tells whether every one did.
     std::vector<Placed> place(const std::vector<Visual>& visuals, double reserve, bool& all) const;
+    // Whether break_before is followed; a sheet that cannot hold its text otherwise lets it run on.
+    void keep_breaks(bool keep) { _breaks = keep; }
     void paint(const Visual& visual, const Placed& at, double scale, bool cut) const;
     void paint_note(const QString& note, double scale) const;
     double note_height(double scale) const {
@@ -101,6 +103,7 @@ private:
     const QPagedPaintDevice& _device;
     const std::vector<QRectF>& _panels;
     double _pt;
+    bool _breaks = true;
 };
 
 QStringList Flow::wrapped(const QString& text, const QFont& font, double width) const {
@@ -143,7 +146,8 @@ std::vector<Placed> Flow::place(const std::vector<Visual>& visuals, double reser
     for (std::size_t i = 0; i < visuals.size(); ++i) {
         const Visual& v = visuals[i];
         const bool opens = y <= _panels[panel].top();
-        const bool breaks = v.first && v.line->break_before && !opens && panel + 1 < _panels.size();
+        const bool breaks =
+            _breaks && v.first && v.line->break_before && !opens && panel + 1 < _panels.size();
         // A heading keeps the line after it on its panel.
         const double next =
             style_of(v.line->style).rule && i + 1 < visuals.size() ? visuals[i + 1].height : 0;
@@ -213,26 +217,30 @@ void Flow::paint_note(const QString& note, double scale) const {
 }  // namespace
 
 FlowFit paint_flow(QPainter& painter, const QPagedPaintDevice& device, const std::vector<QRectF>& panels,
-                   const std::vector<FlowLine>& lines, const QString& cut_note) {
-    const Flow flow(painter, device, panels);
-    for (const double scale : kScales) {
-        const std::vector<Visual> visuals = flow.wrap(lines, scale);
-        bool all = false;
-        const std::vector<Placed> placed = flow.place(visuals, 0, all);
-        if (!all && scale != kScales.back())
-            continue;
-        if (!all) {
-            const std::vector<Placed> kept = flow.place(visuals, flow.note_height(scale), all);
-            for (std::size_t i = 0; i < kept.size(); ++i)
-                flow.paint(visuals[kept[i].visual], kept[i], scale, i + 1 == kept.size());
-            flow.paint_note(cut_note, scale);
-            return {scale, true};
+                   const std::vector<FlowLine>& lines, const FlowSizes& sizes) {
+    Flow flow(painter, device, panels);
+    // The panels as laid out first, shrinking; then the text running on past the breaks.
+    for (const bool breaks : {true, false}) {
+        flow.keep_breaks(breaks);
+        for (const double share : kScales) {
+            const std::vector<Visual> visuals = flow.wrap(lines, sizes.largest * share);
+            bool all = false;
+            const std::vector<Placed> placed = flow.place(visuals, 0, all);
+            if (!all)
+                continue;
+            for (const Placed& at : placed)
+                flow.paint(visuals[at.visual], at, sizes.largest * share, false);
+            return {sizes.largest * share, false};
         }
-        for (const Placed& at : placed)
-            flow.paint(visuals[at.visual], at, scale, false);
-        return {scale, false};
     }
-    return {};
+    const double scale = sizes.largest * kScales.back();
+    const std::vector<Visual> visuals = flow.wrap(lines, scale);
+    bool all = false;
+    const std::vector<Placed> kept = flow.place(visuals, flow.note_height(scale), all);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        flow.paint(visuals[kept[i].visual], kept[i], scale, i + 1 == kept.size());
+    flow.paint_note(sizes.cut_note, scale);
+    return {scale, true};
 }
 
 }  // namespace harnoly::print

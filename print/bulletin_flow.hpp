@@ -34,11 +34,17 @@ struct FlowFit {
     bool cut = false;  // not all lines fit: the last one shown ends in "…" above `cut_note`
 };
 
+struct FlowSizes {
+    double largest = 1;  // the first type scale tried; 1 sets body text at 10 pt
+    QString cut_note;    // what the page says when text was cut
+};
+
 // Paints `lines` down `panels` (of one width) in turn, at the largest of a
-// few type scales at which all fit. When none does, at the smallest: the
-// lines that fit, the last ending in "…", and `cut_note` at the foot of the
-// last panel. All text is plain; nothing in it is read as markup.
+// few type scales (from sizes.largest down to 70 % of it) at which all fit.
+// When none does, at the smallest: the lines that fit, the last ending in
+// "…", and the cut note at the foot of the last panel. All text is plain;
+// nothing in it is read as markup.
 FlowFit paint_flow(QPainter& painter, const QPagedPaintDevice& device, const std::vector<QRectF>& panels,
-                   const std::vector<FlowLine>& lines, const QString& cut_note);
+                   const std::vector<FlowLine>& lines, const FlowSizes& sizes);
 
 }  // namespace harnoly::print

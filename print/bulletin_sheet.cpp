@@ -32,9 +32,8 @@ void add_front(std::vector<FlowLine>& lines, const BulletinContent& content) {
                      .text = day.season + u"  ·  "_s + day.colour_name,
                      .swatch = QColor(day.colour_hex)});
     if (!day.readings.empty()) {
-        lines.push_back({.style = LineStyle::heading,
-                         .text = lang::t(u"sheet_col_readings"_s) + u"  ·  "_s +
-                                 lang::t(u"lect_year"_s, {{u"y"_s, day.year_letter}})});
+        lines.push_back(
+            {.style = LineStyle::heading, .text = lang::t(u"lect_year"_s, {{u"y"_s, day.year_letter}})});
         add_readings(lines, day);
     }
     if (!content.sermon_title.isEmpty() || !content.sermon_passages.isEmpty()) {
@@ -114,7 +113,9 @@ FlowFit paint_bulletin(QPagedPaintDevice& device, const BulletinContent& content
     std::vector<FlowLine> lines;
     add_front(lines, content);
     add_back(lines, content);
-    return paint_flow(painter, device, panels, lines, lang::t(u"bulletin_cut"_s));
+    // A whole A4 page is read at arm's length: its type starts larger.
+    return paint_flow(painter, device, panels, lines,
+                      {.largest = folded ? 1.0 : 1.2, .cut_note = lang::t(u"bulletin_cut"_s)});
 }
 
 }  // namespace harnoly::print

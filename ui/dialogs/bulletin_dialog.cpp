@@ -57,7 +57,8 @@ void BulletinDialog::_add_buttons() {
     const std::pair<const char*, Output> outputs[] = {
         {"act_print", Output::print}, {"act_preview", Output::preview}, {"act_save_pdf", Output::pdf}};
     for (const auto& [key, output] : outputs) {
-        QPushButton* button = buttons->addButton(lang::t(QString::fromLatin1(key)), QDialogButtonBox::AcceptRole);
+        QPushButton* button =
+            buttons->addButton(lang::t(QString::fromLatin1(key)), QDialogButtonBox::AcceptRole);
         button->setObjectName(u"bulletin_"_s + QString::fromLatin1(key));
         connect(button, &QPushButton::clicked, this, [this, output] {
             _output = output;
@@ -81,7 +82,8 @@ void BulletinDialog::_show_sunday() {
     report_failure(this, FailedAction::show_church_year, [this] {
         const Date sunday = print::bulletin_sunday(from_qdate(date_edit->date()));
         const DaySummary day = summarize_day(sunday, false);
-        sunday_label->setText(lang::t(u"bulletin_for"_s, {{u"date"_s, lang::fmt_date(sunday)}, {u"name"_s, day.special}}));
+        sunday_label->setText(
+            lang::t(u"bulletin_for"_s, {{u"date"_s, lang::fmt_date(sunday)}, {u"name"_s, day.special}}));
     });
 }
 
