@@ -123,7 +123,7 @@ TEST_F(CliBulletin, TextTooLongForThePageIsCutAndSaidSo) {
     for (int i = 1; i <= 150; ++i)
         announcements += std::to_string(i) + ". 소식 줄 " + std::to_string(i) + "\n";
     database::save_announcements(kSunday, announcements);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 10; ++i)
         database::add_event(make(2027, 3, 30), "구역 모임 " + std::to_string(i));
     const fs::path file = dir_.path() / "long.pdf";
     const Result r = run_cli(args({"pdf", "bulletin", "2027-03-28", "-o", file.string()}));
@@ -132,6 +132,7 @@ TEST_F(CliBulletin, TextTooLongForThePageIsCutAndSaidSo) {
     EXPECT_EQ(pdf_info(file, "Pages"), "1");
     const std::string page = pdf_words(file);
     EXPECT_THAT(page, HasSubstr("지면이모자라뒷부분을줄였습니다."));
+    EXPECT_THAT(page, HasSubstr("구역모임9"));
     EXPECT_THAT(page, HasSubstr("1.소식줄1"));
     EXPECT_THAT(page, Not(HasSubstr("150.소식줄150")));
     EXPECT_THAT(page, HasSubstr("…"));
