@@ -39,8 +39,8 @@ TEST_F(AnnouncementsSectionTest, OnlyASundayShowsTheSection) {
     };
     const Case cases[] = {
         {kSunday, true},
-        {date::make(2026, 2, 2), false},  // Monday
-        {date::make(2026, 2, 7), false},  // Saturday
+        {date::make(2026, 2, 2), false},   // Monday
+        {date::make(2026, 2, 7), false},   // Saturday
         {date::make(2026, 2, 18), false},  // Ash Wednesday: a day of its own, still no Sunday
         {kNextSunday, true},
     };

@@ -31,12 +31,15 @@ using ::testing::HasSubstr;
 
 using WindowBulletinTest = WindowCommandsTest;
 
-std::string name_of(Date d) { return without_spaces(summarize_day(d, denom::current().use_rcl).special.toStdString()); }
+std::string name_of(Date d) {
+    return without_spaces(summarize_day(d, denom::current().use_rcl).special.toStdString());
+}
 
 TEST_F(WindowBulletinTest, SavesTheSelectedSundaysBulletinWithTheAnnouncementsBeingTyped) {
     ASSERT_EQ(date::sunday_first_index(kToday), 0);
     database::save_sermon(kToday, "돌아온 아들", "누가복음 15:11-32");
-    database::add_event(date::make(2026, 3, 18), database::EventFields{.title = "수요기도회", .start_time = "19:30", .place = "본당"});
+    database::add_event(date::make(2026, 3, 18),
+                        database::EventFields{.title = "수요기도회", .start_time = "19:30", .place = "본당"});
     auto* box = panel()->findChild<QTextEdit*>(QStringLiteral("announcements_edit"));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isVisibleTo(panel()));
@@ -53,8 +56,9 @@ TEST_F(WindowBulletinTest, SavesTheSelectedSundaysBulletinWithTheAnnouncementsBe
 
     EXPECT_EQ(database::load_announcements(kToday), "사순절 특별새벽기도회 안내") << "saved before printing";
     const std::string page = pdf_words(file);
-    for (const std::string& text : {name_of(kToday), std::string("돌아온아들"), std::string("19:30수요기도회·본당"),
-                                    std::string("사순절특별새벽기도회안내"), name_of(date::make(2026, 3, 22))})
+    for (const std::string& text :
+         {name_of(kToday), std::string("돌아온아들"), std::string("19:30수요기도회·본당"),
+          std::string("사순절특별새벽기도회안내"), name_of(date::make(2026, 3, 22))})
         EXPECT_THAT(page, HasSubstr(text));
     EXPECT_THAT(pdf_info(file, "Page size"), HasSubstr("842 x 595"));
     EXPECT_THAT(message().toStdString(), HasSubstr(file.string()));
@@ -67,7 +71,8 @@ TEST_F(WindowBulletinTest, AWeekdayOpensOnTheNextSundayAndCancelWritesNothing) {
         EXPECT_EQ(dialog->choice().sunday, date::make(2026, 3, 22));
         EXPECT_FALSE(dialog->choice().folded);
         const QString label = dialog->findChild<QLabel*>(QStringLiteral("bulletin_sunday"))->text();
-        EXPECT_TRUE(label.contains(summarize_day(date::make(2026, 3, 22), false).special)) << label.toStdString();
+        EXPECT_TRUE(label.contains(summarize_day(date::make(2026, 3, 22), false).special))
+            << label.toStdString();
         dialog->findChild<QDateEdit*>(QStringLiteral("bulletin_date"))->setDate(QDate(2026, 3, 23));
         EXPECT_EQ(dialog->choice().sunday, date::make(2026, 3, 29));
         dialog->reject();
