@@ -46,6 +46,8 @@ Outcome offer(QWidget* parent, const drafts::Draft& draft) {
     const Date d = draft.date;
     const auto as_text = [](const std::string& text) { return qt_text(text); };
     if (draft.kind == drafts::Kind::announcements) {
+        // A weekday's or an overlong one is never put to the user: it could not be stored.
+        database::check_announcements(d, draft.text);
         return settle(parent, lang::t(u"conflict_announcements"_s, {{u"date"_s, lang::fmt_date(d)}}),
                       database::load_announcements(d), draft.text, as_text, kept_both_notes,
                       [d](const std::string& stored, const std::string& chosen) {
