@@ -9,6 +9,7 @@
 #include "core/records/database.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +29,9 @@ using harnoly::date::make;
 const fs::path kDir = fs::temp_directory_path() / ("harnoly-bulletin-bench-" + std::to_string(getpid()));
 const harnoly::Date kSunday = make(2027, 3, 28);
 
-// A year of two events a day, a week of 40 with places, the sermon and a
-// page of announcements.
+// A year of two events a day, a week of 40 more with places, the sermon and
+// 25 lines of announcements: more than one A4 page holds, so the bulletin
+// takes its longest way (every type size tried, then the cut).
 fs::path busy_records() {
     fs::create_directories(kDir);
     const fs::path db = kDir / "records.db";
@@ -61,8 +63,14 @@ void run_cli(benchmark::State& state, const std::vector<std::string>& args) {
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // The page is full on purpose: what the program says of the cut stays out of the report.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    const int started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (started != 0) {
         state.SkipWithError("cannot start harnoly-cli");
         return;
     }
