@@ -26,8 +26,10 @@ void fill() {
         {sunday, {.title = "부활절 연합예배", .start_time = "11:00", .end_time = "12:30", .place = "본당"}},
         {sunday, {.title = "새가족 환영회", .start_time = "14:00", .end_time = "15:00", .place = "친교실"}},
         {make(2027, 3, 30), {.title = "구역장 모임", .start_time = "10:30", .place = "소예배실"}},
-        {make(2027, 3, 31), {.title = "수요기도회", .start_time = "19:30", .end_time = "21:00", .place = "본당"}},
-        {make(2027, 4, 2), {.title = "금요 찬양예배", .start_time = "20:00", .end_time = "21:30", .place = "본당"}},
+        {make(2027, 3, 31),
+         {.title = "수요기도회", .start_time = "19:30", .end_time = "21:00", .place = "본당"}},
+        {make(2027, 4, 2),
+         {.title = "금요 찬양예배", .start_time = "20:00", .end_time = "21:30", .place = "본당"}},
         {make(2027, 4, 3), {.title = "청년부 수련회", .place = "가평 수양관"}},
     };
     for (const Event& event : events)

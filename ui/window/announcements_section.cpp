@@ -27,6 +27,7 @@ AnnouncementsSection::AnnouncementsSection(QWidget* panel) : PanelSection(panel)
     announcements_edit->setFixedHeight(60);
     set_font(announcements_edit, 12);
     column()->addWidget(announcements_edit);
+    set_shown(false);  // until a Sunday is shown
 }
 
 void AnnouncementsSection::watch_with(Autosave* autosave) { autosave->watch(announcements_edit); }

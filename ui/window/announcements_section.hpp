@@ -38,7 +38,7 @@ public:
     void restyle();
 
 private:
-    bool _shown = true;
+    bool _shown = false;
     SectionTitle* _title = nullptr;
     QTextEdit* announcements_edit = nullptr;
 };

@@ -46,8 +46,9 @@ DetailPanel::DetailPanel(QWidget* parent)
 }
 
 // One column of the sections' columns; the note's takes the height the
-// others leave. The sermons preached before come last, below the note, so a
-// laptop's first screen keeps the day's events and the note in view.
+// others leave. A Sunday's announcements and the sermons preached before
+// come below the note, so a laptop's first screen keeps the day's events and
+// the note in view.
 void DetailPanel::_place() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -56,8 +57,8 @@ void DetailPanel::_place() {
     layout->addLayout(_readings->column());
     layout->addLayout(_sermon->column());
     layout->addLayout(_events->column());
-    layout->addLayout(_announcements->column());
     layout->addLayout(_note->column(), 1);
+    layout->addLayout(_announcements->column());
     layout->addLayout(_history->column());
 }
 

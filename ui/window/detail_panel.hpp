@@ -31,8 +31,8 @@ class ReadingsSection;
 class SermonSection;
 
 // Everything about one date, in sections from top to bottom: heading and
-// liturgical lines, readings, sermon text, events, a Sunday's announcements
-// and the pastoral note.
+// liturgical lines, readings, sermon text, events, the pastoral note, and
+// below it a Sunday's announcements and the sermons preached before.
 // Each section builds its lines inside the panel and hands it a column of
 // them to place: as widgets of their own the sections would settle one
 // event-loop pass later after each change, the panel's layout waiting on
