@@ -23,8 +23,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // User text on one printed line: line breaks, tabs and controls become spaces.
-QString one_line(const std::string& text) {
-    QString line = qt_text(text);
+QString one_line(QString line) {
     for (QChar& c : line) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
@@ -71,8 +70,8 @@ void add_events(BulletinContent& content, Date sunday) {
                 return true;
             }
             const auto d = date::parse_date_key(event.date_key);
-            content.events.push_back(
-                {d.value_or(sunday), time_span(event), one_line(event.title), one_line(event.place)});
+            content.events.push_back({d.value_or(sunday), time_span(event), one_line(qt_text(event.title)),
+                                      one_line(qt_text(event.place))});
             return true;
         });
 }
@@ -90,13 +89,11 @@ QStringList passages_of(const database::Sermon& sermon) {
     return labels;
 }
 
+// The text's lines, each printed as one; blank lines at either end dropped.
 QStringList lines_of(const std::string& text) {
     QStringList lines;
-    for (const QString& line : qt_text(text).split(u'\n')) {
-        QString shown = line;
-        shown.replace(u'\t', u' ');
-        lines << shown.trimmed();
-    }
+    for (const QString& line : qt_text(text).split(u'\n'))
+        lines << one_line(line);
     while (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     while (!lines.isEmpty() && lines.front().isEmpty())
@@ -127,7 +124,7 @@ BulletinContent bulletin_content(Date from, bool with_records) {
     if (!with_records)
         return content;
     const database::Sermon sermon = database::load_sermon(sunday);
-    content.sermon_title = one_line(sermon.title);
+    content.sermon_title = one_line(qt_text(sermon.title));
     content.sermon_passages = passages_of(sermon);
     add_events(content, sunday);
     content.announcements = lines_of(database::load_announcements(sunday));

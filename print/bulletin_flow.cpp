@@ -219,10 +219,11 @@ void Flow::paint_note(const QString& note, double scale) const {
 FlowFit paint_flow(QPainter& painter, const QPagedPaintDevice& device, const std::vector<QRectF>& panels,
                    const std::vector<FlowLine>& lines, const FlowSizes& sizes) {
     Flow flow(painter, device, panels);
-    // The panels as laid out first, shrinking; then the text running on past the breaks.
-    for (const bool breaks : {true, false}) {
-        flow.keep_breaks(breaks);
-        for (const double share : kScales) {
+    // At each size the panels as laid out, else the text running on past the
+    // breaks: more text never gets larger type.
+    for (const double share : kScales) {
+        for (const bool breaks : {true, false}) {
+            flow.keep_breaks(breaks);
             const std::vector<Visual> visuals = flow.wrap(lines, sizes.largest * share);
             bool all = false;
             const std::vector<Placed> placed = flow.place(visuals, 0, all);
@@ -234,6 +235,7 @@ FlowFit paint_flow(QPainter& painter, const QPagedPaintDevice& device, const std
         }
     }
     const double scale = sizes.largest * kScales.back();
+    flow.keep_breaks(false);
     const std::vector<Visual> visuals = flow.wrap(lines, scale);
     bool all = false;
     const std::vector<Placed> kept = flow.place(visuals, flow.note_height(scale), all);
