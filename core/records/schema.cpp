@@ -198,10 +198,20 @@ constexpr const char* kEventAlerts[] = {
     "checked_until TEXT NOT NULL)",
 };
 
+// Version 9: the announcements (교회 소식) of each Sunday, printed on its
+// bulletin (announcements.cpp keeps them). Week-bound notices, not searched.
+constexpr const char* kSundayAnnouncements[] = {
+    "CREATE TABLE IF NOT EXISTS announcements ("
+    "date_key TEXT PRIMARY KEY, "
+    "text TEXT NOT NULL DEFAULT '', "
+    "updated TEXT NOT NULL DEFAULT (datetime('now')))",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 8> kMigrations = {
+constexpr std::array<std::span<const char* const>, 9> kMigrations = {
     kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kEventAlerts};
+    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kEventAlerts,
+    kSundayAnnouncements};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -398,8 +398,23 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "alert_missed",
         "alert_missed_more",
         "alert_open",
+        "sec_announcements",
+        "announcements_placeholder",
+        "conflict_announcements",
+        "act_bulletin",
+        "bulletin_dialog_title",
+        "bulletin_from",
+        "bulletin_for",
+        "bulletin_a4",
+        "bulletin_folded",
+        "bulletin_sermon",
+        "bulletin_week",
+        "bulletin_no_events",
+        "bulletin_next",
+        "bulletin_cut",
+        "done_bulletin",
     };
-    ASSERT_EQ(expected_keys.size(), 258);
+    ASSERT_EQ(expected_keys.size(), 273);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -4,6 +4,7 @@
 // Renders the real main window offscreen in Korean and English, light and
 // dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
 // OUTPUT_DIR
+#include "core/records/announcements.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "text/church_name.hpp"
@@ -40,6 +41,8 @@ void add_sample_records() {
     database::save_sermon(kShownDay, "두려움과 큰 기쁨", "마태복음 28:1-10");
     database::add_event(date::make(2026, 4, 26), "교사 헌신 예배", "#ef6c00");
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
+    database::save_announcements(
+        kShownDay, "1. 예배 후 친교실에서 부활절 계란을 나눕니다.\n2. 성가대 연습: 토요일 오후 3시");
 }
 
 }  // namespace
