@@ -144,10 +144,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   search_index("notes") + search_index("sermons") + search_index("events") +
                   "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
-                  "table|sermon_series
-table|alert_checks
-table|announcements
-");
+                  "table|sermon_series\ntable|alert_checks\ntable|announcements\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
