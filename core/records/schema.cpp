@@ -209,9 +209,8 @@ constexpr const char* kSundayAnnouncements[] = {
 
 // Entry i takes a file from version i to version i + 1.
 constexpr std::array<std::span<const char* const>, 9> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kEventAlerts,
-    kSundayAnnouncements};
+    kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,    kSearchKeptByProgram,
+    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
