@@ -275,6 +275,11 @@ const std::map<QString, StringMap> STRINGS{
          {u"settings_json_filter"_s, u"JSON 파일 (*.json)"_s},
          {u"settings_refused"_s, u"설정을 적용하지 않았습니다: {cause}"_s},
          {u"settings_ok"_s, u"적용"_s},
+         {u"agenda_list"_s, u"다가오는 일정"_s},
+         {u"agenda_from"_s, u"시작일"_s},
+         {u"agenda_colour"_s, u"예전 색상 {color}"_s},
+         {u"agenda_no_events"_s, u"일정 없음"_s},
+         {u"agenda_event_count"_s, u"일정 {n}개"_s},
      }},
     {u"en"_s,
      {
@@ -535,6 +540,11 @@ const std::map<QString, StringMap> STRINGS{
          {u"settings_json_filter"_s, u"JSON files (*.json)"_s},
          {u"settings_refused"_s, u"The settings were not applied: {cause}"_s},
          {u"settings_ok"_s, u"Apply"_s},
+         {u"agenda_list"_s, u"Coming days"_s},
+         {u"agenda_from"_s, u"From"_s},
+         {u"agenda_colour"_s, u"colour {color}"_s},
+         {u"agenda_no_events"_s, u"no events"_s},
+         {u"agenda_event_count"_s, u"events: {n}"_s},
      }},
 };
 
