@@ -93,9 +93,9 @@ QString spoken_day(const AgendaDay& day) {
         if (!part.isEmpty())
             parts.push_back(part);
     parts.push_back(lang::t(u"agenda_colour"_s, {{u"color"_s, day.colour_name}}));
-    parts.push_back(day.events.empty() ? lang::t(u"agenda_no_events"_s)
-                                       : lang::t(u"agenda_event_count"_s,
-                                                 {{u"n"_s, static_cast<int>(day.events.size())}}));
+    parts.push_back(day.events.empty()
+                        ? lang::t(u"agenda_no_events"_s)
+                        : lang::t(u"agenda_event_count"_s, {{u"n"_s, static_cast<int>(day.events.size())}}));
     return parts.join(u", "_s);
 }
 

@@ -12,20 +12,18 @@ bool is_heading(const QModelIndex& index) { return index.data(AgendaModel::Headi
 
 }  // namespace
 
-void AgendaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void AgendaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
     QStyleOptionViewItem shown(option);
-    if (is_heading(index))
-        shown.rect.adjust(0, kHeadingRoom, 0, 0);
-    else
+    if (!is_heading(index))
         shown.rect.adjust(kEventIndent, 0, 0, 0);
     QStyledItemDelegate::paint(painter, shown, index);
 }
 
 QSize AgendaDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (is_heading(index))
-        size.rheight() += kHeadingRoom;
-    else
+    size.rheight() += kRowRoom;
+    if (!is_heading(index))
         size.rwidth() += kEventIndent;
     return size;
 }

@@ -122,7 +122,8 @@ std::optional<Date> AgendaModel::date_at(int row) const {
 }
 
 std::optional<int> AgendaModel::heading_row(Date d) const {
-    const auto found = std::ranges::lower_bound(_rows, d, {}, [this](const Row& row) { return _days[row.day].date; });
+    const auto found =
+        std::ranges::lower_bound(_rows, d, {}, [this](const Row& row) { return _days[row.day].date; });
     if (found == _rows.end() || _days[found->day].date != d)
         return std::nullopt;
     return static_cast<int>(found - _rows.begin());
@@ -154,8 +155,9 @@ QVariant AgendaModel::_heading_data(const AgendaDay& day, int role) const {
             const int weekday = day.holidays.isEmpty() ? date::sunday_first_index(day.date) : 0;
             const QColor background =
                 theme::cell_colours(day.liturgical, theme::CellState::plain, weekday).background;
-            return role == Qt::BackgroundRole ? background
-                                              : theme::readable_on(theme::weekday_colour(weekday), {background});
+            return role == Qt::BackgroundRole
+                       ? background
+                       : theme::readable_on(theme::weekday_colour(weekday), {background});
         }
         case Qt::FontRole: {
             QFont font;

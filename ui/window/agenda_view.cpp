@@ -70,6 +70,7 @@ void AgendaView::_build() {
     agenda_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     agenda_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     agenda_list->setTextElideMode(Qt::ElideRight);
+    agenda_list->setUniformItemSizes(true);
     agenda_list->installEventFilter(this);
     layout->addWidget(agenda_list, 1);
     setFocusProxy(agenda_list);
@@ -77,7 +78,8 @@ void AgendaView::_build() {
 
 void AgendaView::_connect() {
     connect(from_edit, &QDateEdit::dateChanged, this, [this](const QDate& chosen) {
-        if (!report_failure(this, FailedAction::show_agenda, [&] { _model->show_from(from_qdate(chosen)); })) {
+        if (!report_failure(this, FailedAction::show_agenda,
+                            [&] { _model->show_from(from_qdate(chosen)); })) {
             const QSignalBlocker quiet(from_edit);
             from_edit->setDate(to_qdate(_model->from()));
         }
@@ -90,7 +92,8 @@ void AgendaView::_connect() {
     connect(
         _model, &AgendaModel::load_failed, this,
         [this](const QString& why) {
-            report_error(this, failed_action_text(FailedAction::show_agenda), std::runtime_error(why.toStdString()));
+            report_error(this, failed_action_text(FailedAction::show_agenda),
+                         std::runtime_error(why.toStdString()));
         },
         Qt::QueuedConnection);
 }
@@ -136,7 +139,8 @@ void AgendaView::refresh() {
     for (int r = row.value_or(_model->rowCount()); event_id != 0 && r < _model->rowCount(); ++r) {
         if (_model->date_at(r) != day)
             break;
-        if (const database::EventRecord* same = _model->event_at(r); same != nullptr && same->id == event_id) {
+        if (const database::EventRecord* same = _model->event_at(r);
+            same != nullptr && same->id == event_id) {
             row = r;
             break;
         }
