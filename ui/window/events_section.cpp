@@ -15,6 +15,7 @@
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/event_add.hpp"
 #include "ui/window/event_move.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
@@ -157,13 +158,8 @@ void EventsSection::_refresh_events() { _list(database::get_events(*_day)); }
 void EventsSection::_add_event() {
     if (!_day)
         return;
-    EventDialog dialog(*_day, panel());
-    dialog.set_store([&dialog](const database::EventFields& fields) {
-        event_undo().run({}, [&] { return std::vector{database::add_event(dialog.day(), fields)}; });
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    _after_event_change(FailedAction::add_event);
+    if (add_event_dialog(panel(), *_day))
+        _after_event_change(FailedAction::add_event);
 }
 
 // An occurrence of a series asks first whether the change is for it alone
