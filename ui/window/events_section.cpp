@@ -7,12 +7,12 @@
 #include "palette/theme.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
-#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/event_add.hpp"
 #include "ui/window/event_edit.hpp"
 #include "ui/window/event_row_text.hpp"
 #include "ui/window/event_undo.hpp"
@@ -131,13 +131,8 @@ void EventsSection::_refresh_events() { _list(database::get_events(*_day)); }
 void EventsSection::_add_event() {
     if (!_day)
         return;
-    EventDialog dialog(*_day, panel());
-    dialog.set_store([&dialog](const database::EventFields& fields) {
-        event_undo().run({}, [&] { return std::vector{database::add_event(dialog.day(), fields)}; });
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    _after_event_change(FailedAction::add_event);
+    if (add_event_dialog(panel(), *_day))
+        _after_event_change(FailedAction::add_event);
 }
 
 void EventsSection::_edit_event() {

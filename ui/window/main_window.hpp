@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QStackedWidget;
 class QToolBar;
 
 namespace harnoly::ui {
@@ -28,6 +29,8 @@ class FileMenu;
 class PreachingMapDialog;
 class HelpMenu;
 class SearchDialog;
+class ViewSwitch;
+class WeekView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -65,6 +68,11 @@ private:
     void _build_toolbar();
     void _build_menus();
     void _build_central();
+    // The month and the week in one stacked area, the View menu's entries choosing.
+    void _build_views(QWidget* parent);
+    void _connect_views();
+    // The chosen view shows the current date, read again.
+    void _on_view_switched(const QString& key);
     void _build_status_bar();
     void _connect();
     void _toggle_theme();
@@ -82,6 +90,10 @@ private:
     void _move_dropped(const database::EventRecord& event, Date from, Date to);
     void _undo_event_change();
     void _show_changed_events();
+    // An event dropped in the week: on another day, or at another time in the hours.
+    void _move_dropped_in_week(const database::EventRecord& event, Date from, Date to, const QString& start);
+    // A double click in the week: the event dialog for a new event there.
+    void _add_event_at(Date d, const QString& start_time);
     void _update_status(Date d);
 
     // The one selected date: the grid and the panel show it.
@@ -89,6 +101,9 @@ private:
     ui::Subscription _lang_subscription;
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
+    WeekView* week = nullptr;
+    QStackedWidget* views = nullptr;
+    ViewSwitch* view_switch = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
     QSplitter* splitter = nullptr;
