@@ -26,7 +26,9 @@ const Date kShownDay = date::make(2026, 4, 5);  // Easter Day
 
 // The weeks after Easter as an office plans them.
 void add_sample_records() {
-    database::add_event(kShownDay, {.title = "부활절 연합 새벽예배", .color = "#c62828", .start_time = "05:30",
+    database::add_event(kShownDay, {.title = "부활절 연합 새벽예배",
+                                    .color = "#c62828",
+                                    .start_time = "05:30",
                                     .place = "시민공원 야외무대"});
     database::add_event(kShownDay,
                         {.title = "성찬식", .start_time = "11:00", .end_time = "12:30", .place = "본당"});
@@ -34,11 +36,14 @@ void add_sample_records() {
     database::add_event(
         date::make(2026, 4, 1),
         {.title = "수요 기도회", .start_time = "19:30", .place = "소예배실", .rule = "FREQ=WEEKLY;BYDAY=WE"});
-    database::add_event(date::make(2026, 4, 12), {.title = "새가족 환영회", .color = "#2e7d32",
-                                                  .start_time = "13:00", .place = "친교실"});
-    database::add_event(date::make(2026, 4, 17),
-                        {.title = "청년부 수련회", .color = "#ef6c00", .place = "가평 수련원", .end_date = "2026-04-19"});
-    database::add_event(date::make(2026, 4, 19), {.title = "구역장 모임", .start_time = "14:00", .place = "교육관 2층"});
+    database::add_event(
+        date::make(2026, 4, 12),
+        {.title = "새가족 환영회", .color = "#2e7d32", .start_time = "13:00", .place = "친교실"});
+    database::add_event(
+        date::make(2026, 4, 17),
+        {.title = "청년부 수련회", .color = "#ef6c00", .place = "가평 수련원", .end_date = "2026-04-19"});
+    database::add_event(date::make(2026, 4, 19),
+                        {.title = "구역장 모임", .start_time = "14:00", .place = "교육관 2층"});
     database::add_event(date::make(2026, 4, 21), {.title = "당회", .start_time = "19:00", .place = "당회실"});
 }
 

@@ -78,8 +78,7 @@ void AgendaView::_build() {
 
 void AgendaView::_connect() {
     connect(from_edit, &QDateEdit::dateChanged, this, [this](const QDate& chosen) {
-        if (!report_failure(this, FailedAction::show_agenda,
-                            [&] { _model->show_from(from_qdate(chosen)); })) {
+        if (!report_failure(this, FailedAction::show_agenda, [&] { show_from(from_qdate(chosen)); })) {
             const QSignalBlocker quiet(from_edit);
             from_edit->setDate(to_qdate(_model->from()));
         }
@@ -100,6 +99,7 @@ void AgendaView::_connect() {
 
 void AgendaView::show_from(Date d) {
     _model->show_from(d);
+    _listed = true;
     const QSignalBlocker quiet(from_edit);
     from_edit->setDate(to_qdate(d));
 }
@@ -109,7 +109,7 @@ void AgendaView::select_date(Date d) {
         _set_current(*row);
         return;
     }
-    if (d >= _model->from() && d <= _model->read_until()) {
+    if (_listed && d >= _model->from() && d <= _model->read_until()) {
         // A plain day within the list: nothing of it to show.
         const QScopedValueRollback quiet(_quiet, true);
         agenda_list->setCurrentIndex({});

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
+#include "ui/window/date_view.hpp"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ class AgendaModel;
 // Keys in the list: arrows, Page Up/Down, Home/End move the current row
 // (its day becomes the selected one), Enter opens the event as a double
 // click does. The "today" button lists from today.
-class AgendaView : public QWidget {
+class AgendaView : public QWidget, public DateView {
     Q_OBJECT
 public:
     explicit AgendaView(QWidget* parent = nullptr);
@@ -32,15 +33,16 @@ public:
     // Lists the days from `d` on, the date field showing `d`.
     void show_from(Date d);
     // Makes `d` the current day, showing it from its heading when it is
-    // listed, else listing from `d` on; emits nothing.
-    void select_date(Date d);
+    // listed, else (or before anything is listed) listing from `d` on;
+    // emits nothing.
+    void select_date(Date d) override;
     // Reads the listed days again (the records changed), keeping the
     // current row's day and the scroll position.
-    void refresh();
+    void refresh() override;
     // Takes the texts of the current language (the days read again).
-    void relabel();
+    void relabel() override;
     // Takes the colours of the current theme; reads nothing.
-    void restyle();
+    void restyle() override;
 
     Date from() const;
     AgendaModel* model() const { return _model; }
@@ -66,7 +68,8 @@ private:
     QDateEdit* from_edit = nullptr;
     QPushButton* today_btn = nullptr;
     QListView* agenda_list = nullptr;
-    bool _quiet = false;  // the current row moved by the program: nothing emitted
+    bool _quiet = false;   // the current row moved by the program: nothing emitted
+    bool _listed = false;  // show_from has listed something
 };
 
 }  // namespace harnoly::ui

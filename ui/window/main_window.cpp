@@ -26,6 +26,7 @@
 #include "ui/parts/quit_request.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/agenda_view.hpp"
 #include "ui/window/calendar_widget.hpp"
 #include "ui/window/detail_panel.hpp"
 #include "ui/window/event_add.hpp"
@@ -235,6 +236,10 @@ void MainWindow::_build_views(QWidget* parent) {
                      QKeySequence(Qt::CTRL | Qt::Key_1), calendar, calendar);
     view_switch->add(QStringLiteral("week"), QStringLiteral("view_week"), QKeySequence(Qt::CTRL | Qt::Key_2),
                      week, week);
+    agenda = new AgendaView(views);
+    agenda->setObjectName(QStringLiteral("agenda"));
+    view_switch->add(QStringLiteral("agenda"), QStringLiteral("view_agenda"),
+                     QKeySequence(Qt::CTRL | Qt::Key_3), agenda, agenda);
     view_switch->show_view(preferences::chosen_view());
 }
 
@@ -244,6 +249,8 @@ void MainWindow::_connect_views() {
     connect(week, &WeekView::date_selected, this, &MainWindow::_on_date_selected);
     connect(week, &WeekView::add_requested, this, &MainWindow::_add_event_at);
     connect(week, &WeekView::event_dropped, this, &MainWindow::_move_dropped_in_week);
+    connect(agenda, &AgendaView::date_selected, this, &MainWindow::_on_date_selected);
+    connect(agenda, &AgendaView::events_changed, this, &MainWindow::_on_agenda_changed);
 }
 
 void MainWindow::_on_view_switched(const QString& key) {
@@ -251,9 +258,16 @@ void MainWindow::_on_view_switched(const QString& key) {
     report_failure(this, FailedAction::show_month, [this] {
         // A hidden view heard of no change of records or language.
         DateView* view = view_switch->current();
+        // The agenda lists from the selected day each time it is chosen.
+        if (view == agenda)
+            agenda->show_from(_current_date);
         view->select_date(_current_date);
         view->relabel();
     });
+}
+
+void MainWindow::_on_agenda_changed() {
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
 }
 
 void MainWindow::_build_status_bar() {

@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace harnoly::ui {
 
+class AgendaView;
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
@@ -73,6 +74,8 @@ private:
     void _connect_views();
     // The chosen view shows the current date, read again.
     void _on_view_switched(const QString& key);
+    // An event changed in the agenda (which shows it already): the panel reads its day again.
+    void _on_agenda_changed();
     void _build_status_bar();
     void _connect();
     void _toggle_theme();
@@ -102,6 +105,7 @@ private:
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
     WeekView* week = nullptr;
+    AgendaView* agenda = nullptr;
     QStackedWidget* views = nullptr;
     ViewSwitch* view_switch = nullptr;
     DetailPanel* detail = nullptr;

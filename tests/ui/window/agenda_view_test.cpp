@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-#include "ui/window/agenda_model.hpp"
 #include "ui/window/agenda_view.hpp"
+#include "ui/window/agenda_model.hpp"
 
 #include "core/calendar/date.hpp"
 #include "core/calendar/denom.hpp"
@@ -55,7 +55,8 @@ std::vector<Shown> shown_rows(const AgendaModel& model) {
     std::vector<Shown> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         const database::EventRecord* event = model.event_at(row);
-        rows.push_back({date::date_key(*model.date_at(row)), event != nullptr ? event->title : std::string()});
+        rows.push_back(
+            {date::date_key(*model.date_at(row)), event != nullptr ? event->title : std::string()});
     }
     return rows;
 }
@@ -84,8 +85,8 @@ protected:
         database::init_db();
         denom::load(std::filesystem::path(HARNOLY_FIXTURES_DIR) / "ui" / "denom_grid.json");
         set_fixed_today(kToday);
-        _previous_reporter =
-            set_error_reporter([this](QWidget*, const QString& action, const QString&) { reports.push_back(action); });
+        _previous_reporter = set_error_reporter(
+            [this](QWidget*, const QString& action, const QString&) { reports.push_back(action); });
         _previous_asker = set_asker([this](QWidget*, const QString& question, const QStringList&) {
             questions.push_back(question);
             return 0;
@@ -110,7 +111,8 @@ protected:
     // The row showing event `title`; -1 when none does.
     static int row_of(const AgendaModel& model, const std::string& title) {
         for (int row = 0; row < model.rowCount(); ++row)
-            if (const database::EventRecord* event = model.event_at(row); event != nullptr && event->title == title)
+            if (const database::EventRecord* event = model.event_at(row);
+                event != nullptr && event->title == title)
                 return row;
         return -1;
     }
@@ -187,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Tuesdays but the skipped one, the changed one on its new day.
 TEST_F(AgendaTest, ShowsEventsOfSeveralDaysAndSeriesOnEachOfTheirDays) {
     database::add_event(date::make(2026, 8, 25), {.title = "수련회", .end_date = "2026-08-27"});
-    const auto series = database::add_event(date::make(2026, 8, 18),
-                                            {.title = "화요 성경공부", .start_time = "19:30", .rule = "FREQ=WEEKLY"});
+    const auto series = database::add_event(
+        date::make(2026, 8, 18), {.title = "화요 성경공부", .start_time = "19:30", .rule = "FREQ=WEEKLY"});
     database::skip_occurrence(series, date::make(2026, 9, 1));
     database::change_occurrence(series, date::make(2026, 8, 25), date::make(2026, 8, 26),
                                 {.title = "화요 성경공부 (수요일로)", .start_time = "19:30"});
@@ -287,7 +289,8 @@ TEST_F(AgendaTest, SelectingADateFromOutsideMovesTheCurrentRowQuietly) {
 // the title and the place, in that order.
 TEST_F(AgendaTest, AScreenReaderReadsDateNameTimeTitleAndPlaceInOrder) {
     const Date sunday = date::make(2026, 8, 16);
-    database::add_event(sunday, {.title = "성가대 연습", .start_time = "13:30", .end_time = "15:00", .place = "본당"});
+    database::add_event(
+        sunday, {.title = "성가대 연습", .start_time = "13:30", .end_time = "15:00", .place = "본당"});
     auto view = shown_view(kToday);
     const AgendaModel& model = *view->model();
     const int row = row_of(model, "성가대 연습");
@@ -305,7 +308,8 @@ TEST_F(AgendaTest, AScreenReaderReadsDateNameTimeTitleAndPlaceInOrder) {
     for (const QString& part : in_order) {
         ASSERT_FALSE(part.isEmpty());
         const qsizetype found = spoken.indexOf(part, at + 1);
-        EXPECT_GT(found, at) << part.toStdString() << " not after the part before in " << spoken.toStdString();
+        EXPECT_GT(found, at) << part.toStdString() << " not after the part before in "
+                             << spoken.toStdString();
         at = found;
     }
 }
@@ -324,7 +328,8 @@ TEST_F(AgendaTest, AHeadingTellsAScreenReaderTheColourAndHowManyEvents) {
 }
 
 TEST_F(AgendaTest, DoubleClickOpensTheEventAndTheChangeIsListed) {
-    database::add_event(date::make(2026, 8, 20), {.title = "당회", .start_time = "19:00", .place = "소예배실"});
+    database::add_event(date::make(2026, 8, 20),
+                        {.title = "당회", .start_time = "19:00", .place = "소예배실"});
     auto view = shown_view(kToday);
     QListView* list = list_of(*view);
     QSignalSpy changed(view.get(), &AgendaView::events_changed);
