@@ -39,7 +39,8 @@ protected:
     int row_of(const std::string& title) const {
         const AgendaModel& model = *agenda()->model();
         for (int row = 0; row < model.rowCount(); ++row)
-            if (const database::EventRecord* event = model.event_at(row); event != nullptr && event->title == title)
+            if (const database::EventRecord* event = model.event_at(row);
+                event != nullptr && event->title == title)
                 return row;
         return -1;
     }
