@@ -74,6 +74,10 @@ void AgendaView::_build() {
     agenda_list->installEventFilter(this);
     layout->addWidget(agenda_list, 1);
     setFocusProxy(agenda_list);
+    // The list first, so that choosing the agenda gives it the keys; Tab
+    // then reaches the date field and the button.
+    setTabOrder(agenda_list, from_edit);
+    setTabOrder(from_edit, today_btn);
 }
 
 void AgendaView::_connect() {

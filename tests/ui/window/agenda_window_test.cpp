@@ -10,6 +10,7 @@
 #include "ui/window/agenda_view.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
@@ -68,6 +69,17 @@ TEST_F(AgendaWindowTest, CtrlThreeShowsTheAgendaFromTheSelectedDayAndCtrlOneTheM
     EXPECT_TRUE(calendar()->isVisible());
     EXPECT_FALSE(agenda()->isVisible());
     EXPECT_TRUE(reports.empty());
+}
+
+// Chosen from the month, the agenda takes the keys: Down moves to the next listed day.
+TEST_F(AgendaWindowTest, TheAgendaTakesTheKeysWhenChosen) {
+    calendar()->setFocus();
+    view_action(Qt::Key_3)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), agenda_list());
+    QTest::keyClick(agenda_list(), Qt::Key_Down);
+    EXPECT_EQ(panel()->current_date(), agenda()->model()->date_at(1));
+    EXPECT_EQ(agenda()->model()->date_at(1), date::make(2026, 3, 22));
 }
 
 TEST_F(AgendaWindowTest, ChoosingARowShowsItsDayInThePanelAndTheMonthFollows) {
