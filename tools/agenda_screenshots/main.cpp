@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
         QDir().mkpath(out);
 
         ui::MainWindow window;
+        // The window takes the switches stored by an earlier run; the pictures start from Korean and light.
+        if (lang::is_en())
+            lang::toggle();
+        if (theme::is_dark())
+            theme::toggle();
         window.resize(1680, 1000);
         window.show();
         QAction* agenda = agenda_action(window);
@@ -86,6 +91,8 @@ int main(int argc, char** argv) {
         ok = tools::save_grab(window, out, "agenda-en-dark.png") && ok;
         theme::toggle();
         ok = tools::save_grab(window, out, "agenda-en-light.png") && ok;
+        // Stored as they were found, for the next run.
+        lang::toggle();
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "harnoly-agenda-screenshots: " << e.what() << '\n';
