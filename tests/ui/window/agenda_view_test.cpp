@@ -11,6 +11,7 @@
 #include "palette/theme.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/user_input.hpp"
+#include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_date.hpp"
 #include "text/today.hpp"
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -249,6 +251,41 @@ TEST_F(AgendaTest, ScrollingToTheEndReadsOnAFewWeeksAtATime) {
     }
     EXPECT_GE(row_of(model, "먼 훗날의 모임"), 0);
     EXPECT_LT(date::days_between(far, model.read_until()), 2 * AgendaModel::kChunkDays);
+}
+
+// The records become unreadable while the list is shown (another program broke the file).
+void break_events_table() {
+    SQLite::Database db(database::db_path().string(), SQLite::OPEN_READWRITE);
+    db.exec("DROP TABLE events");
+}
+
+TEST_F(AgendaTest, AReadingThatFailsWhileScrollingIsReportedOnceAndTheListStays) {
+    auto view = shown_view(kToday);
+    const AgendaModel& model = *view->model();
+    const int rows = model.rowCount();
+    const Date until = model.read_until();
+    break_events_table();
+    QScrollBar* bar = list_of(*view)->verticalScrollBar();
+    for (int turn = 0; turn < 3; ++turn) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(reports, std::vector<QString>{failed_action_text(FailedAction::show_agenda)});
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(model.read_until(), until);
+    EXPECT_FALSE(model.canFetchMore({}));
+}
+
+TEST_F(AgendaTest, AFromDateThatCannotBeReadIsReportedAndTheFieldGoesBack) {
+    auto view = shown_view(kToday);
+    const int rows = view->model()->rowCount();
+    break_events_table();
+    auto* field = view->findChild<QDateEdit*>(u"agenda_from"_s);
+    field->setDate(QDate(2026, 10, 5));
+    EXPECT_EQ(reports, std::vector<QString>{failed_action_text(FailedAction::show_agenda)});
+    EXPECT_EQ(field->date(), to_qdate(kToday));
+    EXPECT_EQ(view->from(), kToday);
+    EXPECT_EQ(view->model()->rowCount(), rows);
 }
 
 TEST_F(AgendaTest, ChoosingARowSelectsItsDayByMouseAndByKeys) {
