@@ -22,8 +22,8 @@ ViewSwitch::ViewSwitch(QStackedWidget* stack, QMenu* menu)
     menu->insertSeparator(_before);
 }
 
-QAction* ViewSwitch::add(const QString& key, const QString& term, const QKeySequence& shortcut, QWidget* widget,
-                         DateView* view) {
+QAction* ViewSwitch::add(const QString& key, const QString& term, const QKeySequence& shortcut,
+                         QWidget* widget, DateView* view) {
     auto* action = new QAction(lang::t(term), _menu);
     action->setObjectName(key + u"_view_action"_s);
     action->setCheckable(true);

@@ -29,8 +29,8 @@ void WeekAllDayRow::set_events(Date sunday, std::vector<week::Placed> bars,
     const bool more_before = std::ranges::any_of(_hidden, [](std::size_t n) { return n > 0; });
     _hidden = hidden;
     set_placed(sunday, std::move(bars));
-    if (_lanes_drawn() != lanes_before || std::ranges::any_of(_hidden, [](std::size_t n) { return n > 0; }) !=
-                                              more_before)
+    if (_lanes_drawn() != lanes_before ||
+        std::ranges::any_of(_hidden, [](std::size_t n) { return n > 0; }) != more_before)
         updateGeometry();
 }
 
@@ -93,8 +93,8 @@ void WeekAllDayRow::paintEvent(QPaintEvent*) {
             continue;
         const int left = week::column_left(width(), week::kGutter, day) + kInset;
         const int right = week::column_left(width(), week::kGutter, day + 1) - kInset;
-        painter.drawText(QRect(left, more_top, right - left, _lane_height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         more);
+        painter.drawText(QRect(left, more_top, right - left, _lane_height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, more);
     }
 }
 

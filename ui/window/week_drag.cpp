@@ -118,11 +118,11 @@ std::optional<WeekDrag::Landing> WeekDrag::_landing_at(QPoint global) const {
         if (area == _hours && !week::in_all_day_row(_pressed->event)) {
             const int length = _pressed->end - _pressed->start;
             const int raw = pos.y() * 60 / WeekHours::kHourHeight - _grab_minutes;
-            const int stepped = (raw + WeekHours::kStepMinutes / 2) / WeekHours::kStepMinutes *
-                                WeekHours::kStepMinutes;
+            const int stepped =
+                (raw + WeekHours::kStepMinutes / 2) / WeekHours::kStepMinutes * WeekHours::kStepMinutes;
             landing.start = std::clamp(stepped, 0, week::kDayMinutes - std::min(length, week::kDayMinutes));
-            landing.frame = QRect(left, WeekHours::y_of(*landing.start), right - left,
-                                  WeekHours::y_of(length));
+            landing.frame =
+                QRect(left, WeekHours::y_of(*landing.start), right - left, WeekHours::y_of(length));
         } else {
             landing.frame = QRect(left, 0, right - left, area->height());
         }

@@ -80,7 +80,8 @@ void WeekHeader::_take_colours() {
             state = theme::CellState::today;
         else if (_selected == day.date)
             state = theme::CellState::selected;
-        _colours[i] = theme::cell_colours(day.liturgical, state, static_cast<int>(i), !day.holidays.isEmpty());
+        _colours[i] =
+            theme::cell_colours(day.liturgical, state, static_cast<int>(i), !day.holidays.isEmpty());
     }
 }
 
@@ -181,8 +182,9 @@ void WeekHeader::paintEvent(QPaintEvent*) {
         painter.setBrush(colours.background);
         painter.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 4, 4);
         int top = box.top() + kMargin;
-        const std::array<std::pair<Part, QColor>, 3> parts{
-            {{Part::date, colours.day_number}, {Part::name, colours.special}, {Part::holidays, colours.holiday}}};
+        const std::array<std::pair<Part, QColor>, 3> parts{{{Part::date, colours.day_number},
+                                                            {Part::name, colours.special},
+                                                            {Part::holidays, colours.holiday}}};
         for (const auto& [part, colour] : parts) {
             const int lines = _lines(part);
             if (lines == 0)
@@ -195,8 +197,8 @@ void WeekHeader::paintEvent(QPaintEvent*) {
                 const int badge_width = QFontMetrics(f).horizontalAdvance(text_of(day, part)) + 2 * kMargin;
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(colours.badge);
-                painter.drawRoundedRect(QRect(box.left() + kMargin / 2, top, std::min(badge_width, box.width() - kMargin),
-                                              height),
+                painter.drawRoundedRect(QRect(box.left() + kMargin / 2, top,
+                                              std::min(badge_width, box.width() - kMargin), height),
                                         8, 8);
             }
             painter.setPen(colour);

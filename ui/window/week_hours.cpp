@@ -23,7 +23,9 @@ WeekHours::WeekHours(QWidget* parent) : WeekEventArea(parent) {
     setCursor(Qt::ArrowCursor);
 }
 
-void WeekHours::set_events(Date sunday, std::vector<week::Placed> timed) { set_placed(sunday, std::move(timed)); }
+void WeekHours::set_events(Date sunday, std::vector<week::Placed> timed) {
+    set_placed(sunday, std::move(timed));
+}
 
 int WeekHours::y_of(int minutes) { return minutes * kHourHeight / 60; }
 

@@ -32,11 +32,12 @@ std::vector<SideBySide> side_by_side(const std::vector<Span>& spans) {
     std::vector<std::size_t> order(spans.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, [&spans](std::size_t a, std::size_t b) {
-        return spans[a].start != spans[b].start ? spans[a].start < spans[b].start : spans[a].end > spans[b].end;
+        return spans[a].start != spans[b].start ? spans[a].start < spans[b].start
+                                                : spans[a].end > spans[b].end;
     });
     std::vector<SideBySide> places(spans.size());
-    std::vector<int> column_ends;       // each column's last end in the current group
-    std::vector<std::size_t> group;     // the spans of the current group
+    std::vector<int> column_ends;    // each column's last end in the current group
+    std::vector<std::size_t> group;  // the spans of the current group
     int group_end = 0;
     const auto close_group = [&] {
         for (std::size_t i : group)

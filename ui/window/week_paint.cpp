@@ -24,11 +24,11 @@ constexpr int kPadding = 3;
 }  // namespace
 
 QColor block_fill(const QColor& event_colour, const QColor& background) {
-    const QColor colour =
-        event_colour.isValid()
-            ? event_colour
-            : QColor::fromString(QString::fromUtf8(database::kDefaultEventColor.data(),
-                                                   static_cast<qsizetype>(database::kDefaultEventColor.size())));
+    const QColor colour = event_colour.isValid()
+                              ? event_colour
+                              : QColor::fromString(QString::fromUtf8(
+                                    database::kDefaultEventColor.data(),
+                                    static_cast<qsizetype>(database::kDefaultEventColor.size())));
     const auto mix = [](double a, double b) { return a * kFillShare + b * (1.0 - kFillShare); };
     return QColor::fromRgbF(static_cast<float>(mix(colour.redF(), background.redF())),
                             static_cast<float>(mix(colour.greenF(), background.greenF())),
@@ -50,7 +50,8 @@ void paint_block(QPainter& painter, const QRect& rect, const QColor& event_colou
     painter.setPen(Qt::NoPen);
     painter.setBrush(block_fill(event_colour, QColor::fromString(colours.surface)));
     painter.drawRoundedRect(rect, 3, 3);
-    painter.setBrush(theme::mark_colour(event_colour.isValid() ? event_colour : QColor::fromString(colours.accent)));
+    painter.setBrush(
+        theme::mark_colour(event_colour.isValid() ? event_colour : QColor::fromString(colours.accent)));
     painter.drawRect(QRect(rect.left(), rect.top(), kStripe, rect.height()));
     const QRect room = rect.adjusted(kStripe + kPadding, 1, -kPadding, -1);
     if (room.width() <= 0 || room.height() <= 0)

@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
-constexpr int kWheelStep = 120;  // one notch of a common wheel
+constexpr int kWheelStep = 120;   // one notch of a common wheel
 constexpr int kMorning = 8 * 60;  // the hours first show the day from here
 
 // The date a key moves `from` to; none for a key the view does not take.
@@ -249,7 +249,8 @@ void WeekView::showEvent(QShowEvent* event) {
         return;
     _scrolled = true;
     // Once laid out, the morning stands at the top of the hours.
-    QTimer::singleShot(0, this, [this] { _scroll->verticalScrollBar()->setValue(WeekHours::y_of(kMorning)); });
+    QTimer::singleShot(0, this,
+                       [this] { _scroll->verticalScrollBar()->setValue(WeekHours::y_of(kMorning)); });
 }
 
 }  // namespace harnoly::ui
