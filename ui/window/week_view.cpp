@@ -97,9 +97,8 @@ void WeekView::_build() {
     root->setSpacing(4);
     root->setContentsMargins(8, 8, 8, 8);
     _build_nav();
-    // The heading and the all-day row leave room for the hours' scroll bar,
-    // so that their columns stand over the hours' columns.
     auto* top = new QVBoxLayout();
+    _top = top;
     top->setSpacing(2);
     _header = new WeekHeader(this);
     _header->setObjectName(u"week_header"_s);
@@ -119,7 +118,7 @@ void WeekView::_build() {
     _hours->setObjectName(u"week_hours"_s);
     _scroll->setWidget(_hours);
     root->addWidget(_scroll, 1);
-    top->setContentsMargins(0, 0, _scroll->verticalScrollBar()->sizeHint().width(), 0);
+    _scroll->viewport()->installEventFilter(this);
     _drag = new WeekDrag(_all_day, _hours);
 }
 
@@ -241,6 +240,17 @@ void WeekView::wheelEvent(QWheelEvent* event) {
         _wheel_rest += kWheelStep;
         _choose(date::add_days(_selected, week::kDays));
     }
+}
+
+// The rows above leave free the width of the hours' scroll bar (the style
+// sheet gives it), so that their columns stand over the hours' columns.
+bool WeekView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize) {
+        const int right = _scroll->width() - _scroll->viewport()->width();
+        if (_top->contentsMargins().right() != right)
+            _top->setContentsMargins(0, 0, right, 0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WeekView::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace harnoly::ui {
 
@@ -59,6 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _build();
@@ -84,6 +86,7 @@ private:
     QLabel* week_label = nullptr;
     QPushButton* next_week_btn = nullptr;
     QPushButton* today_btn = nullptr;
+    QVBoxLayout* _top = nullptr;  // the heading and the all-day row
     WeekHeader* _header = nullptr;
     WeekAllDayRow* _all_day = nullptr;
     QScrollArea* _scroll = nullptr;
