@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The agenda over the 100,000 events and 500 series of large_records.hpp:
-// its first fill from a chosen date, and scrolling on to its end, which reads
-// the next few weeks. Each iteration includes the layout and painting the
-// action leaves queued.
+// The agenda over the 100,000 events and 500 series of large_records.hpp, and
+// over the crowded month of crowded_month.hpp (about 3,200 events a day): its
+// first fill from a chosen date, and scrolling on to its end, which reads the
+// next few weeks (or, in the crowded month, the next day). Each iteration
+// includes the layout and painting the action leaves queued.
+#include "bench/crowded_month.hpp"
 #include "bench/large_records.hpp"
 #include "core/calendar/denom.hpp"
 #include "text/today.hpp"
@@ -18,50 +20,60 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace harnoly;
 
 namespace {
 
-constexpr Date kFrom = date::make(2012, 3, 1);
-
+// range(0) = 1: the crowded month.
 class AgendaFixture {
 public:
-    AgendaFixture() {
+    explicit AgendaFixture(const benchmark::State& state)
+        : from(state.range(0) == 1 ? date::make(bench::kCrowdedYear, bench::kCrowdedMonth, 1)
+                                   : date::make(2012, 3, 1)) {
+        if (state.range(0) == 1)
+            records = std::make_unique<bench::CrowdedMonth>();
+        else
+            records = std::make_unique<bench::LargeRecords>();
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
-        ui::set_fixed_today(date::make(2012, 3, 1));
-        view.resize(900, 800);
-        view.show_from(kFrom);
-        view.show();
+        ui::set_fixed_today(from);
+        view = std::make_unique<ui::AgendaView>();
+        view->resize(900, 800);
+        view->show_from(from);
+        view->show();
         QCoreApplication::processEvents();
     }
-    QScrollBar* bar() { return view.findChild<QListView*>(u"agenda_list"_s)->verticalScrollBar(); }
+    QScrollBar* bar() const { return view->findChild<QListView*>(u"agenda_list"_s)->verticalScrollBar(); }
 
-    bench::LargeRecords records;
-    ui::AgendaView view;
+    const Date from;
+    std::unique_ptr<bench::TemporaryRecords> records;
+    std::unique_ptr<ui::AgendaView> view;
 };
 
 void BM_agenda_first_fill(benchmark::State& state) {
-    AgendaFixture fixture;
+    AgendaFixture fixture(state);
     long long shift = 0;
     for (auto _ : state) {
-        fixture.view.show_from(date::add_days(kFrom, shift));
+        fixture.view->show_from(date::add_days(fixture.from, shift));
         QCoreApplication::processEvents();
         shift = (shift + 1) % 7;
     }
-    state.counters["rows"] = fixture.view.model()->rowCount();
+    state.counters["rows"] = fixture.view->model()->rowCount();
 }
-BENCHMARK(BM_agenda_first_fill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_agenda_first_fill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Each iteration scrolls to the end of what is read: the next stretch is read,
-// laid out and drawn. Every two years read the list starts again, untimed.
+// laid out and drawn. Every two years (or past the crowded month) the list
+// starts again, untimed.
 void BM_agenda_scroll_on(benchmark::State& state) {
-    AgendaFixture fixture;
+    AgendaFixture fixture(state);
+    const long long span = state.range(0) == 1 ? 28 : 730;
     for (auto _ : state) {
-        if (date::days_between(kFrom, fixture.view.model()->read_until()) > 730) {
+        if (date::days_between(fixture.from, fixture.view->model()->read_until()) > span) {
             state.PauseTiming();
-            fixture.view.show_from(kFrom);
+            fixture.view->show_from(fixture.from);
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
@@ -69,20 +81,20 @@ void BM_agenda_scroll_on(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_agenda_scroll_on)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_agenda_scroll_on)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The reading alone, without a view: one stretch of days and its rows.
 void BM_agenda_read_stretch(benchmark::State& state) {
-    AgendaFixture fixture;
+    AgendaFixture fixture(state);
     ui::AgendaModel model;
     long long shift = 0;
     for (auto _ : state) {
-        model.show_from(date::add_days(kFrom, shift));
-        shift = (shift + 7) % 700;
+        model.show_from(date::add_days(fixture.from, shift));
+        shift = (shift + 1) % 7;
     }
     state.counters["rows"] = model.rowCount();
 }
-BENCHMARK(BM_agenda_read_stretch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_agenda_read_stretch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,19 +60,35 @@ AgendaDay describe(Date d, YearTables& tables, Date today_date) {
     return shown;
 }
 
+// The day on which the events from `first` on reach `max_events`; `last` when
+// they never do. The records count a day's events in their index, without
+// reading them, so a crowded month costs no more than its counts.
+Date stretch_end(Date first, Date last, std::size_t max_events) {
+    if (max_events == SIZE_MAX)
+        return last;
+    std::size_t events = 0;
+    for (const auto& [key, day] : database::get_day_events(first, last, 0)) {
+        events += day.count;
+        if (events >= max_events)
+            return date::parse_date_key(key).value_or(last);
+    }
+    return last;
+}
+
 }  // namespace
 
-std::vector<AgendaDay> read_agenda_days(Date first, Date last, std::optional<Date> kept) {
+AgendaStretch read_agenda_days(Date first, Date last, std::optional<Date> kept, std::size_t max_events) {
+    const Date until = stretch_end(first, last, max_events);
     std::vector<database::EventRecord> events;
-    database::for_each_event_between(first, last, [&events](const database::EventRecord& event) {
+    database::for_each_event_between(first, until, [&events](const database::EventRecord& event) {
         events.push_back(event);
         return true;
     });
-    std::vector<AgendaDay> days;
+    AgendaStretch stretch{.days = {}, .until = until};
     YearTables tables;
     const Date today_date = today();
     auto next = events.begin();
-    for (Date d = first; d <= last; d = date::add_days(d, 1)) {
+    for (Date d = first; d <= until; d = date::add_days(d, 1)) {
         const std::string key = date::date_key(d);
         auto end = next;
         while (end != events.end() && end->date_key == key)
@@ -82,9 +98,9 @@ std::vector<AgendaDay> read_agenda_days(Date first, Date last, std::optional<Dat
             continue;
         day.events.assign(std::make_move_iterator(next), std::make_move_iterator(end));
         next = end;
-        days.push_back(std::move(day));
+        stretch.days.push_back(std::move(day));
     }
-    return days;
+    return stretch;
 }
 
 QString spoken_day(const AgendaDay& day) {

@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,11 +29,19 @@ struct AgendaDay {
     std::vector<database::EventRecord> events{};  // ordered as the day panel orders them
 };
 
-// The listed days of [first, last], in date order; `kept` is listed even when
-// plain and empty (the day the list starts from). Reads the events of the
-// range once, through the records' range reading. Throws what the records or
-// the church year throw.
-std::vector<AgendaDay> read_agenda_days(Date first, Date last, std::optional<Date> kept = std::nullopt);
+// What one reading gave: the listed days of [first, until], in date order.
+struct AgendaStretch {
+    std::vector<AgendaDay> days;
+    Date until;
+};
+
+// The days from `first` to `last`, or fewer, ending with the day on which
+// `max_events` events were reached (a crowded month is read a few days at a
+// time; a day is never cut). `kept` is listed even when plain and empty (the
+// day the list starts from). Reads the events once, through the records'
+// range reading. Throws what the records or the church year throw.
+AgendaStretch read_agenda_days(Date first, Date last, std::optional<Date> kept = std::nullopt,
+                               std::size_t max_events = SIZE_MAX);
 
 // What a screen reader says for the day's heading: its date, name, holidays,
 // colour and how many events it has, in that order.

@@ -43,25 +43,25 @@ QString heading_text(const AgendaDay& day) {
 AgendaModel::AgendaModel(QObject* parent) : QAbstractListModel(parent), _from(today()), _until(_from) {}
 
 void AgendaModel::show_from(Date from) {
-    const Date until = chunk_end(from);
-    std::vector<AgendaDay> days = read_agenda_days(from, until, from);
+    AgendaStretch stretch = read_agenda_days(from, chunk_end(from), from, kChunkEvents);
     beginResetModel();
     _from = from;
-    _until = until;
+    _until = stretch.until;
     _failed = false;
     _days.clear();
     _rows.clear();
-    _append(std::move(days));
+    _append(std::move(stretch.days));
     endResetModel();
 }
 
+// Every day read so far, however many events: the rows stay where they were.
 void AgendaModel::reload() {
-    std::vector<AgendaDay> days = read_agenda_days(_from, _until, _from);
+    AgendaStretch stretch = read_agenda_days(_from, _until, _from);
     beginResetModel();
     _failed = false;
     _days.clear();
     _rows.clear();
-    _append(std::move(days));
+    _append(std::move(stretch.days));
     endResetModel();
 }
 
@@ -83,20 +83,19 @@ void AgendaModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent))
         return;
     const Date first = date::add_days(_until, 1);
-    const Date until = chunk_end(first);
     try {
-        std::vector<AgendaDay> days = read_agenda_days(first, until);
+        AgendaStretch stretch = read_agenda_days(first, chunk_end(first), std::nullopt, kChunkEvents);
         std::size_t rows = 0;
-        for (const AgendaDay& day : days)
+        for (const AgendaDay& day : stretch.days)
             rows += 1 + day.events.size();
         if (rows > 0) {
             const int at = rowCount();
             beginInsertRows({}, at, at + static_cast<int>(rows) - 1);
-            _append(std::move(days));
-            _until = until;
+            _append(std::move(stretch.days));
+            _until = stretch.until;
             endInsertRows();
         } else {
-            _until = until;
+            _until = stretch.until;
         }
     } catch (const std::exception& e) {
         _failed = true;

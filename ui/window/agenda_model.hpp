@@ -22,8 +22,10 @@ namespace harnoly::ui {
 class AgendaModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    // The days one reading takes in.
+    // The days one reading takes in at most, and the events after which it
+    // ends with the day it is on (a crowded month comes a few days at a time).
     static constexpr int kChunkDays = 28;
+    static constexpr std::size_t kChunkEvents = 2000;
     // Beyond the display roles: the row's date (a QDate) and whether it is
     // a day's heading.
     enum Role { DateRole = Qt::UserRole + 1, HeadingRole };

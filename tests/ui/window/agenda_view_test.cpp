@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 #include "ui/window/agenda_view.hpp"
+#include "ui/window/agenda_days.hpp"
 #include "ui/window/agenda_model.hpp"
 
 #include "core/calendar/date.hpp"
@@ -31,6 +32,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -208,6 +211,40 @@ TEST_F(AgendaTest, ShowsEventsOfSeveralDaysAndSeriesOnEachOfTheirDays) {
     EXPECT_EQ(titles_on(model, date::make(2026, 9, 1)), Titles{});
     EXPECT_EQ(titles_on(model, date::make(2026, 9, 8)), Titles{"화요 성경공부"});
 }
+
+struct StretchCase {
+    std::size_t max_events;
+    Date until;
+};
+
+class AgendaStretchEnd : public AgendaTest, public ::testing::WithParamInterface<StretchCase> {};
+
+// Three events on each of four Thursdays: a reading ends with the day on which
+// it reached its most events, never within a day.
+TEST_P(AgendaStretchEnd, AReadingEndsWithTheDayItsMostEventsWereReachedOn) {
+    const Date first = date::make(2026, 8, 13);
+    for (int week = 0; week < 4; ++week)
+        for (int i = 0; i < 3; ++i)
+            database::add_event(date::add_days(first, 7 * week), "모임 " + std::to_string(i));
+    const Date last = date::add_days(first, 27);
+    const AgendaStretch stretch = read_agenda_days(kToday, last, kToday, GetParam().max_events);
+    EXPECT_EQ(stretch.until, GetParam().until);
+    std::size_t events = 0;
+    for (const AgendaDay& day : stretch.days) {
+        EXPECT_LE(day.date, stretch.until);
+        EXPECT_TRUE(day.events.empty() || day.events.size() == 3) << date::date_key(day.date);
+        events += day.events.size();
+    }
+    const long long weeks_read = date::days_between(first, stretch.until) / 7 + 1;
+    EXPECT_EQ(events, static_cast<std::size_t>(3 * std::min(weeks_read, 4LL)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MostEvents, AgendaStretchEnd,
+    ::testing::Values(StretchCase{1, date::make(2026, 8, 13)}, StretchCase{3, date::make(2026, 8, 13)},
+                      StretchCase{4, date::make(2026, 8, 20)}, StretchCase{9, date::make(2026, 8, 27)},
+                      StretchCase{10, date::make(2026, 9, 3)}, StretchCase{13, date::make(2026, 9, 9)},
+                      StretchCase{SIZE_MAX, date::make(2026, 9, 9)}));
 
 TEST_F(AgendaTest, TheFromDateFieldChoosesWhereTheListStarts) {
     database::add_event(date::make(2026, 8, 14), "지난 모임");
