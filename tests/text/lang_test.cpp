@@ -195,6 +195,14 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "status_color",
         "menu_view",
         "show_lunar",
+        "view_month",
+        "view_week",
+        "view_agenda",
+        "week_range",
+        "week_day_head",
+        "week_more",
+        "tip_prev_week",
+        "tip_next_week",
         "menu_help",
         "menu_about",
         "about_title",
@@ -381,8 +389,13 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "settings_json_filter",
         "settings_refused",
         "settings_ok",
+        "agenda_list",
+        "agenda_from",
+        "agenda_colour",
+        "agenda_no_events",
+        "agenda_event_count",
     };
-    ASSERT_EQ(expected_keys.size(), 241);
+    ASSERT_EQ(expected_keys.size(), 254);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);
