@@ -195,6 +195,13 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "status_color",
         "menu_view",
         "show_lunar",
+        "view_month",
+        "view_week",
+        "week_range",
+        "week_day_head",
+        "week_more",
+        "tip_prev_week",
+        "tip_next_week",
         "menu_help",
         "menu_about",
         "about_title",
@@ -382,7 +389,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "settings_refused",
         "settings_ok",
     };
-    ASSERT_EQ(expected_keys.size(), 241);
+    ASSERT_EQ(expected_keys.size(), 248);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

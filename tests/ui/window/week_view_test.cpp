@@ -107,6 +107,7 @@ constexpr const char* kWeek =
 TEST_F(WeekViewTest, CtrlOneTwoThreeSwitchTheViewAndTheChoiceIsKept) {
     auto* views = child<QStackedWidget>("views");
     EXPECT_EQ(views->currentWidget(), week());
+    EXPECT_TRUE(week()->hasFocus()) << "the keys go to the view shown";
     EXPECT_EQ(preferences::chosen_view(), u"week"_s);
     EXPECT_EQ(week()->selected_date(), kToday);
     view_key(Qt::Key_1);
@@ -161,6 +162,16 @@ TEST_F(WeekViewTest, TheAllDayRowShowsEachEventOnceAcrossItsDays) {
     EXPECT_TRUE(header()->text_of(1, WeekHeader::Part::name).isEmpty());
     EXPECT_NE(header()->colours_of(0).background, header()->colours_of(1).background)
         << "today's column stands out";
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WeekViewTest, TheLanguageSwitchRenamesTheDaysAndTheRows) {
+    click("lang_btn");
+    EXPECT_EQ(header()->text_of(0, WeekHeader::Part::date), u"Sun 3/15"_s);
+    EXPECT_EQ(child<QLabel>("week_label")->text(),
+              lang::fmt_date(make(2026, 3, 15)) + u" – "_s + lang::fmt_date(make(2026, 3, 21)));
+    EXPECT_EQ(child<QPushButton>("week_today_btn")->text(), u"Today"_s);
+    EXPECT_EQ(child<QAction>("week_view_action")->text(), u"&Week"_s);
     EXPECT_TRUE(reports.empty());
 }
 
