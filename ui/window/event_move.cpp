@@ -56,31 +56,41 @@ database::EventFields shifted(database::EventFields fields, long long days) {
     return fields;
 }
 
-// The series' dates from `from` on, moved along to start on `to`.
+// The series' dates from `from` on, moved along to start on `to`; an
+// event of several days keeps its length from the new first date.
 std::vector<std::int64_t> move_following(std::int64_t id, Date from, Date to,
                                          const std::optional<NewStart>& start) {
     const database::EventRecord series = stored_series(id);
-    database::EventFields fields = with_start(database::fields_of(series), start);
+    database::EventFields fields =
+        shifted(with_start(database::fields_of(series), start), date::days_between(start_of(series), to));
     fields.rule =
         recurrence::rule_moved(database::rule_from(series, from), from, to, !series.start_time.empty());
     return store_following(id, from, to, fields);
 }
 
 // Every date of the series moved by as many days as `from` moved to `to`,
-// all in one transaction.
+// all in one transaction. Its last day (for a series of several days) and
+// its time are written while they fit the first date: before a move later,
+// after a move earlier.
 void move_all(std::int64_t id, Date from, Date to, const std::optional<NewStart>& start) {
     database::Batch batch("move_series");
     const database::EventRecord series = stored_series(id);
     const Date first = start_of(series);
-    const Date moved = date::add_days(first, date::days_between(from, to));
+    const long long days = date::days_between(from, to);
+    const Date moved = date::add_days(first, days);
+    const bool refit = !series.end_date.empty() || (start && start->time != series.start_time);
+    const auto write_refit = [&] {
+        const database::EventRecord now = stored_series(id);
+        database::update_event(id, start_of(now), shifted(with_start(database::fields_of(now), start), days));
+    };
+    if (refit && days > 0)
+        write_refit();
     if (moved != first) {
         database::move_series(id, moved,
                               recurrence::rule_moved(series.rule, first, moved, !series.start_time.empty()));
     }
-    if (start && start->time != series.start_time) {
-        const database::EventRecord now = stored_series(id);
-        database::update_event(id, start_of(now), with_start(database::fields_of(now), start));
-    }
+    if (refit && days <= 0)
+        write_refit();
     batch.commit();
 }
 

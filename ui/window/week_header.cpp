@@ -49,7 +49,7 @@ QString date_text(Date d) {
 WeekHeader::WeekHeader(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    changeEvent(nullptr);
+    _take_fonts();
 }
 
 void WeekHeader::set_days(const std::array<week::Day, week::kDays>& days) {
@@ -87,15 +87,17 @@ void WeekHeader::_take_colours() {
 
 // The application's sheet gives the widget its font family when polished.
 void WeekHeader::changeEvent(QEvent* event) {
-    if (event != nullptr)
-        QWidget::changeEvent(event);
-    if (event != nullptr && event->type() != QEvent::FontChange)
-        return;
-    const std::array<std::pair<int, bool>, 3> sizes{{{12, true}, {10, true}, {9, true}}};
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        _take_fonts();
+}
+
+void WeekHeader::_take_fonts() {
+    const std::array<int, 3> sizes{12, 10, 9};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         _fonts[i] = font();
-        _fonts[i].setPointSize(sizes[i].first);
-        _fonts[i].setBold(sizes[i].second);
+        _fonts[i].setPointSize(sizes[i]);
+        _fonts[i].setBold(true);
     }
     updateGeometry();
     _fit();

@@ -57,6 +57,7 @@ private:
         QString holidays;
     };
     void _take_colours();
+    void _take_fonts();
     void _fit();
     int _lines(Part part) const;
 

@@ -108,6 +108,7 @@ constexpr const char* kWeek =
 TEST_F(WeekViewTest, CtrlOneTwoThreeSwitchTheViewAndTheChoiceIsKept) {
     auto* views = child<QStackedWidget>("views");
     EXPECT_EQ(views->currentWidget(), week());
+    EXPECT_TRUE(week()->hasFocus()) << "the keys go to the view shown";
     EXPECT_EQ(preferences::chosen_view(), u"week"_s);
     EXPECT_EQ(week()->selected_date(), kToday);
     view_key(Qt::Key_1);
@@ -164,6 +165,16 @@ TEST_F(WeekViewTest, TheAllDayRowShowsEachEventOnceAcrossItsDays) {
     EXPECT_TRUE(header()->text_of(1, WeekHeader::Part::name).isEmpty());
     EXPECT_NE(header()->colours_of(0).background, header()->colours_of(1).background)
         << "today's column stands out";
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WeekViewTest, TheLanguageSwitchRenamesTheDaysAndTheRows) {
+    click("lang_btn");
+    EXPECT_EQ(header()->text_of(0, WeekHeader::Part::date), u"Sun 3/15"_s);
+    EXPECT_EQ(child<QLabel>("week_label")->text(),
+              lang::fmt_date(make(2026, 3, 15)) + u" – "_s + lang::fmt_date(make(2026, 3, 21)));
+    EXPECT_EQ(child<QPushButton>("week_today_btn")->text(), u"Today"_s);
+    EXPECT_EQ(child<QAction>("week_view_action")->text(), u"&Week"_s);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -319,6 +330,43 @@ TEST_F(WeekViewTest, ASeriesMovedInTheHoursAsksWhichDatesMove) {
         if (c.answer != 3)
             undo();
         EXPECT_EQ(services(), before);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// A two-day retreat each week, moved a day later from the all-day row:
+// each answer keeps the two days (the whole series refused to move past its
+// first last day before), then undone.
+TEST_F(WeekViewTest, ASeriesOfSeveralDaysMovesWithItsLength) {
+    database::add_event(make(2026, 3, 6),
+                        {.title = "기도원", .rule = "FREQ=WEEKLY;BYDAY=FR", .end_date = "2026-03-07"});
+    week()->refresh();
+    const auto retreats = [] {
+        std::string out;
+        for (const auto& e : database::get_events_between(make(2026, 3, 1), make(2026, 3, 31))) {
+            if (e.title == "기도원" && e.date_key == e.start_date)
+                out +=
+                    e.date_key.substr(8) + "-" + e.end_date.substr(8) + (e.rule.empty() ? "" : " ↻") + "\n";
+        }
+        return out;
+    };
+    const std::string before = "06-07 ↻\n13-14 ↻\n20-21 ↻\n27-28 ↻\n";
+    ASSERT_EQ(retreats(), before);
+    const struct {
+        int answer;
+        const char* moved;
+    } cases[] = {
+        {0, "06-07 ↻\n13-14 ↻\n21-22\n27-28 ↻\n"},
+        {1, "06-07 ↻\n13-14 ↻\n21-22 ↻\n28-29 ↻\n"},
+        {2, "07-08 ↻\n14-15 ↻\n21-22 ↻\n28-29 ↻\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        answers = {c.answer};
+        drag(all_day(), "기도원", all_day(), QPoint(left_of(6) + 10, 5));
+        EXPECT_EQ(retreats(), c.moved);
+        undo();
+        EXPECT_EQ(retreats(), before);
     }
     EXPECT_TRUE(reports.empty());
 }
