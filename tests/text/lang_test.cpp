@@ -195,6 +195,14 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "status_color",
         "menu_view",
         "show_lunar",
+        "view_month",
+        "view_week",
+        "view_agenda",
+        "week_range",
+        "week_day_head",
+        "week_more",
+        "tip_prev_week",
+        "tip_next_week",
         "menu_help",
         "menu_about",
         "about_title",
@@ -413,8 +421,13 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "bulletin_next",
         "bulletin_cut",
         "done_bulletin",
+        "agenda_list",
+        "agenda_from",
+        "agenda_colour",
+        "agenda_no_events",
+        "agenda_event_count",
     };
-    ASSERT_EQ(expected_keys.size(), 273);
+    ASSERT_EQ(expected_keys.size(), 286);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

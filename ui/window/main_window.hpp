@@ -16,11 +16,13 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QStackedWidget;
 class QToolBar;
 
 namespace harnoly::ui {
 
 class AlertScheduler;
+class AgendaView;
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
@@ -29,6 +31,8 @@ class FileMenu;
 class PreachingMapDialog;
 class HelpMenu;
 class SearchDialog;
+class ViewSwitch;
+class WeekView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -66,6 +70,13 @@ private:
     void _build_toolbar();
     void _build_menus();
     void _build_central();
+    // The month and the week in one stacked area, the View menu's entries choosing.
+    void _build_views(QWidget* parent);
+    void _connect_views();
+    // The chosen view shows the current date, read again.
+    void _on_view_switched(const QString& key);
+    // An event changed in the agenda (which shows it already): the panel reads its day again.
+    void _on_agenda_changed();
     void _build_status_bar();
     void _connect();
     void _toggle_theme();
@@ -85,6 +96,10 @@ private:
     void _move_dropped(const database::EventRecord& event, Date from, Date to);
     void _undo_event_change();
     void _show_changed_events();
+    // An event dropped in the week: on another day, or at another time in the hours.
+    void _move_dropped_in_week(const database::EventRecord& event, Date from, Date to, const QString& start);
+    // A double click in the week: the event dialog for a new event there.
+    void _add_event_at(Date d, const QString& start_time);
     void _update_status(Date d);
 
     // The one selected date: the grid and the panel show it.
@@ -92,6 +107,10 @@ private:
     ui::Subscription _lang_subscription;
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
+    WeekView* week = nullptr;
+    AgendaView* agenda = nullptr;
+    QStackedWidget* views = nullptr;
+    ViewSwitch* view_switch = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
     QSplitter* splitter = nullptr;

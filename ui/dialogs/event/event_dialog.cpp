@@ -156,6 +156,8 @@ void EventDialog::set_store(Store store) { _store = std::move(store); }
 
 void EventDialog::set_day(Date day) { _date->set_day(day); }
 
+void EventDialog::set_start_time(const QString& hh_mm) { _time->show_times(hh_mm, QString()); }
+
 // The label names the new date and the repeat choices follow it.
 void EventDialog::_move_to(Date day) {
     _day = day;

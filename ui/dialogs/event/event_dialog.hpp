@@ -51,6 +51,8 @@ public:
     // The date in the date field: where the event is to be stored.
     Date day() const { return _day; }
     void set_day(Date day);
+    // A new event starting at `hh_mm` ("HH:mm"), as a double click in the week's hours asks.
+    void set_start_time(const QString& hh_mm);
 
     // The typed title without leading and trailing Unicode white space.
     QString title() const;
