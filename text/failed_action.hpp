@@ -36,6 +36,7 @@ enum class FailedAction {
     show_history,  // the preaching map and its lists
     save_series,   // planning or deleting a sermon series
     export_map,    // the preaching map as PNG or PDF
+    resolve_conflict,  // keeping one side of a shared event's conflict copy
 };
 
 QString failed_action_text(FailedAction action);

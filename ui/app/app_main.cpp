@@ -74,6 +74,9 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
         type_test_note(window);
         // After the first paint: the copy must not delay the window.
         QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
+        // A file that is only read takes nothing in from the shared calendar.
+        if (!opened->read_only)
+            QTimer::singleShot(0, &window, &MainWindow::start_sync);
         // Text a quit could not save last time, in the conflict dialog.
         QTimer::singleShot(0, &window, [&window] {
             if (offer_drafts(&window))

@@ -47,7 +47,9 @@ QStringList event_titles(const std::vector<database::EventRecord>& events) {
         // Long stored titles are cut before layout; the width cuts the rest.
         const QString title = isolated(left_code_points(qt_text(events[i].title), kShownTitle));
         const QString time = qt_text(events[i].start_time);
-        lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
+        // A conflict copy's line is marked as its row in the panel is.
+        const QString bullet = events[i].conflict_of.empty() ? u"• "_s : u"⇄ "_s;
+        lines << bullet + (time.isEmpty() ? title : time + u' ' + title);
     }
     return lines;
 }
