@@ -64,7 +64,8 @@ SharedCalendarPage::SharedCalendarPage(QWidget* parent) : QWidget(parent), _stor
         why->setTextFormat(Qt::PlainText);
         why->setWordWrap(true);
         layout->insertWidget(0, why);
-        for (QWidget* part : std::initializer_list<QWidget*>{_url, _user, _password, _public_url, _church_year})
+        for (QWidget* part :
+             std::initializer_list<QWidget*>{_url, _user, _password, _public_url, _church_year})
             part->setEnabled(false);
         return;
     }

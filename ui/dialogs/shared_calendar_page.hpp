@@ -58,7 +58,8 @@ private:
     // when the user declines plain http to it. `plain_http` is set when the
     // address is plain http to another machine, confirmed now or before
     // (`before`: the address stored).
-    std::optional<QString> _checked_address(const QString& typed, const std::string& before, bool& plain_http);
+    std::optional<QString> _checked_address(const QString& typed, const std::string& before,
+                                            bool& plain_http);
 
     sync::SyncAccount _loaded;
     bool _usable = false;  // the stored account was read: the page may save over it

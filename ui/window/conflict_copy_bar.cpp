@@ -52,7 +52,8 @@ QString field_word(const QString& name) {
 
 QString conflict_fields_text(const std::string& fields) {
     QStringList words;
-    for (const QString& name : left_code_points(qt_text(fields), kShownFields).split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& name :
+         left_code_points(qt_text(fields), kShownFields).split(u',', Qt::SkipEmptyParts)) {
         const QString word = field_word(name.trimmed());
         if (!word.isEmpty() && !words.contains(word))
             words << word;

@@ -16,6 +16,7 @@
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
 #include "ui/window/conflict_copy_bar.hpp"
+#include "ui/window/day_cell.hpp"
 #include "ui/window/event_move.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
@@ -37,7 +38,7 @@ namespace {
 // Long stored titles are cut before layout: a row needs no more than this.
 constexpr qsizetype kShownTitle = 200;
 // Before a conflict copy's row, as before its line in the grid.
-const QString kConflictMark = u"⇄ "_s;
+const QString kConflictMark = QString(DayCell::kConflictMark) + u' ';
 
 // "10:00–11:30  구역 예배 · 본당"; an all-day event says so; a series whose
 // rule was refused carries a mark.
@@ -115,8 +116,8 @@ void EventsSection::_list(const std::vector<database::EventRecord>& events) {
         auto* item = new QListWidgetItem(event_row_text(event), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
         if (!event.conflict_of.empty())
-            item->setToolTip(
-                lang::t(u"conflict_copy_tip"_s, {{u"fields"_s, conflict_fields_text(event.conflict_fields)}}));
+            item->setToolTip(lang::t(u"conflict_copy_tip"_s,
+                                     {{u"fields"_s, conflict_fields_text(event.conflict_fields)}}));
         else if (!event.rule_error.empty())
             item->setToolTip(qt_text(event.rule_error));
         else if (_day && !event.rule.empty() &&

@@ -30,11 +30,12 @@ struct SyncOutcome {
         done,
         failed,  // nothing here was changed by the failed step; the next sync picks up
     };
+    // (Every member has an initializer, so designated initializers may name a few.)
     State state = State::not_set_up;
-    sync::SyncReport report;  // when done
-    QString error;            // when failed: why, as the sync or the keyring said it
-    bool no_password = false;  // failed before any request: the keyring gave no password
-    int pending = 0;           // changes here still waiting to be sent
+    sync::SyncReport report{};  // when done
+    QString error{};            // when failed: why, as the sync or the keyring said it
+    bool no_password = false;   // failed before any request: the keyring gave no password
+    int pending = 0;            // changes here still waiting to be sent
 
     // The sync changed what this machine shows.
     bool changed_here() const {

@@ -70,7 +70,8 @@ QString SyncStatus::_line(qsizetype cause_length) const {
         case SyncOutcome::State::done: {
             QString line = lang::t(u"sync_done"_s, {{u"time"_s, clock_text(*_last_success)}});
             if (!_last->report.conflicts.empty())
-                line += lang::t(u"sync_conflicts"_s, {{u"n"_s, static_cast<int>(_last->report.conflicts.size())}});
+                line += lang::t(u"sync_conflicts"_s,
+                                {{u"n"_s, static_cast<int>(_last->report.conflicts.size())}});
             return line + _waiting_text();
         }
         case SyncOutcome::State::failed:

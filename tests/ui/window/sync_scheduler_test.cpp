@@ -136,11 +136,12 @@ struct ThrowCase {
 // Whatever the job throws ends in the worker as a failed outcome.
 TEST(SyncScheduler, AThrowBecomesAFailedOutcome) {
     const std::vector<ThrowCase> cases{
-        {"server", [] () -> SyncOutcome { throw sync::ServerError("PROPFIND refused: 401 Unauthorized", 401); },
+        {"server",
+         []() -> SyncOutcome { throw sync::ServerError("PROPFIND refused: 401 Unauthorized", 401); },
          QStringLiteral("PROPFIND refused: 401 Unauthorized")},
-        {"runtime", [] () -> SyncOutcome { throw std::runtime_error("records file locked"); },
+        {"runtime", []() -> SyncOutcome { throw std::runtime_error("records file locked"); },
          QStringLiteral("records file locked")},
-        {"other", [] () -> SyncOutcome { throw 42; }, QStringLiteral("an unexpected failure")},
+        {"other", []() -> SyncOutcome { throw 42; }, QStringLiteral("an unexpected failure")},
         {"no job", SyncJob{}, QStringLiteral("bad_function_call")},
     };
     for (const ThrowCase& c : cases) {
@@ -149,8 +150,8 @@ TEST(SyncScheduler, AThrowBecomesAFailedOutcome) {
         scheduler.sync_now();
         ASSERT_TRUE(heard.wait_for(1)) << c.name;
         EXPECT_EQ(heard.outcomes[0].state, SyncOutcome::State::failed) << c.name;
-        EXPECT_TRUE(heard.outcomes[0].error.contains(c.error)) << c.name << ": "
-                                                               << heard.outcomes[0].error.toStdString();
+        EXPECT_TRUE(heard.outcomes[0].error.contains(c.error))
+            << c.name << ": " << heard.outcomes[0].error.toStdString();
     }
 }
 

@@ -27,7 +27,8 @@ SyncOutcome done(int pending, int conflicts = 0) {
 }
 
 SyncOutcome failed(const QString& error, int pending, bool no_password = false) {
-    return {.state = SyncOutcome::State::failed, .error = error, .no_password = no_password, .pending = pending};
+    return {
+        .state = SyncOutcome::State::failed, .error = error, .no_password = no_password, .pending = pending};
 }
 
 struct LineCase {
@@ -111,7 +112,8 @@ TEST_F(SyncStatusTest, ALongCauseIsCutToOneLineAndKeptWholeInTheTip) {
     status.show_outcome(failed(cause, 0), kEarlier);
     EXPECT_FALSE(status.text().contains(u'\n'));
     EXPECT_LE(code_point_count(status.text()), SyncStatus::kShownLength + 1);
-    EXPECT_TRUE(status.text().startsWith(u"공유 달력 동기화 실패: PUT refused: 500 <html>"_s)) << status.text().toStdString();
+    EXPECT_TRUE(status.text().startsWith(u"공유 달력 동기화 실패: PUT refused: 500 <html>"_s))
+        << status.text().toStdString();
     EXPECT_TRUE(status.toolTip().contains(u"</html>"_s));
     EXPECT_EQ(status.textFormat(), Qt::PlainText);
 }
