@@ -33,14 +33,14 @@ struct DayFill {
     std::optional<QString> special;  // a feast's name, then the special Sundays kept on it, one per line
     bool in_month = false;
     bool is_today = false;
-    bool has_text = false;      // a note or sermon text is written
-    bool has_conflict = false;  // a conflict copy waits on the day for the user's choice
+    bool has_text = false;  // a note or sermon text is written
     // The first events of the day, as many as a cell shows lines for.
     std::vector<database::EventRecord> events;
     QString holidays;  // public holidays' names, one per line; empty on other days
     QString lunar;     // the small lunar date; empty outside the lunar tables' years
     // How many events the day has in all; never taken as fewer than `events`.
     std::size_t event_count = 0;
+    bool has_conflict = false;  // a conflict copy waits on the day for the user's choice
 };
 
 // Its number and small lunar date, marks when the day has a note or sermon

@@ -184,6 +184,8 @@ void MainWindow::_build_menus() {
     sync_action = view_menu->addAction(lang::t(QStringLiteral("act_sync_now")));
     sync_action->setObjectName(QStringLiteral("sync_action"));
     sync_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // The window holds it too: its key works wherever the focus is in the window.
+    addAction(sync_action);
     settings_action = view_menu->addAction(lang::t(QStringLiteral("act_settings")));
     settings_action->setObjectName(QStringLiteral("settings_action"));
     settings_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
