@@ -436,3 +436,147 @@ TEST_F(RecordsCalendarTest, NotesAndSermonsNeverReachTheServer) {
 
 }  // namespace
 }  // namespace harnoly::sync
+
+namespace harnoly::sync {
+namespace {
+
+EventRecord shared_event(const std::string& uid) { return *database::find_event_by_uid(uid); }
+
+std::vector<EventRecord> conflict_copies_on(Date d) {
+    std::vector<EventRecord> copies;
+    for (const EventRecord& event : database::get_events(d))
+        if (!event.conflict_of.empty())
+            copies.push_back(event);
+    return copies;
+}
+
+// The desk and the laptop both retitle a weekly series (the desk after
+// skipping a date); the laptop syncs first.
+class ConflictCopies : public RecordsCalendarTest {
+protected:
+    void SetUp() override {
+        RecordsCalendarTest::SetUp();
+        const std::int64_t id = add(day(2027, 12, 5), "Choir", "FREQ=WEEKLY;COUNT=4");
+        uid_ = uid_of(id);
+        sync();
+        open("laptop");
+        sync();
+        database::update_event(shared_event(uid_).id, day(2027, 12, 5),
+                               titled("Laptop choir", "FREQ=WEEKLY;COUNT=4"));
+        sync();
+        open("desk");
+        database::update_event(id, day(2027, 12, 5), titled("Desk choir", "FREQ=WEEKLY;COUNT=4"));
+        database::skip_occurrence(id, day(2027, 12, 19));
+        report_ = sync();
+    }
+
+    std::string uid_;
+    SyncReport report_;
+};
+
+TEST_F(ConflictCopies, KeepBothVersionsAndTheCopyNeverLeavesTheMachine) {
+    ASSERT_THAT(report_.conflicts, ElementsAre(uid_ + ": SUMMARY"));
+    EXPECT_EQ(shared_event(uid_).title, "Laptop choir");
+    EXPECT_THAT(titles_on(day(2027, 12, 19)), ElementsAre()) << "the desk's skip was not merged in";
+    const std::vector<EventRecord> copies = conflict_copies_on(day(2027, 12, 12));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].title, "Desk choir");
+    EXPECT_EQ(copies[0].conflict_of, uid_);
+    EXPECT_EQ(copies[0].conflict_fields, "SUMMARY");
+    EXPECT_NE(copies[0].uid, uid_);
+    EXPECT_EQ(database::get_day_events(day(2027, 12, 12), day(2027, 12, 12), 5).at("2027-12-12").count, 2u);
+
+    // The merged skip went out in the same sync; the copy, even edited, never does.
+    EXPECT_EQ(report_.sent, 1);
+    database::update_event(copies[0].id, day(2027, 12, 5), titled("Desk choir 2", "FREQ=WEEKLY;COUNT=4"));
+    EXPECT_EQ(pending_count(), 0);
+    ASSERT_EQ(server_.resources().size(), 1u);
+    EXPECT_EQ(on_server(uid_).find("Desk choir"), std::string::npos) << on_server(uid_);
+    EXPECT_NE(on_server(uid_).find("EXDATE"), std::string::npos) << on_server(uid_);
+    EXPECT_EQ(sync().sent, 0);
+}
+
+TEST_F(ConflictCopies, KeepingTheCopyReplacesTheSharedEventAndSendsIt) {
+    const EventRecord copy = conflict_copies_on(day(2027, 12, 12)).at(0);
+    database::keep_conflict_copy(copy.id);
+    EXPECT_TRUE(conflict_copies_on(day(2027, 12, 12)).empty());
+    EXPECT_EQ(shared_event(uid_).title, "Desk choir");
+    EXPECT_THAT(titles_on(day(2027, 12, 19)), ElementsAre()) << "the copy's own skip was lost";
+    EXPECT_EQ(state_of(uid_), State::changed);
+    EXPECT_EQ(sync().sent, 1);
+
+    open("laptop");
+    sync();
+    EXPECT_EQ(shared_event(uid_).title, "Desk choir");
+    EXPECT_THAT(titles_on(day(2027, 12, 12)), ElementsAre("Desk choir"));
+}
+
+TEST_F(ConflictCopies, DroppingTheCopyLeavesTheSharedVersion) {
+    sync();
+    const EventRecord copy = conflict_copies_on(day(2027, 12, 12)).at(0);
+    database::drop_conflict_copy(copy.id);
+    EXPECT_THAT(titles_on(day(2027, 12, 12)), ElementsAre("Laptop choir"));
+    EXPECT_EQ(pending_count(), 0);
+    EXPECT_EQ(sync().sent, 0);
+}
+
+TEST_F(ConflictCopies, OnlyAConflictCopyCanBeKeptOrDropped) {
+    const std::int64_t shared = shared_event(uid_).id;
+    for (const auto& resolve : {database::keep_conflict_copy, database::drop_conflict_copy}) {
+        EXPECT_THROW(resolve(shared), std::runtime_error);
+        EXPECT_THROW(resolve(987654), std::runtime_error);
+    }
+    EXPECT_EQ(shared_event(uid_).title, "Laptop choir");
+    EXPECT_EQ(conflict_copies_on(day(2027, 12, 12)).size(), 1u);
+}
+
+}  // namespace
+}  // namespace harnoly::sync
+
+namespace harnoly::sync {
+namespace {
+
+TEST_F(RecordsCalendarTest, ARestoredBackupCountsAsChangesMadeHere) {
+    const std::string a = uid_of(add(day(2027, 12, 10), "A"));
+    const std::string b = uid_of(add(day(2027, 12, 11), "B"));
+    sync();
+    const fs::path backup = root_ / "backup.db";
+    backup::copy_database(database::db_path(), backup);
+    database::delete_event(database::find_event_by_uid(a)->id);
+    const std::string c = uid_of(add(day(2027, 12, 12), "C"));
+    sync();
+    ASSERT_FALSE(state_of(a));
+
+    restore::restore(backup, database::db_path());
+    EXPECT_EQ(load_account().url, kUrl) << "the restore lost the shared calendar";
+    EXPECT_EQ(state_of(a), State::added);
+    EXPECT_EQ(state_of(b), State::changed);
+    EXPECT_EQ(state_of(c), State::removed);
+
+    const int puts = server_.puts();
+    const SyncReport report = sync();
+    EXPECT_EQ(report.sent, 1) << "only A differs from what the server holds";
+    EXPECT_EQ(server_.puts(), puts + 1);
+    EXPECT_EQ(report.removed_there, 1);
+    EXPECT_FALSE(on_server(a).empty());
+    EXPECT_FALSE(on_server(b).empty());
+    EXPECT_TRUE(on_server(c).empty());
+    EXPECT_EQ(pending_count(), 0);
+}
+
+TEST_F(RecordsCalendarTest, ABackupRestoredWhereNoCalendarIsSharedBringsItsOwn) {
+    const std::string a = uid_of(add(day(2027, 12, 10), "A"));
+    sync();
+    const fs::path backup = root_ / "backup.db";
+    backup::copy_database(database::db_path(), backup);
+
+    open("new-machine");
+    restore::restore(backup, database::db_path());
+    EXPECT_EQ(load_account().url, kUrl);
+    EXPECT_EQ(state_of(a), State::clean);
+    EXPECT_EQ(sync().sent, 0);
+    EXPECT_THAT(titles_on(day(2027, 12, 10)), ElementsAre("A"));
+}
+
+}  // namespace
+}  // namespace harnoly::sync
