@@ -3,10 +3,10 @@
 
 // sync_records: the records file's own account, the CalDAV client and the
 // records calendar put together, against a real Radicale.
+#include "net/records_sync.hpp"
 #include "core/records/database.hpp"
 #include "core/sync/sync_account.hpp"
 #include "net/http_exchange.hpp"
-#include "net/records_sync.hpp"
 #include "tests/support/radicale_server.hpp"
 
 #include <gtest/gtest.h>
