@@ -50,6 +50,10 @@ SyncOutcome sync_records_file() {
             .user = qt_text(account.user),
             .password = *password.password};
         outcome.report = net::sync_records(shared);
+        // The congregation's public collection (account.public_url, with
+        // account.public_church_year) is published here, after the shared
+        // one and with the same user and password, by net::publish_records
+        // once that is in this tree.
         outcome.state = SyncOutcome::State::done;
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());
