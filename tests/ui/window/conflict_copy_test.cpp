@@ -38,8 +38,8 @@ protected:
         // Three events on the day, so the copy's line is not among those the cell shows.
         database::add_event(kToday, database::EventFields{.title = "새벽 기도", .start_time = "05:00"});
         database::add_event(kToday, database::EventFields{.title = "주일 예배", .start_time = "11:00"});
-        database::add_event(kToday,
-                            database::EventFields{.title = "구역 예배", .start_time = "19:00", .uid = "shared-1"});
+        database::add_event(
+            kToday, database::EventFields{.title = "구역 예배", .start_time = "19:00", .uid = "shared-1"});
         database::add_event(kToday, database::EventFields{
                                         .title = "구역 예배 (본당)", .start_time = "19:00", .uid = "copy-1"});
         database::mark_conflict_copy("copy-1", "shared-1", "SUMMARY, LOCATION");
@@ -96,10 +96,11 @@ TEST_P(ConflictCopyTest, TheCopyIsMarkedAndEitherSideCanBeKept) {
     EXPECT_TRUE(bar->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ConflictCopyTest,
-                         ::testing::Values(Resolution{"keep_this", "conflict_keep_this_btn", "구역 예배 (본당)"},
-                                           Resolution{"keep_shared", "conflict_keep_shared_btn", "구역 예배"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ConflictCopyTest,
+    ::testing::Values(Resolution{"keep_this", "conflict_keep_this_btn", "구역 예배 (본당)"},
+                      Resolution{"keep_shared", "conflict_keep_shared_btn", "구역 예배"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The copy's own line in a cell carries the mark; the top row says the day has one.
 TEST(ConflictCopyCell, ACopysLineAndItsDayAreMarked) {
