@@ -7,7 +7,9 @@
 // change nothing here.
 #include "core/records/database.hpp"
 #include "core/sync/sync_account.hpp"
+#include "net/http_exchange.hpp"
 #include "tests/support/fixed_answer_server.hpp"
+#include "tests/support/radicale_server.hpp"
 #include "tests/ui/window/window_fixture.hpp"
 #include "ui/window/sync_scheduler.hpp"
 
@@ -150,6 +152,39 @@ TEST_F(WindowSyncTest, AFailedSyncIsShownAndChangesNothingHere) {
     EXPECT_EQ(sync::pending_count(), waiting);
     EXPECT_FALSE(sync_line()->text().contains(u"s3cret"_s));
     EXPECT_TRUE(reports.empty()) << "a failed sync opens no message box";
+}
+
+// The records file's own sync through a real server: what is here goes
+// there, and what a phone put there comes here and is shown.
+TEST_F(WindowSyncTest, TheRecordsSyncThroughRadicaleBothWays) {
+    using test_support::RadicaleServer;
+    RadicaleServer server;
+    const std::string url = server.collection_url("office");
+    net::HttpExchange phone(QString::fromLatin1(RadicaleServer::kUser),
+                            QString::fromLatin1(RadicaleServer::kPassword), std::chrono::seconds(10));
+    ASSERT_EQ(phone.send({"MKCALENDAR", QUrl(QString::fromStdString(url)), {}, {}}).status, 201);
+    database::add_event(kToday, database::EventFields{.title = "구역 예배", .start_time = "19:00"});
+    sync::save_account({.url = url, .user = RadicaleServer::kUser});
+    qputenv("HARNOLY_CALDAV_PASSWORD", RadicaleServer::kPassword);
+
+    press_ctrl_r();
+    ASSERT_TRUE(wait_for_line(u"동기화함"_s)) << sync_line()->text().toStdString();
+    EXPECT_FALSE(sync_line()->text().contains(u"보낼 변경"_s)) << sync_line()->text().toStdString();
+    EXPECT_EQ(sync::pending_count(), 0);
+
+    const QByteArray ics =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-1\r\n"
+        "DTSTAMP:20260310T090000Z\r\nDTSTART;VALUE=DATE:20260315\r\nSUMMARY:받은 기도회\r\n"
+        "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QUrl resource(QString::fromStdString(url + "phone-1.ics"));
+    ASSERT_EQ(phone.send({"PUT", resource, ics, {{"Content-Type", "text/calendar"}}}).status, 201);
+    sync_line()->clear();
+    press_ctrl_r();
+    ASSERT_TRUE(wait_for_line(u"동기화함"_s)) << sync_line()->text().toStdString();
+    EXPECT_TRUE(panel_rows().join(u'\n').contains(u"받은 기도회"_s))
+        << panel_rows().join(u'\n').toStdString();
+    EXPECT_EQ(cell_of(15)->shown_events().size(), 2u);
+    EXPECT_EQ(today_titles(), (std::vector<std::string>{"받은 기도회", "구역 예배"}));
 }
 
 }  // namespace
