@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,30 @@ TEST_F(WindowSyncTest, AFailedSyncIsShownAndChangesNothingHere) {
     EXPECT_EQ(sync::pending_count(), waiting);
     EXPECT_FALSE(sync_line()->text().contains(u"s3cret"_s));
     EXPECT_TRUE(reports.empty()) << "a failed sync opens no message box";
+}
+
+// An https address whose server does not speak TLS: the handshake's
+// failure is shown, never passed over, and nothing is sent.
+TEST_F(WindowSyncTest, ATlsFailureIsShownInTheLine) {
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QObject::connect(&plain, &QTcpServer::newConnection, [&plain] {
+        QTcpSocket* socket = plain.nextPendingConnection();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        socket->disconnectFromHost();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+    database::add_event(kToday, database::EventFields{.title = "구역 예배"});
+    sync::save_account({.url = u"https://127.0.0.1:%1/office/cal/"_s.arg(plain.serverPort()).toStdString(),
+                        .user = "office"});
+    const int waiting = sync::pending_count();
+    qputenv("HARNOLY_CALDAV_PASSWORD", "s3cret");
+    press_ctrl_r();
+    ASSERT_TRUE(wait_for_line(u"동기화 실패"_s)) << sync_line()->text().toStdString();
+    EXPECT_TRUE(sync_line()->toolTip().contains(u"SSL"_s, Qt::CaseInsensitive) ||
+                sync_line()->toolTip().contains(u"TLS"_s))
+        << sync_line()->toolTip().toStdString();
+    EXPECT_EQ(sync::pending_count(), waiting);
 }
 
 // The records file's own sync through a real server: what is here goes
