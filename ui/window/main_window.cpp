@@ -233,6 +233,7 @@ void MainWindow::_build_status_bar() {
     sync_status = new SyncStatus(statusBar());
     statusBar()->addPermanentWidget(sync_status);
     sync_scheduler = new SyncScheduler(sync_records_file, {}, this);
+    sync_scheduler->setObjectName(QStringLiteral("sync_scheduler"));
 }
 
 void MainWindow::_connect() {

@@ -26,8 +26,8 @@ SyncScheduler::SyncScheduler(SyncJob job, Timing timing, QObject* parent)
     : QObject(parent), _job(std::move(job)) {
     set_timing(timing);
     _debounce.setSingleShot(true);
-    connect(&_period, &QTimer::timeout, this, &SyncScheduler::sync_now);
-    connect(&_debounce, &QTimer::timeout, this, &SyncScheduler::sync_now);
+    connect(&_period, &QTimer::timeout, this, &SyncScheduler::_request);
+    connect(&_debounce, &QTimer::timeout, this, &SyncScheduler::_request);
 }
 
 void SyncScheduler::set_timing(Timing timing) {
@@ -45,7 +45,7 @@ SyncScheduler::~SyncScheduler() {
 void SyncScheduler::start() {
     _started = true;
     _period.start();
-    sync_now();
+    _request();
 }
 
 void SyncScheduler::changed() {
@@ -54,6 +54,11 @@ void SyncScheduler::changed() {
 }
 
 void SyncScheduler::sync_now() {
+    _asked = true;
+    _request();
+}
+
+void SyncScheduler::_request() {
     _debounce.stop();
     if (_worker != nullptr) {
         _again = true;
@@ -65,6 +70,7 @@ void SyncScheduler::sync_now() {
 // The worker gets its own copy of the job and writes only the outcome,
 // which this thread reads after the worker has ended.
 void SyncScheduler::_run() {
+    _running_asked = std::exchange(_asked, false);
     _outcome = std::make_shared<SyncOutcome>();
     _worker = QThread::create([job = _job, outcome = _outcome] { *outcome = run_guarded(job); });
     _worker->setObjectName(QStringLiteral("sync_worker"));
@@ -77,7 +83,8 @@ void SyncScheduler::_finish() {
     _worker->wait();
     delete _worker;
     _worker = nullptr;
-    const SyncOutcome outcome = *_outcome;
+    SyncOutcome outcome = *_outcome;
+    outcome.asked = _running_asked;
     _outcome.reset();
     const bool again = std::exchange(_again, false);
     emit sync_finished(outcome);

@@ -36,6 +36,7 @@ struct SyncOutcome {
     QString error{};            // when failed: why, as the sync or the keyring said it
     bool no_password = false;   // failed before any request: the keyring gave no password
     int pending = 0;            // changes here still waiting to be sent
+    bool asked = false;         // the user asked for this sync (Sync now), not a timer
 
     // The sync changed what this machine shows.
     bool changed_here() const {
@@ -68,7 +69,7 @@ public:
     // An event changed here: once started, a sync follows when the changes
     // stop for the debounce time.
     void changed();
-    // Syncs now; while a sync runs, one more follows it.
+    // Syncs now, as the user asked; while a sync runs, one more follows it.
     void sync_now();
     bool running() const { return _worker != nullptr; }
 
@@ -77,6 +78,8 @@ signals:
     void sync_finished(const harnoly::ui::SyncOutcome& outcome);
 
 private:
+    // A sync now, or one more after the running one.
+    void _request();
     void _run();
     void _finish();
 
@@ -86,6 +89,8 @@ private:
     QThread* _worker = nullptr;
     std::shared_ptr<SyncOutcome> _outcome;  // written by the worker, read once it ended
     bool _again = false;
+    bool _asked = false;          // the next sync was asked for by the user
+    bool _running_asked = false;  // the running one was
     bool _started = false;
 };
 

@@ -39,6 +39,14 @@ void SyncStatus::show_running() {
 
 void SyncStatus::show_outcome(const SyncOutcome& outcome, const QDateTime& at) {
     _running = false;
+    // Without a shared calendar the timers' syncs say nothing: only one
+    // asked for tells where to set it up.
+    if (outcome.state == SyncOutcome::State::not_set_up && !outcome.asked) {
+        _last.reset();
+        _last_success.reset();
+        relabel();
+        return;
+    }
     _last = outcome;
     if (outcome.state == SyncOutcome::State::done)
         _last_success = at;

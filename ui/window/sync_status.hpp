@@ -3,7 +3,7 @@
 
 // The shared calendar's one line in the status bar: syncing, the last sync's
 // time with what waits to be sent, or why the last sync failed. Empty and
-// hidden while no shared calendar is set up and none was asked for.
+// hidden while no shared calendar is set up, unless a sync was asked for.
 #pragma once
 
 #include "ui/window/sync_scheduler.hpp"

@@ -63,6 +63,10 @@ TEST(SyncScheduler, ChangesBeforeTheStartSyncNothingAndTheStartSyncsAtOnce) {
     ASSERT_TRUE(heard.wait_for(1));
     EXPECT_EQ(*counting.runs, 1);
     EXPECT_EQ(heard.outcomes[0].state, SyncOutcome::State::done);
+    EXPECT_FALSE(heard.outcomes[0].asked) << "the start's sync was not asked for";
+    scheduler.sync_now();
+    ASSERT_TRUE(heard.wait_for(2));
+    EXPECT_TRUE(heard.outcomes[1].asked);
 }
 
 // Five changes in a row, as a drag and an undo make: one sync after the last.

@@ -69,8 +69,8 @@ TEST_F(SyncStatusTest, TheLineSaysWhatTheLastSyncCameTo) {
          {failed(u"no keyring"_s, 0, true)},
          u"공유 달력 동기화 실패: 열쇠고리에서 비밀번호를 읽지 못했습니다 (no keyring)"_s,
          u"Shared calendar sync failed: the password could not be read from the keyring (no keyring)"_s},
-        {"not set up",
-         {SyncOutcome{}},
+        {"not set up, asked",
+         {SyncOutcome{.asked = true}},
          u"공유 달력이 설정되지 않았습니다 (환경 설정 → 공유 달력)."_s,
          u"No shared calendar is set up (Preferences → Shared calendar)."_s},
     };
@@ -99,9 +99,22 @@ TEST_F(SyncStatusTest, AChangeHereUpdatesTheCountWaiting) {
     status.show_outcome(done(0), kEarlier);
     status.show_pending(4);
     EXPECT_EQ(status.text(), u"공유 달력: 09:05에 동기화함 · 보낼 변경 4개"_s);
-    status.show_outcome(SyncOutcome{}, kLater);
+    status.show_outcome(SyncOutcome{.asked = true}, kLater);
     status.show_pending(4);
     EXPECT_EQ(status.text(), u"공유 달력이 설정되지 않았습니다 (환경 설정 → 공유 달력)."_s);
+}
+
+// The timers sync whether or not a shared calendar is set up: without one,
+// their syncs leave the line empty, even after an earlier sync spoke.
+TEST_F(SyncStatusTest, WithoutASharedCalendarOnlyAnAskedSyncSpeaks) {
+    SyncStatus status;
+    status.show_outcome(SyncOutcome{}, kEarlier);
+    EXPECT_TRUE(status.text().isEmpty());
+    EXPECT_TRUE(status.isHidden());
+    status.show_outcome(done(0), kEarlier);
+    status.show_outcome(SyncOutcome{}, kLater);
+    EXPECT_TRUE(status.text().isEmpty()) << status.text().toStdString();
+    EXPECT_TRUE(status.isHidden());
 }
 
 // A server's answer can be long and hold line breaks: the bar gets one short

@@ -43,6 +43,7 @@ protected:
         MainWindowTest::SetUp();
         // No desktop session: the keyring cannot answer, whatever machine runs this.
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", "/nonexistent-harnoly-test");
         qunsetenv("HARNOLY_CALDAV_PASSWORD");
         // Keys reach the window's shortcuts only while it is the active one.
         QApplication::setActiveWindow(window.get());
@@ -128,6 +129,13 @@ TEST_F(WindowSyncTest, ChangesHereMakeOneSyncAfterTheLast) {
 }
 
 TEST_F(WindowSyncTest, WithoutASharedCalendarCtrlRSaysWhereToSetOneUp) {
+    auto finished = std::make_shared<int>(0);
+    QObject::connect(window->findChild<SyncScheduler*>(), &SyncScheduler::sync_finished, window.get(),
+                     [finished] { ++*finished; });
+    window->start_sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *finished == 1; }, kWaitMs));
+    EXPECT_TRUE(sync_line()->isHidden())
+        << "the start's sync says nothing: " << sync_line()->text().toStdString();
     press_ctrl_r();
     EXPECT_TRUE(wait_for_line(u"환경 설정 → 공유 달력"_s)) << sync_line()->text().toStdString();
 }
