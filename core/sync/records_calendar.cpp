@@ -140,28 +140,32 @@ std::vector<LocalItem> RecordsCalendar::pending() {
     settle();
     std::vector<LocalItem> waiting;
     // One transaction: the texts are read on one connection.
-    database::Batch batch("sync");
-    for (const sync_state::Item& stored : sync_state::pending_items()) {
-        std::optional<LocalItem> item = by_uid(stored.uid);
-        if (!item)
-            continue;
-        if (item->state != ItemState::removed && item->ics.empty()) {
-            // Its events are gone without the removal marked (a file changed elsewhere).
-            if (item->href.empty()) {
-                sync_state::drop_item(item->uid);
-                continue;
-            }
-            item->state = ItemState::removed;
+    write([&] {
+        for (const sync_state::Item& stored : sync_state::pending_items()) {
+            if (std::optional<LocalItem> item = waiting_item(stored))
+                waiting.push_back(std::move(*item));
         }
-        if (item->state == ItemState::changed && !item->base.empty() && same_text(item->ics, item->base)) {
-            sync_state::put_item(
-                {stored.uid, stored.href, stored.etag, stored.base, sync_state::State::clean});
-            continue;
-        }
-        waiting.push_back(std::move(*item));
-    }
-    batch.commit();
+    });
     return waiting;
+}
+
+std::optional<LocalItem> RecordsCalendar::waiting_item(const sync_state::Item& stored) {
+    std::optional<LocalItem> item = by_uid(stored.uid);
+    if (!item)
+        return std::nullopt;
+    if (item->state != ItemState::removed && item->ics.empty()) {
+        // Its events are gone without the removal marked (a file changed elsewhere).
+        if (item->href.empty()) {
+            sync_state::drop_item(item->uid);
+            return std::nullopt;
+        }
+        item->state = ItemState::removed;
+    }
+    if (item->state == ItemState::changed && !item->base.empty() && same_text(item->ics, item->base)) {
+        sync_state::put_item({stored.uid, stored.href, stored.etag, stored.base, sync_state::State::clean});
+        return std::nullopt;
+    }
+    return item;
 }
 
 void RecordsCalendar::store(const LocalItem& item) {

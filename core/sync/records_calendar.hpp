@@ -16,7 +16,10 @@
 
 namespace harnoly::database {
 class Batch;
+namespace sync_state {
+struct Item;
 }
+}  // namespace harnoly::database
 
 namespace harnoly::sync {
 
@@ -52,6 +55,8 @@ private:
     void keep(const LocalItem& item, bool ours);
     // Writes the answers to sends kept so far.
     void settle();
+    // The item of `stored` as it waits to be sent; none when nothing is left to send.
+    std::optional<LocalItem> waiting_item(const database::sync_state::Item& stored);
 
     std::string zone_;
     bool in_step_ = false;
