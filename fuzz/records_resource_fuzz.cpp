@@ -34,19 +34,25 @@ std::string uid_of(const sync::ResourceFields& fields) {
     return {};
 }
 
-// A records file of its own, shared, set up once for the run.
-void set_up_once() {
-    static const bool done = [] {
+// A records file of its own, shared, set up once for the run and removed at its end.
+struct Records {
+    Records() {
         std::string pattern = (fs::temp_directory_path() / "harnoly-resource-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
-        database::setup(pattern);
+        dir = pattern;
+        database::setup(dir);
         database::init_db();
         sync::save_account({.url = "https://calendar.example.org/dav/office/", .user = "office"});
-        return true;
-    }();
-    (void)done;
-}
+    }
+    ~Records() {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+void set_up_once() { static const Records records; }
 
 }  // namespace
 
