@@ -6,6 +6,7 @@
 #include "text/code_points.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
+#include "ui/window/day_cell.hpp"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,8 @@ QString event_row_text(const database::EventRecord& event) {
         row += u" ↻"_s;
     if (!event.rule_error.empty())
         row.prepend(u"⚠ "_s);
+    if (!event.conflict_of.empty())
+        row.prepend(QString(DayCell::kConflictMark) + u' ');
     return row;
 }
 

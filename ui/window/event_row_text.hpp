@@ -16,7 +16,7 @@ QString event_time_text(const database::EventRecord& event);
 QString event_title_text(const database::EventRecord& event);
 QString event_place_text(const database::EventRecord& event);
 // "10:00–11:30  구역 예배 · 본당"; a series carries a mark, and one whose rule
-// was refused a warning before it.
+// was refused a warning before it, a conflict copy its mark.
 QString event_row_text(const database::EventRecord& event);
 
 }  // namespace harnoly::ui

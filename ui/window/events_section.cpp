@@ -15,6 +15,9 @@
 #include "ui/window/event_add.hpp"
 #include "ui/window/event_edit.hpp"
 #include "ui/window/event_row_text.hpp"
+#include "ui/window/conflict_copy_bar.hpp"
+#include "ui/window/day_cell.hpp"
+#include "ui/window/event_move.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
 
@@ -42,6 +45,8 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     set_font(event_list, 12);
     layout->addWidget(event_list);
     _fit_event_list();
+    _conflict_bar = new ConflictCopyBar(panel);
+    layout->addWidget(_conflict_bar);
 
     auto* event_buttons = new QHBoxLayout;
     event_buttons->setSpacing(6);
@@ -61,6 +66,10 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     connect(edit_event_btn, &QPushButton::clicked, this, &EventsSection::_edit_event);
     connect(event_list, &QListWidget::itemDoubleClicked, this, &EventsSection::_edit_event);
     connect(del_event_btn, &QPushButton::clicked, this, &EventsSection::_delete_event);
+    connect(event_list, &QListWidget::currentItemChanged, this,
+            [this] { _conflict_bar->show_for(_chosen_event()); });
+    connect(_conflict_bar, &ConflictCopyBar::resolved, this,
+            [this] { _after_event_change(FailedAction::resolve_conflict); });
     event_list->installEventFilter(this);
 }
 
@@ -71,12 +80,16 @@ void EventsSection::show_events(Date day, const std::vector<database::EventRecor
 
 void EventsSection::_list(const std::vector<database::EventRecord>& events) {
     event_list->clear();
+    _conflict_bar->show_for(nullptr);
     _events = events;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const database::EventRecord& event = events[i];
         auto* item = new QListWidgetItem(event_row_text(event), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
-        if (!event.rule_error.empty())
+        if (!event.conflict_of.empty())
+            item->setToolTip(lang::t(u"conflict_copy_tip"_s,
+                                     {{u"fields"_s, conflict_fields_text(event.conflict_fields)}}));
+        else if (!event.rule_error.empty())
             item->setToolTip(qt_text(event.rule_error));
         else if (_day && !event.rule.empty() &&
                  !recurrence::rule_falls_on_start(event.rule, *_day, event.start_time))
@@ -179,6 +192,7 @@ void EventsSection::_after_event_change(FailedAction action) {
 
 void EventsSection::relabel() {
     _title->relabel();
+    _conflict_bar->relabel();
     add_event_btn->setText(lang::t(u"add_event"_s));
     edit_event_btn->setText(lang::t(u"edit_event"_s));
     del_event_btn->setText(lang::t(u"delete"_s));
@@ -188,6 +202,7 @@ void EventsSection::restyle() {
     namespace sheets = theme::sheets;
     _title->restyle();
     _colour_rows();
+    _conflict_bar->restyle();
     set_style(add_event_btn, sheets::button(sheets::Button::accent));
     set_style(edit_event_btn, sheets::button(sheets::Button::accent));
     set_style(del_event_btn, sheets::button(sheets::Button::danger));
