@@ -238,8 +238,8 @@ constexpr const char* kSharedCalendarSync[] = {
 
 // Entry i takes a file from version i to version i + 1.
 constexpr std::array<std::span<const char* const>, 10> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,     kSearchKeptByProgram,
-    kEventUidsAndSpans,   kPreachingHistory,  kEventAlerts,      kSundayAnnouncements, kSharedCalendarSync};
+    kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,     kSearchKeptByProgram,
+    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kSharedCalendarSync};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -40,10 +40,10 @@
 #include "ui/window/focus_return.hpp"
 #include "ui/window/help_menu.hpp"
 #include "ui/window/quit_drafts.hpp"
-#include "ui/window/view_switch.hpp"
-#include "ui/window/week_view.hpp"
 #include "ui/window/records_sync_job.hpp"
 #include "ui/window/sync_status.hpp"
+#include "ui/window/view_switch.hpp"
+#include "ui/window/week_view.hpp"
 
 #include <QAction>
 #include <QApplication>
