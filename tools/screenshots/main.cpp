@@ -4,6 +4,7 @@
 // Renders the real main window offscreen in Korean and English, light and
 // dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
 // OUTPUT_DIR
+#include "core/records/announcements.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "text/church_name.hpp"
@@ -55,6 +56,8 @@ void add_sample_records() {
         date::make(2026, 4, 11),
         {.title = "찬양대 연습", .color = "#6a1b9a", .start_time = "15:00", .end_time = "17:00"});
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
+    database::save_announcements(
+        kShownDay, "1. 예배 후 친교실에서 부활절 계란을 나눕니다.\n2. 성가대 연습: 토요일 오후 3시");
 }
 
 // The week view in both languages and themes, then back to the month.

@@ -26,7 +26,9 @@
 #include "ui/parts/quit_request.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/alert_scheduler.hpp"
 #include "ui/window/calendar_widget.hpp"
+#include "ui/window/desktop_notifier.hpp"
 #include "ui/window/detail_panel.hpp"
 #include "ui/window/event_add.hpp"
 #include "ui/window/event_drag.hpp"
@@ -249,8 +251,9 @@ void MainWindow::_connect_views() {
 void MainWindow::_on_view_switched(const QString& key) {
     preferences::store_chosen_view(key);
     report_failure(this, FailedAction::show_month, [this] {
-        // A hidden view heard of no change of records or language.
+        // A hidden view heard of no change of records, language or theme.
         DateView* view = view_switch->current();
+        view->restyle();
         view->select_date(_current_date);
         view->relabel();
     });
@@ -297,12 +300,26 @@ void MainWindow::_connect() {
         open_search();
         search_dialog->find_reading(reading, d);
     });
+    _start_alerts();
+}
+
+void MainWindow::_start_alerts() {
+    alert_scheduler = new AlertScheduler(new DesktopNotifier(this), this);
+    alert_scheduler->setObjectName(QStringLiteral("alert_scheduler"));
+    connect(alert_scheduler, &AlertScheduler::day_opened, this, [this](Date d) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        _go_to(d);
+    });
+    alert_scheduler->start();
 }
 
 void MainWindow::_restyle() {
     _restyle_own();
-    for (DateView* view : view_switch->views())
-        view->restyle();
+    // A hidden view takes the theme when it shows.
+    view_switch->current()->restyle();
     detail->restyle();
     // Open dialogs take the new theme with the window.
     for (QDialog* dialog :
@@ -380,6 +397,7 @@ void MainWindow::_on_date_selected(Date d) {
 
 void MainWindow::_on_records_changed() {
     report_failure(this, FailedAction::show_month, [this] { view_switch->current()->refresh(); });
+    alert_scheduler->replan();
 }
 
 void MainWindow::_move_dropped(const database::EventRecord& event, Date from, Date to) {
@@ -489,6 +507,7 @@ void MainWindow::reload_records() {
     // takes the day as the new records hold it.
     detail->load_date(_current_date);
     view_switch->current()->refresh();
+    alert_scheduler->replan();
     if (search_dialog != nullptr && search_dialog->isVisible())
         search_dialog->run_search();
     if (church_year_view != nullptr)

@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace harnoly::ui {
 
+class AlertScheduler;
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
@@ -85,6 +86,8 @@ private:
     // Shows `d` in the grid and the panel, as a click on its cell would.
     void _go_to(Date d);
     void _on_records_changed();
+    // Reminders: shown while the window lives; opening one shows its day.
+    void _start_alerts();
     // An event line dropped on another day of the grid, and Ctrl+Z: the
     // grid and the panel show the records again.
     void _move_dropped(const database::EventRecord& event, Date from, Date to);
@@ -123,6 +126,7 @@ private:
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     EventDrag* event_drag = nullptr;
+    AlertScheduler* alert_scheduler = nullptr;
     // A close whose save failed keeps the window open once, so the text can
     // be copied; the next close goes through.
 };

@@ -4,9 +4,9 @@
 // The week's event blocks stay readable: the theme's text on a block of any
 // event colour, the extremes a colour chooser can give among them, in both
 // themes.
+#include "ui/window/week_paint.hpp"
 #include "palette/contrast.hpp"
 #include "palette/theme.hpp"
-#include "ui/window/week_paint.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ TEST(WeekPaint, TheThemesTextIsReadableOnEveryBlock) {
         const QColor text = QColor::fromString(palette.text);
         for (const char* hex : colours) {
             const QColor fill = block_fill(QColor::fromString(QLatin1StringView(hex)), surface);
-            EXPECT_GE(theme::contrast_ratio(text, fill), theme::kTextContrast) << hex << (dark ? " dark" : " light");
+            EXPECT_GE(theme::contrast_ratio(text, fill), theme::kTextContrast)
+                << hex << (dark ? " dark" : " light");
         }
         // A colour that does not parse takes the default event colour.
         EXPECT_EQ(block_fill(QColor(), surface),
