@@ -7,6 +7,7 @@
 // and painting that the action leaves queued.
 #include "bench/large_records.hpp"
 #include "core/calendar/denom.hpp"
+#include "core/records/conflict_copies.hpp"
 #include "core/records/database.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "text/today.hpp"
@@ -28,16 +29,23 @@ using namespace harnoly;
 namespace {
 
 // A shown grid on August 2026 over a database with events on most days, or
-// (`large`) over the 100,000 events and 500 series of large_records.hpp.
+// (`large`) over the 100,000 events and 500 series of large_records.hpp;
+// with `conflict`, one conflict copy waits on 10 August, so each month drawn
+// looks for the days it lies on.
 class GridFixture {
 public:
-    explicit GridFixture(bool large = false) {
+    explicit GridFixture(bool large = false, bool conflict = false) {
         if (large) {
             _large = std::make_unique<bench::LargeRecords>();
         } else {
             database::setup(_dir.path());
             database::init_db();
             add_sample_events();
+        }
+        if (conflict) {
+            database::add_event(date::make(2026, 8, 10), {.title = "당회", .uid = "shared-bench"});
+            database::add_event(date::make(2026, 8, 10), {.title = "당회 (수정)", .uid = "copy-bench"});
+            database::mark_conflict_copy("copy-bench", "shared-bench", "SUMMARY");
         }
         denom::load(std::filesystem::path(HARNOLY_DATA_DIR) / "denom.json");
         ui::set_fixed_today(date::make(2026, 8, 12));
@@ -88,9 +96,9 @@ void BM_click_in_month(benchmark::State& state) {
 }
 BENCHMARK(BM_click_in_month)->Unit(benchmark::kMillisecond);
 
-// range(0) = 1: over the large records file.
+// range(0) = 1: over the large records file; 2: the same with a conflict copy.
 void BM_navigate_month(benchmark::State& state) {
-    GridFixture fixture(state.range(0) == 1);
+    GridFixture fixture(state.range(0) >= 1, state.range(0) == 2);
     QPushButton* next = fixture.button(u"next_btn"_s);
     QPushButton* prev = fixture.button(u"prev_btn"_s);
     bool forward = true;
@@ -100,7 +108,7 @@ void BM_navigate_month(benchmark::State& state) {
         forward = !forward;
     }
 }
-BENCHMARK(BM_navigate_month)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_navigate_month)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -63,8 +63,9 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 Harnoly shows the month tinted by liturgical colour, the seasons and
 special Sundays of the church year, and the Revised Common Lectionary
 readings for any day. It keeps the congregation's events, a pastoral
-note and a sermon text per day in a local SQLite database; nothing
-leaves the machine.
+note and a sermon text per day in a local SQLite database. The events
+can be shared with the church office's CalDAV server; notes and sermons
+never leave the machine.
 
 The interface speaks Korean and English and has light and dark themes.
 The package also holds harnoly-cli, which prints the church year on the
@@ -75,7 +76,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The package carries no debug symbols: debuggers use a build tree.
 set(CPACK_STRIP_FILES ON)
-# Library dependencies (Qt 6 Widgets, Network and D-Bus, SQLite, the C++ runtime) come from the
+# Library dependencies (Qt 6 Widgets, Network and D-Bus, QtKeychain, SQLite, the C++ runtime) come from the
 # binaries themselves; the window-system plugins and fonts do not. Printed
 # sheets embed Noto Sans CJK for Hangul and DejaVu Sans for Latin text.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -6,19 +6,34 @@
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
+#include <QTimer>
 
 namespace harnoly::net {
 namespace {
 
 const QString kService = QStringLiteral("Harnoly shared calendar");
 
-// Runs a keyring job to its end; its error text, empty on success.
+// A keyring that never answers must not hold its caller: the window's sync
+// (and so the window's close) waits on it.
+constexpr int kKeyringTimeoutMs = 15'000;
+
+// Runs a keyring job to its end; its error text, empty on success. A job
+// that ends within start() is not waited for.
 QString run(QKeychain::Job& job) {
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool answered = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        answered = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kKeyringTimeoutMs, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
+    if (!answered)
+        loop.exec();
+    if (!answered)
+        return QStringLiteral("the desktop's keyring did not answer within %1 s")
+            .arg(kKeyringTimeoutMs / 1000);
     if (job.error() == QKeychain::NoError)
         return {};
     if (job.error() == QKeychain::EntryNotFound)

@@ -3,16 +3,17 @@
 # Copyright (C) 2026 Veskara Calendar
 
 # Renders the main window offscreen (Korean and English, light and dark),
-# the preaching history's panel and map, and the first page of each printed
-# sheet (a sample Easter week's bulletin among them) into docs/screenshots,
-# from a release build of this source tree.
+# the preaching history's panel and map, the agenda, and the first page of
+# each printed sheet (a sample Easter week's bulletin among them) into
+# docs/screenshots, from a release build of this source tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh" fonts-noto-cjk fonts-noto-color-emoji poppler-utils
 . "$root/scripts/release_build.sh"
-release_build harnoly-screenshots harnoly-history-screenshots harnoly-cli harnoly-bulletin-sample
+release_build harnoly-screenshots harnoly-history-screenshots harnoly-agenda-screenshots harnoly-cli harnoly-bulletin-sample
 QT_QPA_PLATFORM=offscreen "$build/tools/harnoly-screenshots" "$root/docs/screenshots"
 QT_QPA_PLATFORM=offscreen "$build/tools/harnoly-history-screenshots" "$root/docs/screenshots"
+QT_QPA_PLATFORM=offscreen "$build/tools/harnoly-agenda-screenshots" "$root/docs/screenshots"
 
 sheets="$(mktemp -d)"
 trap 'rm -rf "$sheets"' EXIT

@@ -71,9 +71,12 @@ constexpr FailureText kFailureTexts[] = {
      u"설교 시리즈를 저장하지 못했습니다. 기록은 그대로입니다."},
     {FailedAction::export_map, u"Could not export the preaching map. No file was written.",
      u"설교 이력 지도를 내보내지 못했습니다. 파일은 만들어지지 않았습니다."},
+    {FailedAction::show_agenda, u"Could not show the agenda.", u"일정 목록을 표시하지 못했습니다."},
+    {FailedAction::resolve_conflict, u"Could not keep the chosen version. Both versions are still there.",
+     u"고른 쪽을 남기지 못했습니다. 두 판이 모두 그대로 있습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::export_map));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::resolve_conflict));
 
 }  // namespace
 

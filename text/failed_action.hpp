@@ -33,9 +33,11 @@ enum class FailedAction {
     read_readings,     // reading the lectionary at start; the program goes on without it
     offer_drafts,      // offering back at start the text a quit could not save
     import_calendar,
-    show_history,  // the preaching map and its lists
-    save_series,   // planning or deleting a sermon series
-    export_map,    // the preaching map as PNG or PDF
+    show_history,      // the preaching map and its lists
+    save_series,       // planning or deleting a sermon series
+    export_map,        // the preaching map as PNG or PDF
+    show_agenda,       // reading the agenda's days
+    resolve_conflict,  // keeping one side of a shared event's conflict copy
 };
 
 QString failed_action_text(FailedAction action);

@@ -82,6 +82,12 @@ struct EventRecord {
     std::string start_date;
     // Minutes before the start, largest first (event_alerts.hpp).
     std::vector<int> alerts;
+    // For a conflict copy (this machine's version of a shared event kept
+    // beside the server's): the shared event's UID and the fields that
+    // clashed ("SUMMARY, LOCATION"); empty for every other event. Conflict
+    // copies never leave the machine.
+    std::string conflict_of;
+    std::string conflict_fields;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };

@@ -16,7 +16,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb="$(ls "$out"/*.deb)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libsqlite3-0 qt6-qpa-plugins fonts-noto-cjk fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6keychain1 libsqlite3-0 qt6-qpa-plugins fonts-noto-cjk fonts-dejavu-core; do
   grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 grep -q "fonts-noto-color-emoji" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "fonts-noto-color-emoji is not recommended"

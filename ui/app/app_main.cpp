@@ -28,6 +28,22 @@
 #include <iostream>
 
 namespace harnoly::ui {
+namespace {
+
+// What must not delay the window's first paint: the daily copy, the shared
+// calendar's sync (not for a file that is only read), and text a quit could
+// not save last time, offered in the conflict dialog.
+void after_first_paint(MainWindow& window, bool read_only) {
+    QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
+    if (!read_only)
+        QTimer::singleShot(0, &window, &MainWindow::start_sync);
+    QTimer::singleShot(0, &window, [&window] {
+        if (offer_drafts(&window))
+            report_failure(&window, FailedAction::load_day, [&window] { window.reload_records(); });
+    });
+}
+
+}  // namespace
 
 int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_shown) {
     // The names go in before the application object exists: in an installed
@@ -72,13 +88,7 @@ int run_app(int argc, char** argv, const std::function<void(QMainWindow&)>& on_s
             window.activateWindow();
         });
         type_test_note(window);
-        // After the first paint: the copy must not delay the window.
-        QTimer::singleShot(0, &window, &MainWindow::make_daily_backup);
-        // Text a quit could not save last time, in the conflict dialog.
-        QTimer::singleShot(0, &window, [&window] {
-            if (offer_drafts(&window))
-                report_failure(&window, FailedAction::load_day, [&window] { window.reload_records(); });
-        });
+        after_first_paint(window, opened->read_only);
         test_hooks::after_shown(window);
         if (on_shown)
             on_shown(window);

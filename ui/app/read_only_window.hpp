@@ -2,7 +2,8 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // A window over a records file of a newer layout: the read-only bar on top
-// and autosave off, so typing never runs into saves that must fail.
+// and autosave off, so typing never runs into saves that must fail; no
+// sync with the shared calendar either.
 #pragma once
 
 namespace harnoly::ui {

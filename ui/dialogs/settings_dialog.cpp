@@ -12,6 +12,7 @@
 #include "text/lang_terms.hpp"
 #include "text/qt_text.hpp"
 #include "text/readings_availability.hpp"
+#include "ui/dialogs/shared_calendar_page.hpp"
 #include "ui/parts/file_chooser.hpp"
 #include "ui/parts/preferences.hpp"
 #include "ui/parts/sheets.hpp"
@@ -24,10 +25,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,11 +80,21 @@ SettingsDialog::SettingsDialog(bool lunar_shown, QWidget* parent)
     setWindowTitle(lang::t(u"settings_title"_s));
     setStyleSheet(theme::sheets::dialog());
     setMinimumWidth(720);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(u"settings_tabs"_s);
+    auto* general = new QWidget(tabs);
+    general->setObjectName(u"settings_general"_s);
+    auto* layout = new QVBoxLayout(general);
     _build_church(layout);
     _build_denom(layout);
     _build_lectionary(layout);
     _build_rest(layout);
+    tabs->addTab(general, lang::t(u"settings_general"_s));
+    _shared = new SharedCalendarPage(tabs);
+    tabs->addTab(_shared, lang::t(u"sync_page"_s));
+    outer->addWidget(tabs);
+    _build_buttons(outer);
     _lunar->setChecked(lunar_shown);
 }
 
@@ -152,7 +165,9 @@ void SettingsDialog::_build_rest(QVBoxLayout* layout) {
         _colour->addItem(swatch(chosen), chosen, chosen);
     _colour->setCurrentIndex(_colour->findData(chosen));
     layout->addWidget(_colour, 0, Qt::AlignLeft);
+}
 
+void SettingsDialog::_build_buttons(QVBoxLayout* layout) {
     _error = plain(u"settings_error"_s, {}, this);
     _error->setStyleSheet(theme::sheets::text(theme::sheets::Text::holiday));
     _error->hide();
@@ -238,9 +253,19 @@ void SettingsDialog::_show_error(const QString& text) {
     _error->show();
 }
 
+// The shared calendar's addresses are checked (and plain http confirmed) and
+// its password kept before anything is applied: a refusal changes nothing.
 void SettingsDialog::accept() {
     try {
+        const std::optional<sync::SyncAccount> account = _shared->checked_account();
+        if (!account)
+            return;
+        if (const QString not_kept = _shared->keep_password(*account); !not_kept.isEmpty()) {
+            _show_error(not_kept);
+            return;
+        }
         _apply();
+        _shared->save(*account);
     } catch (const std::exception& e) {
         _show_error(lang::t(u"settings_refused"_s, {{u"cause"_s, QString::fromUtf8(e.what())}}));
         return;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// Preferences: the church's name, the denomination file and its special
-// Sundays, the lectionary file, the lunar dates and a new event's colour.
+// Preferences: on a general page the church's name, the denomination file
+// and its special Sundays, the lectionary file, the lunar dates and a new
+// event's colour; on a page of its own the shared calendar.
 // Accepting checks every file with the program's own loaders first; a file
 // they refuse keeps the dialog open with their message and changes nothing.
 #pragma once
@@ -19,6 +20,8 @@ class QVBoxLayout;
 class QTableWidget;
 
 namespace harnoly::ui {
+
+class SharedCalendarPage;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +40,7 @@ private:
     void _build_denom(QVBoxLayout* layout);
     void _build_lectionary(QVBoxLayout* layout);
     void _build_rest(QVBoxLayout* layout);
+    void _build_buttons(QVBoxLayout* layout);
     void _fill_sundays();
     void _add_sunday();
     void _remove_sunday();
@@ -55,6 +59,7 @@ private:
     QCheckBox* _lunar = nullptr;
     QComboBox* _colour = nullptr;
     QLabel* _error = nullptr;
+    SharedCalendarPage* _shared = nullptr;
 };
 
 }  // namespace harnoly::ui

@@ -8,6 +8,7 @@
 #include "core/korean/holidays.hpp"
 #include "core/korean/korean_day_text.hpp"
 #include "core/korean/lunar.hpp"
+#include "core/records/conflict_count.hpp"
 #include "core/records/database.hpp"
 #include "text/lang.hpp"
 #include "text/lang_terms.hpp"
@@ -44,6 +45,20 @@ namespace {
 
 constexpr int kCells = 42;
 
+// The month's days with a conflict copy. Copies are seldom: the month's
+// events are read whole only while there are some.
+std::set<std::string> conflict_days(int year, int month) {
+    std::set<std::string> days;
+    if (database::conflict_copy_count() == 0)
+        return days;
+    for (const database::EventRecord& event : database::get_events_between(
+             date::make(year, static_cast<unsigned>(month), 1), date::last_day_of_month(year, month))) {
+        if (!event.conflict_of.empty())
+            days.insert(event.date_key);
+    }
+    return days;
+}
+
 // Everything the month shows, gathered before any widget is touched so that a
 // failing redraw leaves the grid as it was.
 std::vector<DayFill> gather_month(int year, int month) {
@@ -53,6 +68,7 @@ std::vector<DayFill> gather_month(int year, int month) {
     auto events = database::get_day_events(date::make(year, static_cast<unsigned>(month), 1),
                                            date::last_day_of_month(year, month), DayCell::kShownEvents);
     const std::set<std::string> written = database::get_written_days(year, month);
+    const std::set<std::string> conflicts = conflict_days(year, month);
 
     std::vector<DayFill> fills(kCells);
     const Date first = date::sunday_on_or_before(date::make(year, static_cast<unsigned>(month), 1));
@@ -73,6 +89,7 @@ std::vector<DayFill> gather_month(int year, int month) {
         if (!names.isEmpty())
             fill.special = names.join(u'\n');
         fill.has_text = written.contains(date::date_key(fill.date));
+        fill.has_conflict = conflicts.contains(date::date_key(fill.date));
         fill.holidays = qt_text(
             korean_day::holiday_names(year_holidays->on(fill.date), lang::is_en(), "\n", name.toStdString()));
         if (const auto lunar_date = lunar::from_solar(fill.date)) {

@@ -29,6 +29,7 @@ constexpr std::array kElements{Element::number,  Element::lunar,    Element::mar
                                Element::special, Element::holidays, Element::events};
 
 constexpr std::size_t kShownEvents = DayCell::kShownEvents;
+constexpr QChar kConflictMark = DayCell::kConflictMark;
 constexpr qsizetype kShownTitle = 200;
 constexpr int kCellMargin = 6;
 constexpr int kTopRowSpacing = 2;
@@ -47,7 +48,9 @@ QStringList event_titles(const std::vector<database::EventRecord>& events) {
         // Long stored titles are cut before layout; the width cuts the rest.
         const QString title = isolated(left_code_points(qt_text(events[i].title), kShownTitle));
         const QString time = qt_text(events[i].start_time);
-        lines << u"• "_s + (time.isEmpty() ? title : time + u' ' + title);
+        // A conflict copy's line is marked as its row in the panel is.
+        const QString bullet = events[i].conflict_of.empty() ? u"• "_s : QString(kConflictMark) + u' ';
+        lines << bullet + (time.isEmpty() ? title : time + u' ' + title);
     }
     return lines;
 }
@@ -89,6 +92,11 @@ QString fit_lines(const QString& lines, const QFontMetrics& metrics, int room) {
     for (QString& line : cut)
         line = fit_line(isolated(line), metrics, room);
     return cut.join(u'\n');
+}
+
+// The top row's marks: a conflict copy to resolve, written text.
+QString mark_text(bool conflict, bool text) {
+    return (conflict ? QString(kConflictMark) : QString()) + (text ? u"✎"_s : QString());
 }
 
 // The height the lines of `text` take in `font`; nothing for no text.
@@ -217,7 +225,8 @@ void DayCell::set_day(const DayFill& fill, bool selected) {
                     .event_titles = in_month ? event_titles(fill.events) : QStringList(),
                     .event_colours = in_month ? event_colours(fill.events) : QList<QColor>(),
                     .event_count = in_month ? count : 0,
-                    .has_text = fill.has_text && in_month};
+                    .has_text = fill.has_text && in_month,
+                    .has_conflict = fill.has_conflict && in_month};
     _shown_events.assign(
         fill.events.begin(),
         fill.events.begin() +
@@ -289,7 +298,8 @@ int DayCell::_row_height() const {
 
 void DayCell::_refit() {
     _row_texts = {_content.date ? QString::number(date::day_of(*_content.date)) : QString(),
-                  _lunar_shown ? _content.lunar : QString(), _content.has_text ? u"✎"_s : QString()};
+                  _lunar_shown ? _content.lunar : QString(),
+                  mark_text(_content.has_conflict, _content.has_text)};
     const std::array row{Element::number, Element::lunar, Element::mark};
     for (std::size_t i = 0; i < row.size(); ++i)
         _row_sizes[i] = text_size(font_of(row[i]), _row_texts[i]);

@@ -40,10 +40,11 @@ struct DayFill {
     QString lunar;     // the small lunar date; empty outside the lunar tables' years
     // How many events the day has in all; never taken as fewer than `events`.
     std::size_t event_count = 0;
+    bool has_conflict = false;  // a conflict copy waits on the day for the user's choice
 };
 
-// Its number and small lunar date, a mark when the day has a note or sermon
-// text, its special name, its public holidays and up to two event lines, each
+// Its number and small lunar date, marks when the day has a note or sermon
+// text or a conflict copy, its special name, its public holidays and up to two event lines, each
 // cut to the cell's width. The cell paints all of them itself: a month of
 // cells built from labels polished, laid out and restyled six child widgets
 // each, most of the cost of drawing the window.
@@ -56,6 +57,8 @@ public:
     static constexpr int kRowSpacing = 2;
     // The events a cell shows a line for at most; the rest it counts.
     static constexpr std::size_t kShownEvents = 2;
+    // Before a conflict copy's line, and in the top row of its day.
+    static constexpr QChar kConflictMark = QChar(0x21C4);  // ⇄
 
     // Empty and unstyled until set_day.
     explicit DayCell(QWidget* parent = nullptr);
@@ -118,6 +121,7 @@ private:
         QList<QColor> event_colours;  // their events' own colours, as stored
         qsizetype event_count = 0;
         bool has_text = false;
+        bool has_conflict = false;
         bool operator==(const Content&) const = default;
     };
     static constexpr std::size_t index(Element element) { return static_cast<std::size_t>(element); }

@@ -4,19 +4,20 @@
 #include "ui/window/events_section.hpp"
 
 #include "core/records/recurrence.hpp"
-#include "core/records/series_split.hpp"
 #include "palette/theme.hpp"
-#include "text/code_points.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
-#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/conflict_copy_bar.hpp"
+#include "ui/window/day_cell.hpp"
 #include "ui/window/event_add.hpp"
+#include "ui/window/event_edit.hpp"
 #include "ui/window/event_move.hpp"
+#include "ui/window/event_row_text.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
 
@@ -32,31 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
-namespace {
-
-// Long stored titles are cut before layout: a row needs no more than this.
-constexpr qsizetype kShownTitle = 200;
-
-// "10:00–11:30  구역 예배 · 본당"; an all-day event says so; a series whose
-// rule was refused carries a mark.
-QString event_row_text(const database::EventRecord& event) {
-    QString time = lang::t(u"all_day"_s);
-    if (!event.start_time.empty()) {
-        time = qt_text(event.start_time);
-        if (!event.end_time.empty())
-            time += u"–"_s + qt_text(event.end_time);
-    }
-    QString row = time + u"  "_s + isolated(left_code_points(qt_text(event.title), kShownTitle));
-    if (!event.place.empty())
-        row += u" · "_s + isolated(left_code_points(qt_text(event.place), kShownTitle));
-    if (!event.rule.empty())
-        row += u" ↻"_s;
-    if (!event.rule_error.empty())
-        row.prepend(u"⚠ "_s);
-    return row;
-}
-
-}  // namespace
 
 EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     QVBoxLayout* layout = column();
@@ -69,6 +45,8 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     set_font(event_list, 12);
     layout->addWidget(event_list);
     _fit_event_list();
+    _conflict_bar = new ConflictCopyBar(panel);
+    layout->addWidget(_conflict_bar);
 
     auto* event_buttons = new QHBoxLayout;
     event_buttons->setSpacing(6);
@@ -88,6 +66,10 @@ EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     connect(edit_event_btn, &QPushButton::clicked, this, &EventsSection::_edit_event);
     connect(event_list, &QListWidget::itemDoubleClicked, this, &EventsSection::_edit_event);
     connect(del_event_btn, &QPushButton::clicked, this, &EventsSection::_delete_event);
+    connect(event_list, &QListWidget::currentItemChanged, this,
+            [this] { _conflict_bar->show_for(_chosen_event()); });
+    connect(_conflict_bar, &ConflictCopyBar::resolved, this,
+            [this] { _after_event_change(FailedAction::resolve_conflict); });
     event_list->installEventFilter(this);
 }
 
@@ -98,12 +80,16 @@ void EventsSection::show_events(Date day, const std::vector<database::EventRecor
 
 void EventsSection::_list(const std::vector<database::EventRecord>& events) {
     event_list->clear();
+    _conflict_bar->show_for(nullptr);
     _events = events;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const database::EventRecord& event = events[i];
         auto* item = new QListWidgetItem(event_row_text(event), event_list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
-        if (!event.rule_error.empty())
+        if (!event.conflict_of.empty())
+            item->setToolTip(lang::t(u"conflict_copy_tip"_s,
+                                     {{u"fields"_s, conflict_fields_text(event.conflict_fields)}}));
+        else if (!event.rule_error.empty())
             item->setToolTip(qt_text(event.rule_error));
         else if (_day && !event.rule.empty() &&
                  !recurrence::rule_falls_on_start(event.rule, *_day, event.start_time))
@@ -162,56 +148,10 @@ void EventsSection::_add_event() {
         _after_event_change(FailedAction::add_event);
 }
 
-// An occurrence of a series asks first whether the change is for it alone
-// (it becomes a single event of its own), for it and the following (the
-// series is split there) or for the whole series.
 void EventsSection::_edit_event() {
     const database::EventRecord* chosen = _chosen_event();
-    if (chosen == nullptr)
-        return;
-    const database::EventRecord event = *chosen;
-    // An event of several days is changed from the day it begins on.
-    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
-    std::optional<SeriesScope> scope;
-    if (!event.rule.empty()) {
-        scope = ask_series_scope(panel(), lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}));
-        if (!scope)
-            return;
-    }
-    std::optional<database::EventRecord> stored;
-    if (scope && scope != SeriesScope::this_one &&
-        !report_failure(panel(), FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
-        return;
-    }
-    if (scope && scope != SeriesScope::this_one && !stored)
-        return;  // deleted meanwhile by another writer
-    if (scope == SeriesScope::following)
-        stored->rule = database::rule_from(*stored, day);
-    const bool whole_series = scope == SeriesScope::all;
-    const database::EventRecord& shown = stored ? *stored : event;
-    const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
-    EventDialog dialog(shown_day, shown, scope != SeriesScope::this_one, panel());
-    dialog.set_store([&](const database::EventFields& fields) {
-        event_undo().run({event.id}, [&]() -> std::vector<std::int64_t> {
-            if (!scope) {
-                database::update_event(event.id, dialog.day(), fields);
-                return {};
-            }
-            if (whole_series) {
-                // A new first date takes the skipped and changed dates along.
-                database::update_event(event.id, shown_day, fields);
-                if (dialog.day() != shown_day)
-                    database::move_series(event.id, dialog.day(), fields.rule);
-                return {};
-            }
-            if (scope == SeriesScope::following)
-                return store_following(event.id, day, dialog.day(), fields);
-            return {database::change_occurrence(event.series_id, day, dialog.day(), fields)};
-        });
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    _after_event_change(FailedAction::edit_event);
+    if (chosen != nullptr && edit_shown_event(panel(), *chosen, *_day))
+        _after_event_change(FailedAction::edit_event);
 }
 
 void EventsSection::_delete_event() {
@@ -252,6 +192,7 @@ void EventsSection::_after_event_change(FailedAction action) {
 
 void EventsSection::relabel() {
     _title->relabel();
+    _conflict_bar->relabel();
     add_event_btn->setText(lang::t(u"add_event"_s));
     edit_event_btn->setText(lang::t(u"edit_event"_s));
     del_event_btn->setText(lang::t(u"delete"_s));
@@ -261,6 +202,7 @@ void EventsSection::restyle() {
     namespace sheets = theme::sheets;
     _title->restyle();
     _colour_rows();
+    _conflict_bar->restyle();
     set_style(add_event_btn, sheets::button(sheets::Button::accent));
     set_style(edit_event_btn, sheets::button(sheets::Button::accent));
     set_style(del_event_btn, sheets::button(sheets::Button::danger));

@@ -18,9 +18,11 @@ class QWidget;
 
 namespace harnoly::ui {
 
+class ConflictCopyBar;
 class SectionTitle;
 
-// Under the events section's title: the day's events, one row each, and the
+// Under the events section's title: the day's events, one row each (a
+// conflict copy marked, with its choice below while it is chosen), and the
 // add, edit and delete buttons. Adding and editing open the event dialog;
 // deleting asks first, and for an occurrence of a series both ask whether
 // the change is for it alone or for the whole series.
@@ -58,6 +60,7 @@ private:
     std::vector<database::EventRecord> _events;  // the list's rows, in order
     SectionTitle* _title = nullptr;
     QListWidget* event_list = nullptr;
+    ConflictCopyBar* _conflict_bar = nullptr;  // shown while a conflict copy is chosen
     QPushButton* add_event_btn = nullptr;
     QPushButton* edit_event_btn = nullptr;
     QPushButton* del_event_btn = nullptr;

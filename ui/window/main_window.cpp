@@ -8,6 +8,7 @@
 #include "core/records/backup.hpp"
 #include "core/records/database.hpp"
 #include "core/records/event_snapshot.hpp"
+#include "core/sync/sync_account.hpp"
 #include "print/church_year_rows.hpp"
 #include "text/church_name.hpp"
 #include "text/lang.hpp"
@@ -26,6 +27,7 @@
 #include "ui/parts/quit_request.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/agenda_view.hpp"
 #include "ui/window/alert_scheduler.hpp"
 #include "ui/window/calendar_widget.hpp"
 #include "ui/window/desktop_notifier.hpp"
@@ -38,12 +40,15 @@
 #include "ui/window/focus_return.hpp"
 #include "ui/window/help_menu.hpp"
 #include "ui/window/quit_drafts.hpp"
+#include "ui/window/records_sync_job.hpp"
+#include "ui/window/sync_status.hpp"
 #include "ui/window/view_switch.hpp"
 #include "ui/window/week_view.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -187,6 +192,11 @@ void MainWindow::_build_menus() {
     preaching_map_action = view_menu->addAction(lang::t(QStringLiteral("act_preaching_map")));
     preaching_map_action->setObjectName(QStringLiteral("preaching_map_action"));
     view_menu->addSeparator();
+    sync_action = view_menu->addAction(lang::t(QStringLiteral("act_sync_now")));
+    sync_action->setObjectName(QStringLiteral("sync_action"));
+    sync_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // The window holds it too: its key works wherever the focus is in the window.
+    addAction(sync_action);
     settings_action = view_menu->addAction(lang::t(QStringLiteral("act_settings")));
     settings_action->setObjectName(QStringLiteral("settings_action"));
     settings_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -237,6 +247,10 @@ void MainWindow::_build_views(QWidget* parent) {
                      QKeySequence(Qt::CTRL | Qt::Key_1), calendar, calendar);
     view_switch->add(QStringLiteral("week"), QStringLiteral("view_week"), QKeySequence(Qt::CTRL | Qt::Key_2),
                      week, week);
+    agenda = new AgendaView(views);
+    agenda->setObjectName(QStringLiteral("agenda"));
+    view_switch->add(QStringLiteral("agenda"), QStringLiteral("view_agenda"),
+                     QKeySequence(Qt::CTRL | Qt::Key_3), agenda, agenda);
     view_switch->show_view(preferences::chosen_view());
 }
 
@@ -246,6 +260,8 @@ void MainWindow::_connect_views() {
     connect(week, &WeekView::date_selected, this, &MainWindow::_on_date_selected);
     connect(week, &WeekView::add_requested, this, &MainWindow::_add_event_at);
     connect(week, &WeekView::event_dropped, this, &MainWindow::_move_dropped_in_week);
+    connect(agenda, &AgendaView::date_selected, this, &MainWindow::_on_date_selected);
+    connect(agenda, &AgendaView::events_changed, this, &MainWindow::_on_agenda_changed);
 }
 
 void MainWindow::_on_view_switched(const QString& key) {
@@ -254,9 +270,16 @@ void MainWindow::_on_view_switched(const QString& key) {
         // A hidden view heard of no change of records, language or theme.
         DateView* view = view_switch->current();
         view->restyle();
+        // The agenda lists from the selected day each time it is chosen.
+        if (view == agenda)
+            agenda->show_from(_current_date);
         view->select_date(_current_date);
         view->relabel();
     });
+}
+
+void MainWindow::_on_agenda_changed() {
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
 }
 
 void MainWindow::_build_status_bar() {
@@ -264,6 +287,10 @@ void MainWindow::_build_status_bar() {
     status_label->setObjectName(QStringLiteral("status_label"));
     status_label->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_label);
+    sync_status = new SyncStatus(statusBar());
+    statusBar()->addPermanentWidget(sync_status);
+    sync_scheduler = new SyncScheduler(sync_records_file, {}, this);
+    sync_scheduler->setObjectName(QStringLiteral("sync_scheduler"));
 }
 
 void MainWindow::_connect() {
@@ -286,6 +313,9 @@ void MainWindow::_connect() {
     connect(overview_action, &QAction::triggered, this, &MainWindow::open_church_year);
     connect(preaching_map_action, &QAction::triggered, this, &MainWindow::open_preaching_map);
     connect(settings_action, &QAction::triggered, this, &MainWindow::open_settings);
+    connect(sync_action, &QAction::triggered, sync_scheduler, &SyncScheduler::sync_now);
+    connect(sync_scheduler, &SyncScheduler::sync_started, sync_status, &SyncStatus::show_running);
+    connect(sync_scheduler, &SyncScheduler::sync_finished, this, &MainWindow::_on_synced);
     connect(lunar_action, &QAction::toggled, this, [this](bool shown) {
         calendar->set_lunar_shown(shown);
         preferences::store_lunar_shown(shown);
@@ -294,6 +324,7 @@ void MainWindow::_connect() {
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
     _connect_views();
     connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
+    connect(detail, &DetailPanel::events_changed, this, &MainWindow::_event_changed_here);
     connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::date_chosen, this, &MainWindow::_go_to);
     connect(detail, &DetailPanel::reading_chosen, this, [this](const QString& reading, Date d) {
@@ -361,6 +392,8 @@ void MainWindow::_relabel() {
     overview_action->setText(lang::t(QStringLiteral("act_overview")));
     preaching_map_action->setText(lang::t(QStringLiteral("act_preaching_map")));
     settings_action->setText(lang::t(QStringLiteral("act_settings")));
+    sync_action->setText(lang::t(QStringLiteral("act_sync_now")));
+    sync_status->relabel();
     file_menu->relabel();
     // Made again in the new language when next opened.
     delete std::exchange(search_dialog, nullptr);
@@ -401,8 +434,10 @@ void MainWindow::_on_records_changed() {
 }
 
 void MainWindow::_move_dropped(const database::EventRecord& event, Date from, Date to) {
-    if (report_failure(this, FailedAction::edit_event, [&] { move_event(this, event, from, to); }))
+    if (report_failure(this, FailedAction::edit_event, [&] { move_event(this, event, from, to); })) {
         _show_changed_events();
+        _event_changed_here();
+    }
 }
 
 void MainWindow::_move_dropped_in_week(const database::EventRecord& event, Date from, Date to,
@@ -438,6 +473,7 @@ void MainWindow::_undo_event_change() {
         report_error(this, failed_action_text(FailedAction::edit_event), e);
     }
     _show_changed_events();
+    _event_changed_here();
 }
 
 // The panel's day again (its typed text kept) and the month.
@@ -478,6 +514,8 @@ void MainWindow::open_settings() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     lunar_action->setChecked(dialog.lunar_shown());
+    // The shared calendar may be new or point elsewhere now.
+    sync_scheduler->changed();
     // Names, special Sundays and readings may all have changed.
     _relabel();
     report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
@@ -514,6 +552,32 @@ void MainWindow::reload_records() {
         church_year_view->show_rows();
     if (preaching_map_dialog != nullptr)
         preaching_map_dialog->show_map();
+    // Imported or restored events go to the shared calendar too.
+    _event_changed_here();
+}
+
+void MainWindow::start_sync() { sync_scheduler->start(); }
+
+void MainWindow::use_sync_job(SyncJob job, SyncScheduler::Timing timing) {
+    sync_scheduler->set_job(std::move(job));
+    sync_scheduler->set_timing(timing);
+}
+
+// The count waiting is read here, in the window's thread: a count that
+// cannot be read leaves the line as it was.
+void MainWindow::_event_changed_here() {
+    sync_scheduler->changed();
+    try {
+        sync_status->show_pending(sync::pending_count());
+    } catch (const std::exception&) {
+        // The next sync tells the count, or why it failed.
+    }
+}
+
+void MainWindow::_on_synced(const SyncOutcome& outcome) {
+    sync_status->show_outcome(outcome, QDateTime::currentDateTime());
+    if (outcome.changed_here())
+        _show_changed_events();
 }
 
 void MainWindow::make_daily_backup() {

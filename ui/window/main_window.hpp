@@ -2,12 +2,14 @@
 // Copyright (C) 2026 Veskara Calendar
 
 // The one main window: tool bar with the title and the two switches, the
-// month grid beside the day panel, and a status line for the current date.
+// month grid beside the day panel, and a status line for the current date
+// with the shared calendar's sync at its right.
 #pragma once
 
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
 #include "text/switch.hpp"
+#include "ui/window/sync_scheduler.hpp"
 
 #include <QMainWindow>
 
@@ -22,6 +24,7 @@ class QToolBar;
 namespace harnoly::ui {
 
 class AlertScheduler;
+class AgendaView;
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
@@ -32,6 +35,7 @@ class HelpMenu;
 class SearchDialog;
 class ViewSwitch;
 class WeekView;
+class SyncStatus;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,6 +64,13 @@ public:
     // Shows the records again in the grid, the panel and the open finders,
     // after the records file was replaced. Throws on failure.
     void reload_records();
+    // The shared calendar syncs from now on: at once, every five minutes,
+    // and a moment after each change of an event here. View -> Sync now
+    // (Ctrl+R) syncs before this too. Not for a file that is only read.
+    void start_sync();
+    // What a sync runs and when (tests give their own); the records file's
+    // sync at the usual times by default.
+    void use_sync_job(SyncJob job, SyncScheduler::Timing timing = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +85,8 @@ private:
     void _connect_views();
     // The chosen view shows the current date, read again.
     void _on_view_switched(const QString& key);
+    // An event changed in the agenda (which shows it already): the panel reads its day again.
+    void _on_agenda_changed();
     void _build_status_bar();
     void _connect();
     void _toggle_theme();
@@ -98,6 +111,10 @@ private:
     // A double click in the week: the event dialog for a new event there.
     void _add_event_at(Date d, const QString& start_time);
     void _update_status(Date d);
+    // An event was added, changed, moved or removed here: the sync hears of it.
+    void _event_changed_here();
+    // The status line shows the outcome; what a sync brought in is shown.
+    void _on_synced(const SyncOutcome& outcome);
 
     // The one selected date: the grid and the panel show it.
     Date _current_date;
@@ -105,6 +122,7 @@ private:
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
     WeekView* week = nullptr;
+    AgendaView* agenda = nullptr;
     QStackedWidget* views = nullptr;
     ViewSwitch* view_switch = nullptr;
     DetailPanel* detail = nullptr;
@@ -119,6 +137,9 @@ private:
     QAction* overview_action = nullptr;
     QAction* preaching_map_action = nullptr;
     QAction* settings_action = nullptr;
+    QAction* sync_action = nullptr;
+    SyncScheduler* sync_scheduler = nullptr;
+    SyncStatus* sync_status = nullptr;
     SearchDialog* search_dialog = nullptr;
     ChurchYearView* church_year_view = nullptr;
     PreachingMapDialog* preaching_map_dialog = nullptr;

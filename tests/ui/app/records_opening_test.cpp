@@ -17,6 +17,7 @@
 #include "tests/support/records_test.hpp"
 #include "tests/ui/window/window_fixture.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -150,6 +151,8 @@ TEST_F(RecordsOpeningTest, ANewerFileOpensUnderAReadOnlyBarWithAutosaveOff) {
     QTest::qWait(static_cast<int>(Autosave::kIdle.count()) + 300);
     EXPECT_TRUE(reports.empty()) << "no save was tried behind the user's back";
     EXPECT_NE(window.findChild<QLabel*>(u"save_status"_s)->text(), lang::t(u"not_saved"_s));
+    EXPECT_FALSE(window.findChild<QAction*>(u"sync_action"_s)->isEnabled())
+        << "no sync into a file only read";
     EXPECT_EQ(test_support::read_bytes(database::db_path()), bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "tests/ui/window/window_commands_fixture.hpp"
 #include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/preferences.hpp"
+#include "ui/window/agenda_view.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/week_all_day_row.hpp"
 #include "ui/window/week_header.hpp"
@@ -114,8 +115,10 @@ TEST_F(WeekViewTest, CtrlOneTwoThreeSwitchTheViewAndTheChoiceIsKept) {
     EXPECT_EQ(views->currentWidget(), calendar());
     EXPECT_EQ(preferences::chosen_view(), u"month"_s);
     EXPECT_TRUE(child<QAction>("month_view_action")->isChecked());
-    // A key no view has yet leaves the shown one.
     view_key(Qt::Key_3);
+    EXPECT_EQ(views->currentWidget(), child<AgendaView>("agenda"));
+    EXPECT_EQ(preferences::chosen_view(), u"agenda"_s);
+    view_key(Qt::Key_1);
     EXPECT_EQ(views->currentWidget(), calendar());
     // A day chosen in the month is the week's when it shows again.
     click_day(26);
