@@ -81,6 +81,18 @@ bool save_week(ui::MainWindow& window, const QString& out) {
     return ok;
 }
 
+// The week on the laptop's screen, then back to the month.
+bool save_week_1366(ui::MainWindow& window, const QString& out) {
+    auto* week = window.findChild<QAction*>(QStringLiteral("week_view_action"));
+    auto* month = window.findChild<QAction*>(QStringLiteral("month_view_action"));
+    if (week == nullptr || month == nullptr)
+        return false;
+    week->trigger();
+    const bool ok = tools::save_grab(window, out, "week-ko-1366x768.png");
+    month->trigger();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
         lang::toggle();
         window.resize(1366, 728);
         ok = tools::save_grab(window, out, "main-ko-1366x768.png") && ok;
+        ok = save_week_1366(window, out) && ok;
         ui::SettingsDialog settings(true, &window);
         settings.show();
         ok = tools::save_grab(settings, out, "settings-ko.png") && ok;

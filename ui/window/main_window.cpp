@@ -267,8 +267,9 @@ void MainWindow::_connect_views() {
 void MainWindow::_on_view_switched(const QString& key) {
     preferences::store_chosen_view(key);
     report_failure(this, FailedAction::show_month, [this] {
-        // A hidden view heard of no change of records or language.
+        // A hidden view heard of no change of records, language or theme.
         DateView* view = view_switch->current();
+        view->restyle();
         // The agenda lists from the selected day each time it is chosen.
         if (view == agenda)
             agenda->show_from(_current_date);
@@ -348,8 +349,8 @@ void MainWindow::_start_alerts() {
 
 void MainWindow::_restyle() {
     _restyle_own();
-    for (DateView* view : view_switch->views())
-        view->restyle();
+    // A hidden view takes the theme when it shows.
+    view_switch->current()->restyle();
     detail->restyle();
     // Open dialogs take the new theme with the window.
     for (QDialog* dialog :

@@ -80,13 +80,6 @@ QString ViewSwitch::current_key() const {
     return entry == nullptr ? QString() : entry->key;
 }
 
-std::vector<DateView*> ViewSwitch::views() const {
-    std::vector<DateView*> all;
-    for (const Entry& entry : _entries)
-        all.push_back(entry.view);
-    return all;
-}
-
 void ViewSwitch::relabel() {
     for (const Entry& entry : _entries)
         entry.action->setText(lang::t(entry.term));

@@ -37,8 +37,6 @@ public:
 
     DateView* current() const;
     QString current_key() const;
-    // Every view, for the language and the theme.
-    std::vector<DateView*> views() const;
     void relabel();
 
 signals:

@@ -175,39 +175,39 @@ void WeekHeader::resizeEvent(QResizeEvent* event) {
 void WeekHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int day = 0; day < week::kDays; ++day) {
-        const auto i = static_cast<std::size_t>(day);
-        const theme::CellColours& colours = _colours[i];
-        const bool marked = _days[i].is_today || _selected == _days[i].date;
-        const QRect box = column_rect(day);
-        painter.setPen(QPen(colours.border, marked ? 2 : 1));
-        painter.setBrush(colours.background);
-        painter.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 4, 4);
-        int top = box.top() + kMargin;
-        const std::array<std::pair<Part, QColor>, 3> parts{{{Part::date, colours.day_number},
-                                                            {Part::name, colours.special},
-                                                            {Part::holidays, colours.holiday}}};
-        for (const auto& [part, colour] : parts) {
-            const int lines = _lines(part);
-            if (lines == 0)
-                continue;
-            const QFont& f = _fonts[part_index(part)];
-            const int height = lines * QFontMetrics(f).height();
-            painter.setFont(f);
-            // Today's date stands on its badge, as in the month.
-            if (part == Part::date && colours.badge.isValid()) {
-                const int badge_width = QFontMetrics(f).horizontalAdvance(text_of(day, part)) + 2 * kMargin;
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(colours.badge);
-                painter.drawRoundedRect(QRect(box.left() + kMargin / 2, top,
-                                              std::min(badge_width, box.width() - kMargin), height),
-                                        8, 8);
-            }
-            painter.setPen(colour);
-            painter.drawText(QRect(box.left() + kMargin, top, box.width() - 2 * kMargin, height),
-                             Qt::AlignLeft | Qt::AlignTop, text_of(day, part));
-            top += height + kSpacing;
+    for (int day = 0; day < week::kDays; ++day)
+        _paint_column(painter, day);
+}
+
+void WeekHeader::_paint_column(QPainter& painter, int day) const {
+    const auto i = static_cast<std::size_t>(day);
+    const theme::CellColours& colours = _colours[i];
+    const bool marked = _days[i].is_today || _selected == _days[i].date;
+    const QRect box = column_rect(day);
+    painter.setPen(QPen(colours.border, marked ? 2 : 1));
+    painter.setBrush(colours.background);
+    painter.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 4, 4);
+    int top = box.top() + kMargin;
+    const std::array<std::pair<Part, QColor>, 3> parts{
+        {{Part::date, colours.day_number}, {Part::name, colours.special}, {Part::holidays, colours.holiday}}};
+    for (const auto& [part, colour] : parts) {
+        const int lines = _lines(part);
+        if (lines == 0)
+            continue;
+        const QFont& f = _fonts[part_index(part)];
+        const QRect room(box.left() + kMargin, top, box.width() - 2 * kMargin,
+                         lines * QFontMetrics(f).height());
+        painter.setFont(f);
+        // Today's date stands on its badge, as in the month.
+        if (part == Part::date && colours.badge.isValid()) {
+            const QRect text = painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text_of(day, part));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colours.badge);
+            painter.drawRoundedRect(text.adjusted(-kMargin / 2 - 1, 0, kMargin, 0).intersected(box), 8, 8);
         }
+        painter.setPen(colour);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop, text_of(day, part));
+        top += room.height() + kSpacing;
     }
 }
 

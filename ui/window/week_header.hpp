@@ -17,6 +17,8 @@
 #include <array>
 #include <optional>
 
+class QPainter;
+
 namespace harnoly::ui {
 
 class WeekHeader : public QWidget {
@@ -60,6 +62,7 @@ private:
     void _take_fonts();
     void _fit();
     int _lines(Part part) const;
+    void _paint_column(QPainter& painter, int day) const;
 
     std::array<week::Day, week::kDays> _days{};
     std::optional<Date> _selected;

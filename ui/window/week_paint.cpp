@@ -3,6 +3,7 @@
 
 #include "ui/window/week_paint.hpp"
 
+#include "palette/contrast.hpp"
 #include "palette/theme.hpp"
 #include "text/code_points.hpp"
 #include "text/qt_text.hpp"
@@ -29,10 +30,7 @@ QColor block_fill(const QColor& event_colour, const QColor& background) {
                               : QColor::fromString(QString::fromUtf8(
                                     database::kDefaultEventColor.data(),
                                     static_cast<qsizetype>(database::kDefaultEventColor.size())));
-    const auto mix = [](double a, double b) { return a * kFillShare + b * (1.0 - kFillShare); };
-    return QColor::fromRgbF(static_cast<float>(mix(colour.redF(), background.redF())),
-                            static_cast<float>(mix(colour.greenF(), background.greenF())),
-                            static_cast<float>(mix(colour.blueF(), background.blueF())));
+    return theme::blend(colour, background, kFillShare);
 }
 
 QString block_text(const database::EventRecord& event, bool with_time) {

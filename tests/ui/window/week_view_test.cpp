@@ -178,6 +178,27 @@ TEST_F(WeekViewTest, TheLanguageSwitchRenamesTheDaysAndTheRows) {
     EXPECT_TRUE(reports.empty());
 }
 
+// With the events table gone, a day chosen within the week reads nothing
+// for the view: only the panel fails, and the view goes back to the
+// panel's day without a read. A move to another week fails, is reported,
+// and the week shown stays.
+TEST_F(WeekViewTest, AChoiceWithinTheWeekReadsNothingAndAFailedMoveLeavesTheWeek) {
+    break_table("events");
+    QTest::mouseClick(hours(), Qt::LeftButton, {}, QPoint(left_of(2) + 10, 30));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(week()->selected_date(), kToday) << "the panel could not take the day";
+    for (const Report& report : reports)
+        EXPECT_NE(report.action, failed_action_text(FailedAction::show_month)) << report.detail.toStdString();
+    EXPECT_EQ(hours()->placed().size(), 3u) << "the drawn week stays";
+    reports.clear();
+    QTest::keyClick(week(), Qt::Key_PageDown);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().action, failed_action_text(FailedAction::show_month));
+    EXPECT_EQ(week()->sunday(), kToday);
+    EXPECT_EQ(week()->selected_date(), kToday);
+    EXPECT_EQ(hours()->placed().size(), 3u);
+}
+
 TEST_F(WeekViewTest, ACrowdedDayCountsWhatTheRowCannotShow) {
     for (int i = 0; i < 6; ++i)
         database::add_event(make(2026, 3, 20), "행사 " + std::to_string(i));
