@@ -25,7 +25,7 @@ namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
-    " uid, end_date";
+    " uid, end_date, is_public";
 
 // A text column as stored, without a copy; valid until the row moves on.
 std::string_view text_of(const SQLite::Column& column) {
@@ -48,6 +48,7 @@ EventRecord event_of(SQLite::Statement& row) {
     event.uid = row.getColumn(11).getString();
     event.end_date = row.getColumn(12).getString();
     event.start_date = event.date_key;
+    event.is_public = row.getColumn(13).getInt() != 0;
     if (!event.rule.empty())
         event.series_id = event.id;
     return event;
@@ -85,6 +86,7 @@ void bind_fields(SQLite::Statement& statement, const std::string& key, const Eve
     statement.bind(7, fields.details);
     statement.bind(8, fields.rule);
     statement.bind(9, fields.end_date);
+    statement.bind(10, fields.is_public ? 1 : 0);
 }
 
 std::int64_t insert_event(SQLite::Database& db, const std::string& key, const EventFields& fields,
@@ -92,12 +94,13 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
     SQLite::Statement insert(
         db,
         "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
-        " rrule, end_date, uid, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " rrule, end_date, is_public, uid, series_id, original_date)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bind_fields(insert, key, fields);
-    insert.bind(10, uid);
+    insert.bind(11, uid);
     if (series_id != 0) {
-        insert.bind(11, series_id);
-        insert.bind(12, original_date);
+        insert.bind(12, series_id);
+        insert.bind(13, original_date);
     }
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
@@ -361,9 +364,10 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         SQLite::Statement update(
             db,
             "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
-            " place = ?, details = ?, rrule = ?, end_date = ?, updated = datetime('now') WHERE id = ?");
+            " place = ?, details = ?, rrule = ?, end_date = ?, is_public = ?, updated = datetime('now')"
+            " WHERE id = ?");
         bind_fields(update, date::date_key(d), fields);
-        update.bind(10, event_id);
+        update.bind(11, event_id);
         update.exec();
         search_index::refresh(db, search_index::Indexed::events, event_id);
     });

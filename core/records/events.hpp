@@ -45,6 +45,8 @@ struct EventFields {
     // takes it (an import names one): edits keep the stored UID, and a changed
     // occurrence shares its series'.
     std::string uid{};
+    // Shown to the congregation: sent to its public collection (public_feed).
+    bool is_public = false;
 };
 
 // How many days after its date an event may end.
@@ -77,6 +79,7 @@ struct EventRecord {
     // The day the shown event or occurrence begins: date_key, unless an event
     // of several days is shown on a later day it covers.
     std::string start_date;
+    bool is_public = false;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };

@@ -188,10 +188,24 @@ constexpr const char* kPreachingHistory[] = {
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
 };
 
+// Version 8: events the congregation may see (sent one way to its public
+// collection), and what was last sent there: per collection and resource
+// name, the event's UID, a digest of the text sent and the server's ETag.
+constexpr const char* kPublicCalendar[] = {
+    "ALTER TABLE events ADD COLUMN is_public INTEGER NOT NULL DEFAULT 0",
+    "CREATE TABLE public_published ("
+    "collection TEXT NOT NULL, "
+    "href TEXT NOT NULL, "
+    "uid TEXT NOT NULL, "
+    "digest TEXT NOT NULL, "
+    "etag TEXT NOT NULL DEFAULT '', "
+    "PRIMARY KEY (collection, href))",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 7> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,   kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory};
+constexpr std::array<std::span<const char* const>, 8> kMigrations = {
+    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
+    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kPublicCalendar};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

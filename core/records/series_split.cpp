@@ -101,7 +101,8 @@ EventFields fields_of(const EventRecord& event) {
             .place = event.place,
             .details = event.details,
             .rule = event.rule,
-            .end_date = event.end_date};
+            .end_date = event.end_date,
+            .is_public = event.is_public};
 }
 
 std::string rule_from(const EventRecord& series, Date from) {
