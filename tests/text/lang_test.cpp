@@ -222,6 +222,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "dlg_until_day",
         "dlg_place",
         "dlg_details",
+        "dlg_public",
+        "dlg_public_hint",
         "dlg_repeat",
         "repeat_none",
         "repeat_daily",
@@ -382,7 +384,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "settings_refused",
         "settings_ok",
     };
-    ASSERT_EQ(expected_keys.size(), 241);
+    ASSERT_EQ(expected_keys.size(), 243);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

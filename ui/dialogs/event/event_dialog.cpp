@@ -13,6 +13,7 @@
 #include "ui/dialogs/event/event_details_section.hpp"
 #include "ui/dialogs/event/event_end_date_section.hpp"
 #include "ui/dialogs/event/event_place_section.hpp"
+#include "ui/dialogs/event/event_public_section.hpp"
 #include "ui/dialogs/event/event_repeat_section.hpp"
 #include "ui/dialogs/event/event_time_section.hpp"
 #include "ui/dialogs/event/event_title_section.hpp"
@@ -53,6 +54,7 @@ EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with
     _end_date->show_end_date(qt_text(event.end_date));
     _place->set_place(qt_text(event.place));
     _details->set_details(qt_text(event.details));
+    _public->set_public(event.is_public);
     if (_repeat != nullptr)
         _repeat->set_rule(event.rule, !event.start_time.empty());
 }
@@ -84,6 +86,8 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     layout->addWidget(_place);
     _details = new EventDetailsSection(this);
     layout->addWidget(_details);
+    _public = new EventPublicSection(this);
+    layout->addWidget(_public);
     if (with_repeat) {
         _repeat = new EventRepeatSection(_day, this);
         layout->addWidget(_repeat);
@@ -167,6 +171,7 @@ database::EventFields EventDialog::fields() const {
     f.end_date = _end_date->end_date().toStdString();
     f.place = _place->place().toStdString();
     f.details = _details->details().toStdString();
+    f.is_public = _public->is_public();
     if (_repeat != nullptr)
         f.rule = _repeat->rule(_time->timed());
     return f;
