@@ -46,4 +46,22 @@ void forget_published(std::string_view collection, std::string_view href) {
     });
 }
 
+std::string get_public_token(std::string_view collection) {
+    return access::run("get_public_token", collection, [&](SQLite::Database& db) {
+        SQLite::Statement select(db, "SELECT sync_token FROM public_collections WHERE collection = ?");
+        select.bind(1, std::string(collection));
+        return select.executeStep() ? select.getColumn(0).getString() : std::string();
+    });
+}
+
+void save_public_token(std::string_view collection, std::string_view token) {
+    access::write("save_public_token", collection, [&](SQLite::Database& db) {
+        SQLite::Statement insert(
+            db, "INSERT OR REPLACE INTO public_collections (collection, sync_token) VALUES (?, ?)");
+        insert.bind(1, std::string(collection));
+        insert.bind(2, std::string(token));
+        insert.exec();
+    });
+}
+
 }  // namespace harnoly::database

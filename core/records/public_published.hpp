@@ -28,4 +28,8 @@ void save_published(std::string_view collection, const PublishedResource& resour
 // The resource at `href` is no longer in `collection`.
 void forget_published(std::string_view collection, std::string_view href);
 
+// The collection's sync token as of the last run; empty when none.
+std::string get_public_token(std::string_view collection);
+void save_public_token(std::string_view collection, std::string_view token);
+
 }  // namespace harnoly::database

@@ -190,7 +190,8 @@ constexpr const char* kPreachingHistory[] = {
 
 // Version 8: events the congregation may see (sent one way to its public
 // collection), and what was last sent there: per collection and resource
-// name, the event's UID, a digest of the text sent and the server's ETag.
+// name, the event's UID, a digest of the text sent and the server's ETag;
+// per collection, the sync token of the last run.
 constexpr const char* kPublicCalendar[] = {
     "ALTER TABLE events ADD COLUMN is_public INTEGER NOT NULL DEFAULT 0",
     "CREATE TABLE public_published ("
@@ -200,6 +201,9 @@ constexpr const char* kPublicCalendar[] = {
     "digest TEXT NOT NULL, "
     "etag TEXT NOT NULL DEFAULT '', "
     "PRIMARY KEY (collection, href))",
+    "CREATE TABLE public_collections ("
+    "collection TEXT PRIMARY KEY, "
+    "sync_token TEXT NOT NULL DEFAULT '')",
 };
 
 // Entry i takes a file from version i to version i + 1.

@@ -144,7 +144,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   search_index("notes") + search_index("sermons") + search_index("events") +
                   "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
-                  "table|sermon_series\ntable|public_published\n");
+                  "table|sermon_series\ntable|public_published\ntable|public_collections\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
@@ -177,6 +177,9 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "uid|TEXT|1|NULL|0\n"
               "digest|TEXT|1|NULL|0\n"
               "etag|TEXT|1|''|0\n");
+    EXPECT_EQ(columns_of("public_collections"),
+              "collection|TEXT|0|NULL|1\n"
+              "sync_token|TEXT|1|''|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
               "date_key|TEXT|0|NULL|1\n"
               "text|TEXT|1|''|0\n"

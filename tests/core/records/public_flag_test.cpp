@@ -125,6 +125,13 @@ TEST_F(PublicFlagTest, WhatWasPublishedIsKeptPerCollection) {
                 ElementsAre(Pair("/a/1.ics", PublishedResource{"/a/1.ics", "uid-1", "d1b", "\"e1b\""})));
     EXPECT_THAT(get_published(b),
                 ElementsAre(Pair("/b/1.ics", PublishedResource{"/b/1.ics", "uid-1", "d9", "\"e9\""})));
+
+    EXPECT_EQ(get_public_token(a), "");
+    save_public_token(a, "token-1");
+    save_public_token(b, "token-9");
+    save_public_token(a, "token-2");
+    EXPECT_EQ(get_public_token(a), "token-2");
+    EXPECT_EQ(get_public_token(b), "token-9");
 }
 
 TEST_F(PublicFlagTest, BackupAndRestoreKeepTheMarkAndWhatWasPublished) {

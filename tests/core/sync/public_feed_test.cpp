@@ -52,6 +52,17 @@ protected:
     test_support::MemoryServer server_;
 };
 
+// Publishing to a server with sync tokens (true) and to one without.
+class PublishTest : public PublicFeedTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PublicFeedTest::SetUp();
+        server_.tokens = GetParam();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Tokens, PublishTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithTokens" : "ByListing"; });
+
 std::vector<std::string> uids_of(const PublicFeed& feed) {
     std::vector<std::string> uids;
     for (const PublicResource& resource : feed.resources)
@@ -149,7 +160,7 @@ TEST_F(PublicFeedTest, TheChurchYearsSundaysComeWhenChosenUnderStableUids) {
     EXPECT_GT(uids.size(), sundays) << "feasts on weekdays (Christmas, Ash Wednesday) are there too";
 }
 
-TEST_F(PublicFeedTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
+TEST_P(PublishTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
     const std::int64_t service =
         database::add_event(make(2027, 3, 7), EventFields{.title = "주일예배", .is_public = true});
     const std::int64_t retreat =
@@ -194,7 +205,7 @@ TEST_F(PublicFeedTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
     EXPECT_THAT(server_.writes, IsEmpty());
 }
 
-TEST_F(PublicFeedTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
+TEST_P(PublishTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
     const std::int64_t a =
         database::add_event(make(2027, 3, 7), EventFields{.title = "A", .is_public = true});
     const std::int64_t b =
@@ -222,7 +233,7 @@ TEST_F(PublicFeedTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
     EXPECT_THAT(server_.writes, IsEmpty());
 }
 
-TEST_F(PublicFeedTest, AResourceAtItsNameIsTakenOverOnlyWhenItHoldsTheSameUid) {
+TEST_P(PublishTest, AResourceAtItsNameIsTakenOverOnlyWhenItHoldsTheSameUid) {
     const std::int64_t a =
         database::add_event(make(2027, 3, 7), EventFields{.title = "A", .is_public = true});
     const std::int64_t b =
@@ -267,7 +278,7 @@ private:
     CalendarServer& real_;
 };
 
-TEST_F(PublicFeedTest, AWriteRefusedMeanwhileIsSentByTheNextRun) {
+TEST_P(PublishTest, AWriteRefusedMeanwhileIsSentByTheNextRun) {
     database::add_event(make(2027, 3, 7), EventFields{.title = "A", .is_public = true});
     RacedServer raced(server_);
     raced.refuse_next = true;
@@ -279,7 +290,7 @@ TEST_F(PublicFeedTest, AWriteRefusedMeanwhileIsSentByTheNextRun) {
     EXPECT_EQ(server_.resources().size(), 1u);
 }
 
-TEST_F(PublicFeedTest, EachCollectionKeepsItsOwnRecordOfWhatWasSent) {
+TEST_P(PublishTest, EachCollectionKeepsItsOwnRecordOfWhatWasSent) {
     database::add_event(make(2027, 3, 7), EventFields{.title = "A", .is_public = true});
     run();
     test_support::MemoryServer other;
@@ -287,6 +298,21 @@ TEST_F(PublicFeedTest, EachCollectionKeepsItsOwnRecordOfWhatWasSent) {
     EXPECT_EQ(publish(other, "https://dav.example/other/", feed()).published, 0);
     run();
     EXPECT_THAT(server_.writes, IsEmpty());
+}
+
+TEST_F(PublicFeedTest, ARefusedTokenFallsBackToTheListingAndSendsNothingAgain) {
+    database::add_event(make(2027, 3, 7), EventFields{.title = "A", .is_public = true});
+    run();
+    EXPECT_NE(database::get_public_token(kCollection), "");
+    database::save_public_token(kCollection, "999999");  // a token the server no longer knows
+    const PublishReport report = run();
+    EXPECT_EQ(report.published + report.withdrawn, 0);
+    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_EQ(database::get_public_token(kCollection), "") << "a refused token kept";
+    server_.store("/cal/theirs.ics", "someone else's");
+    run();
+    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_NE(database::get_public_token(kCollection), "");
 }
 
 }  // namespace
