@@ -162,6 +162,13 @@ TEST_F(PublicCalendarTest, AMemberCanReadButNotWrite) {
     }
     EXPECT_THAT(phone_list(), Not(HasSubstr("Intruder")));
     EXPECT_THAT(phone_list(), HasSubstr("Picnic"));
+
+    // A phone that subscribes to the address as a calendar file gets it whole.
+    HttpExchange http(QString::fromLatin1(kMember), QString::fromLatin1(kMemberPassword),
+                      std::chrono::seconds(10));
+    const HttpAnswer whole = http.send({"GET", QUrl(QString::fromStdString(url_)), {}, {}});
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_THAT(whole.body.toStdString(), HasSubstr("SUMMARY:Picnic"));
 }
 
 TEST_F(PublicCalendarTest, ChangesMadeOnTheServerByTheOfficeAreOverwrittenByTheRecords) {
