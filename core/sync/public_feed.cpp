@@ -50,8 +50,7 @@ public:
             return;
         }
         if (events_ == kMaxPublicEvents) {
-            feed_.left_out.push_back("event " + std::to_string(first.id) + " on " + first.date_key +
-                                     ": more than " + std::to_string(kMaxPublicEvents) + " public events");
+            ++over_;
             return;
         }
         ++events_;
@@ -60,10 +59,19 @@ public:
         feed_.left_out.insert(feed_.left_out.end(), report.dropped_nul.begin(), report.dropped_nul.end());
     }
 
+    // One line for all those past the bound.
+    void finish() {
+        if (over_ > 0) {
+            feed_.left_out.push_back(std::to_string(over_) + " public events past the first " +
+                                     std::to_string(kMaxPublicEvents) + " are left out");
+        }
+    }
+
 private:
     const PublicChoice& choice_;
     PublicFeed& feed_;
     std::size_t events_ = 0;
+    std::size_t over_ = 0;
 };
 
 }  // namespace
@@ -82,6 +90,7 @@ PublicFeed public_feed(const PublicChoice& choice) {
         if (series.series.is_public)
             builder.add(series.series, StoredEvents{{}, {public_series(series)}});
     }
+    builder.finish();
     if (choice.church_year) {
         for (ics::CalendarResource& day : ics::church_year_resources(from, to, names::Lang::ko, true))
             feed.resources.push_back({std::move(day.uid), std::move(day.ics)});

@@ -27,8 +27,9 @@
 
 namespace harnoly::sync {
 
-// At most this many events go to the public collection; those past it (by
-// date) are left out and said so.
+// At most this many events go to the public collection; those past it
+// (single events by date first, then series by their first date) are left
+// out and said so in one line.
 inline constexpr std::size_t kMaxPublicEvents = 5000;
 
 struct PublicChoice {

@@ -4,6 +4,7 @@
 // The congregation's public calendar: what of the records it holds, and
 // that each run sends only what differs.
 #include "core/sync/public_feed.hpp"
+#include "core/records/batch.hpp"
 #include "core/records/database.hpp"
 #include "core/records/public_published.hpp"
 #include "core/sync/sync_run.hpp"
@@ -135,6 +136,19 @@ TEST_F(PublicFeedTest, EventsOutsideTheThreeYearsAreNotPublished) {
         const std::int64_t id = database::add_event(c.day, EventFields{.title = "행사", .is_public = true});
         EXPECT_EQ(uids_of(feed()), c.published ? std::vector{uid_of(id)} : std::vector<std::string>{});
     }
+}
+
+TEST_F(PublicFeedTest, PublicEventsPastTheBoundAreLeftOutInOneLine) {
+    {
+        database::Batch batch("many");
+        for (std::size_t i = 0; i < kMaxPublicEvents + 2; ++i)
+            database::add_event(date::add_days(make(2027, 1, 1), static_cast<int>(i % 365)),
+                                EventFields{.title = "행사", .is_public = true});
+        batch.commit();
+    }
+    const PublicFeed published = feed();
+    EXPECT_EQ(published.resources.size(), kMaxPublicEvents);
+    EXPECT_THAT(published.left_out, ElementsAre("2 public events past the first 5000 are left out"));
 }
 
 TEST_F(PublicFeedTest, TheChurchYearsSundaysComeWhenChosenUnderStableUids) {
