@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace harnoly::sync {
@@ -41,8 +42,34 @@ protected:
             {.today = make(2027, 3, 1), .church_year = church_year, .time_zone = "Asia/Seoul"});
     }
     PublishReport run(bool church_year = false) {
-        server_.writes.clear();
+        before_ = etags();
+        puts_before_ = server_.puts();
         return publish(server_, kCollection, feed(church_year));
+    }
+    std::map<std::string, std::string> etags() const {
+        std::map<std::string, std::string> tags;
+        for (const auto& [href, stored] : server_.resources())
+            tags.emplace(href, stored.etag);
+        return tags;
+    }
+    // What the server holds now that it did not before the last run(): "PUT
+    // href" for each resource written, "DELETE href" for each removed.
+    std::vector<std::string> writes() const {
+        const std::map<std::string, std::string> now = etags();
+        std::vector<std::string> found;
+        for (const auto& [href, etag] : now) {
+            const auto was = before_.find(href);
+            if (was == before_.end() || was->second != etag)
+                found.push_back("PUT " + href);
+        }
+        for (const auto& [href, etag] : before_) {
+            if (!now.contains(href))
+                found.push_back("DELETE " + href);
+        }
+        const auto puts = std::count_if(found.begin(), found.end(),
+                                        [](const std::string& line) { return line.starts_with("PUT "); });
+        EXPECT_EQ(server_.puts() - puts_before_, puts) << "a resource was written more than once";
+        return found;
     }
     std::string on_server(const std::string& uid) const {
         const auto it = server_.resources().find(server_.href_for(resource_name(uid)));
@@ -51,6 +78,8 @@ protected:
     static std::string uid_of(std::int64_t id) { return database::get_event(id)->uid; }
 
     test_support::MemoryServer server_;
+    std::map<std::string, std::string> before_;
+    int puts_before_ = 0;
 };
 
 // Publishing to a server with sync tokens (true) and to one without.
@@ -58,7 +87,8 @@ class PublishTest : public PublicFeedTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         PublicFeedTest::SetUp();
-        server_.tokens = GetParam();
+        if (!GetParam())
+            server_.refuse_tokens();
     }
 };
 INSTANTIATE_TEST_SUITE_P(Tokens, PublishTest, ::testing::Bool(),
@@ -191,7 +221,7 @@ TEST_P(PublishTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
 
     const PublishReport again = run();
     EXPECT_EQ(again.published + again.withdrawn, 0);
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
     // A run a second later writes other stamps: still nothing to send.
     PublicFeed later = feed();
     for (PublicResource& resource : later.resources) {
@@ -200,7 +230,7 @@ TEST_P(PublishTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
         resource.ics.replace(at + 8, 16, "19990101T000000Z");
     }
     EXPECT_EQ(publish(server_, kCollection, later).published, 0);
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
 
     database::update_event(service, make(2027, 3, 7),
                            EventFields{.title = "주일예배", .place = "새 본당", .is_public = true});
@@ -209,14 +239,13 @@ TEST_P(PublishTest, ASecondRunSendsNothingAndEachChangeSendsItsOwn) {
     const PublishReport changed = run();
     EXPECT_EQ(changed.published, 1);
     EXPECT_EQ(changed.withdrawn, 2);
-    EXPECT_THAT(server_.writes,
-                UnorderedElementsAre("PUT " + href, "DELETE " + picnic_href,
-                                     "DELETE " + server_.href_for(resource_name(uid_of(retreat)))));
+    EXPECT_THAT(writes(), UnorderedElementsAre("PUT " + href, "DELETE " + picnic_href,
+                                               "DELETE " + server_.href_for(resource_name(uid_of(retreat)))));
     EXPECT_THAT(on_server(uid_of(service)), HasSubstr("LOCATION:새 본당"));
     EXPECT_EQ(server_.resources().size(), 1u);
     EXPECT_EQ(database::get_published(kCollection).size(), 1u);
     run();
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
 }
 
 TEST_P(PublishTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
@@ -230,11 +259,11 @@ TEST_P(PublishTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
     const std::string href_a = server_.href_for(resource_name(uid_of(a)));
     const std::string href_b = server_.href_for(resource_name(uid_of(b)));
     const std::string href_c = server_.href_for(resource_name(uid_of(c)));
-    server_.store(href_a, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");  // someone edited it
-    server_.drop(href_b);                                           // someone removed it
-    server_.store(href_c, "edited by someone");                     // edited, then withdrawn here
+    server_.write(href_a, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");  // someone edited it
+    server_.erase(href_b);                                          // someone removed it
+    server_.write(href_c, "edited by someone");                     // edited, then withdrawn here
     database::delete_event(c);
-    server_.store("/cal/theirs.ics", "someone else's resource");
+    server_.write(server_.href_for("theirs.ics"), "someone else's resource");
 
     const PublishReport report = run();
     EXPECT_EQ(report.restored, 2);
@@ -242,9 +271,9 @@ TEST_P(PublishTest, TheProgramsCopyWinsOverChangesMadeOnTheServer) {
     EXPECT_THAT(on_server(uid_of(a)), HasSubstr("SUMMARY:A"));
     EXPECT_THAT(on_server(uid_of(b)), HasSubstr("SUMMARY:B"));
     EXPECT_FALSE(server_.resources().contains(href_c));
-    EXPECT_EQ(server_.resources().at("/cal/theirs.ics").ics, "someone else's resource");
+    EXPECT_EQ(server_.resources().at(server_.href_for("theirs.ics")).ics, "someone else's resource");
     run();
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
 }
 
 TEST_P(PublishTest, AResourceAtItsNameIsTakenOverOnlyWhenItHoldsTheSameUid) {
@@ -260,7 +289,7 @@ TEST_P(PublishTest, AResourceAtItsNameIsTakenOverOnlyWhenItHoldsTheSameUid) {
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:other\r\n"
         "DTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270308\r\nSUMMARY:Theirs\r\n"
         "END:VEVENT\r\nEND:VCALENDAR\r\n";
-    server_.store(href_b, foreign);
+    server_.write(href_b, foreign);
     database::update_event(a, make(2027, 3, 7), EventFields{.title = "A2", .is_public = true});
 
     const PublishReport report = run();
@@ -311,7 +340,7 @@ TEST_P(PublishTest, EachCollectionKeepsItsOwnRecordOfWhatWasSent) {
     EXPECT_EQ(publish(other, "https://dav.example/other/", feed()).published, 1);
     EXPECT_EQ(publish(other, "https://dav.example/other/", feed()).published, 0);
     run();
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
 }
 
 TEST_F(PublicFeedTest, ARefusedTokenFallsBackToTheListingAndSendsNothingAgain) {
@@ -321,11 +350,11 @@ TEST_F(PublicFeedTest, ARefusedTokenFallsBackToTheListingAndSendsNothingAgain) {
     database::save_public_token(kCollection, "999999");  // a token the server no longer knows
     const PublishReport report = run();
     EXPECT_EQ(report.published + report.withdrawn, 0);
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
     EXPECT_EQ(database::get_public_token(kCollection), "") << "a refused token kept";
-    server_.store("/cal/theirs.ics", "someone else's");
+    server_.write(server_.href_for("theirs.ics"), "someone else's");
     run();
-    EXPECT_THAT(server_.writes, IsEmpty());
+    EXPECT_THAT(writes(), IsEmpty());
     EXPECT_NE(database::get_public_token(kCollection), "");
 }
 
