@@ -5,6 +5,7 @@
 #include "ui/dialogs/event/event_public_section.hpp"
 
 #include "text/lang.hpp"
+#include "ui/parts/sheets.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +22,7 @@ EventPublicSection::EventPublicSection(QWidget* parent) : EventDialogSection(par
     QLabel* hint = event_dialog_label(lang::t(u"dlg_public_hint"_s), this);
     hint->setObjectName(u"public_hint_lbl"_s);
     hint->setWordWrap(true);
+    hint->setStyleSheet(theme::sheets::text(theme::sheets::Text::faint));
     rows()->addWidget(hint);
 }
 
