@@ -30,6 +30,7 @@ struct Flags {
     bool db_file = false;  // --db was given
     bool force = false;
     bool dry_run = false;
+    bool folded = false;  // --folded
     std::optional<std::string> output;
 };
 
@@ -44,6 +45,7 @@ struct Request {
     std::optional<std::string> output;  // standard output when empty
     bool force = false;                 // `backup` may replace a file at `output`
     bool dry_run = false;               // `import` checks and counts only
+    bool folded = false;                // `pdf bulletin`: two A5 pages on A4 landscape
     // What `ics` writes.
     bool church_year = true;
     bool events = false;
@@ -64,6 +66,7 @@ struct Command {
     bool takes_output = false;  // -o alone
     bool takes_force = false;
     bool takes_dry_run = false;
+    bool takes_folded = false;
 };
 
 // Opens the records file --db names, or the program's own, bringing it up to

@@ -4,6 +4,7 @@
 #include "core/records/events.hpp"
 
 #include "core/records/db_access.hpp"
+#include "core/records/event_alerts.hpp"
 #include "core/records/event_checks.hpp"
 #include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
@@ -25,7 +26,7 @@ namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
-    " uid, end_date, is_public";
+    " uid, end_date, alerts, is_public";
 
 // A text column as stored, without a copy; valid until the row moves on.
 std::string_view text_of(const SQLite::Column& column) {
@@ -47,8 +48,9 @@ EventRecord event_of(SQLite::Statement& row) {
     event.original_date = row.getColumn(10).getString();
     event.uid = row.getColumn(11).getString();
     event.end_date = row.getColumn(12).getString();
+    event.alerts = alerts_from_text(text_of(row.getColumn(13)));
     event.start_date = event.date_key;
-    event.is_public = row.getColumn(13).getInt() != 0;
+    event.is_public = row.getColumn(14).getInt() != 0;
     if (!event.rule.empty())
         event.series_id = event.id;
     return event;
@@ -86,7 +88,8 @@ void bind_fields(SQLite::Statement& statement, const std::string& key, const Eve
     statement.bind(7, fields.details);
     statement.bind(8, fields.rule);
     statement.bind(9, fields.end_date);
-    statement.bind(10, fields.is_public ? 1 : 0);
+    statement.bind(10, alerts_text(fields.alerts));
+    statement.bind(11, fields.is_public ? 1 : 0);
 }
 
 std::int64_t insert_event(SQLite::Database& db, const std::string& key, const EventFields& fields,
@@ -94,13 +97,13 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
     SQLite::Statement insert(
         db,
         "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
-        " rrule, end_date, is_public, uid, series_id, original_date)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " rrule, end_date, alerts, is_public, uid, series_id, original_date)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bind_fields(insert, key, fields);
-    insert.bind(11, uid);
+    insert.bind(12, uid);
     if (series_id != 0) {
-        insert.bind(12, series_id);
-        insert.bind(13, original_date);
+        insert.bind(13, series_id);
+        insert.bind(14, original_date);
     }
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
@@ -364,10 +367,11 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         SQLite::Statement update(
             db,
             "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
-            " place = ?, details = ?, rrule = ?, end_date = ?, is_public = ?, updated = datetime('now')"
+            " place = ?, details = ?, rrule = ?, end_date = ?, alerts = ?, is_public = ?,"
+            " updated = datetime('now')"
             " WHERE id = ?");
         bind_fields(update, date::date_key(d), fields);
-        update.bind(11, event_id);
+        update.bind(12, event_id);
         update.exec();
         search_index::refresh(db, search_index::Indexed::events, event_id);
     });

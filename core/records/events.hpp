@@ -45,6 +45,9 @@ struct EventFields {
     // takes it (an import names one): edits keep the stored UID, and a changed
     // occurrence shares its series'.
     std::string uid{};
+    // Minutes before the start at which to remind (event_alerts.hpp); empty
+    // for none.
+    std::vector<int> alerts{};
     // Shown to the congregation: sent to its public collection (public_feed).
     bool is_public = false;
 };
@@ -79,6 +82,8 @@ struct EventRecord {
     // The day the shown event or occurrence begins: date_key, unless an event
     // of several days is shown on a later day it covers.
     std::string start_date;
+    // Minutes before the start, largest first (event_alerts.hpp).
+    std::vector<int> alerts;
     bool is_public = false;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;

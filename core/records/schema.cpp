@@ -188,7 +188,26 @@ constexpr const char* kPreachingHistory[] = {
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
 };
 
-// Version 8: events the congregation may see (sent one way to its public
+// Version 8: each event's alerts ("1440,10": minutes before its start, see
+// event_alerts.hpp), and the one row saying up to when alerts were shown, so
+// that those due while the program was closed are shown once at its start.
+constexpr const char* kEventAlerts[] = {
+    "ALTER TABLE events ADD COLUMN alerts TEXT NOT NULL DEFAULT ''",
+    "CREATE TABLE IF NOT EXISTS alert_checks ("
+    "id INTEGER PRIMARY KEY CHECK (id = 1), "
+    "checked_until TEXT NOT NULL)",
+};
+
+// Version 9: the announcements (교회 소식) of each Sunday, printed on its
+// bulletin (announcements.cpp keeps them). Week-bound notices, not searched.
+constexpr const char* kSundayAnnouncements[] = {
+    "CREATE TABLE IF NOT EXISTS announcements ("
+    "date_key TEXT PRIMARY KEY, "
+    "text TEXT NOT NULL DEFAULT '', "
+    "updated TEXT NOT NULL DEFAULT (datetime('now')))",
+};
+
+// Version 10: events the congregation may see (sent one way to its public
 // collection), and what was last sent there: per collection and resource
 // name, the event's UID, a digest of the text sent and the server's ETag;
 // per collection, the sync token of the last run.
@@ -207,9 +226,9 @@ constexpr const char* kPublicCalendar[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 8> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kPublicCalendar};
+constexpr std::array<std::span<const char* const>, 10> kMigrations = {
+    kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,     kSearchKeptByProgram,
+    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kPublicCalendar};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -102,6 +102,7 @@ EventFields fields_of(const EventRecord& event) {
             .details = event.details,
             .rule = event.rule,
             .end_date = event.end_date,
+            .alerts = event.alerts,
             .is_public = event.is_public};
 }
 

@@ -144,7 +144,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   search_index("notes") + search_index("sermons") + search_index("events") +
                   "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
-                  "table|sermon_series\ntable|public_published\ntable|public_collections\n");
+                  "table|sermon_series\ntable|alert_checks\ntable|announcements\ntable|public_published\n"
+                  "table|public_collections\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
@@ -170,6 +171,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "original_date|TEXT|0|NULL|0\n"
               "uid|TEXT|1|''|0\n"
               "end_date|TEXT|1|''|0\n"
+              "alerts|TEXT|1|''|0\n"
               "is_public|INTEGER|1|0|0\n");
     EXPECT_EQ(columns_of("public_published"),
               "collection|TEXT|1|NULL|1\n"
@@ -188,6 +190,10 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
     EXPECT_EQ(columns_of("event_exceptions"),
               "date_key|TEXT|1|NULL|1\n"
               "series_id|INTEGER|1|NULL|2\n");
+    EXPECT_EQ(columns_of("announcements"),
+              "date_key|TEXT|0|NULL|1\n"
+              "text|TEXT|1|''|0\n"
+              "updated|TEXT|1|datetime('now')|0\n");
     EXPECT_THAT(rows_of("SELECT sql FROM sqlite_master WHERE name = 'events'"), HasSubstr("AUTOINCREMENT"));
     EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"),
               "0\n");
