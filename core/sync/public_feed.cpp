@@ -18,9 +18,11 @@ using database::StoredEvents;
 using database::StoredSeries;
 
 // What a subscriber sees of an event: no details (a pastor's notes on a
-// visit), no colour or mark, which mean something only here.
+// visit), no alerts (the office's own reminders), no colour or mark, which
+// mean something only here.
 EventRecord public_copy(EventRecord event) {
     event.details.clear();
+    event.alerts.clear();
     event.color.clear();
     event.is_public = false;
     return event;

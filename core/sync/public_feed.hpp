@@ -5,8 +5,8 @@
 // way, which phones subscribe to read-only. What goes there:
 // - each event marked public, one resource per UID (a series with its
 //   skipped dates and its changed occurrences), with its title, dates,
-//   times, place and repeat only: never its details, its colour or
-//   anything else of the records (notes and sermons never leave);
+//   times, place and repeat only: never its details, its alerts, its colour
+//   or anything else of the records (notes and sermons never leave);
 // - a changed occurrence not marked public is left out of its series (as a
 //   skipped date), and a series not marked public takes its changed
 //   occurrences with it;

@@ -109,6 +109,7 @@ TEST_F(PublicFeedTest, APublicEventGoesWithoutItsDetailsAndAPrivateOneNotAtAll) 
                                                           .end_time = "12:30",
                                                           .place = "본당",
                                                           .details = "헌금위원 김집사",
+                                                          .alerts = {30},
                                                           .is_public = true});
     database::add_event(make(2027, 3, 8), EventFields{.title = "심방 이권사님 댁", .is_public = false});
     database::save_note(make(2027, 3, 7), "기도제목 비밀");
@@ -120,8 +121,8 @@ TEST_F(PublicFeedTest, APublicEventGoesWithoutItsDetailsAndAPrivateOneNotAtAll) 
     for (const char* kept : {"SUMMARY:연합예배", "LOCATION:본당", "DTSTART;TZID=Asia/Seoul:20270307T110000",
                              "DTEND;TZID=Asia/Seoul:20270307T123000", "BEGIN:VTIMEZONE"})
         EXPECT_THAT(ics, HasSubstr(kept));
-    for (const char* dropped :
-         {"DESCRIPTION", "헌금위원", "X-HARNOLY-COLOR", "X-HARNOLY-PUBLIC", "심방", "기도제목", "설교"})
+    for (const char* dropped : {"DESCRIPTION", "헌금위원", "X-HARNOLY-COLOR", "X-HARNOLY-PUBLIC", "VALARM",
+                                "TRIGGER", "심방", "기도제목", "설교"})
         EXPECT_THAT(ics, Not(HasSubstr(dropped)));
     EXPECT_THAT(published.left_out, IsEmpty());
 }
