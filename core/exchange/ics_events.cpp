@@ -116,6 +116,11 @@ ComponentPtr event_component(const EventRecord& event, const std::string& uid, i
         icalproperty_set_x_name(color, std::string(kColorProperty).c_str());
         icalcomponent_add_property(component, color);
     }
+    if (event.is_public) {
+        icalproperty* marked = icalproperty_new_x("TRUE");
+        icalproperty_set_x_name(marked, std::string(kPublicProperty).c_str());
+        icalcomponent_add_property(component, marked);
+    }
     add_alarms(component, event.alerts);
     return owned;
 }

@@ -13,6 +13,7 @@
 #include <libical/ical.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -61,9 +62,13 @@ std::string description(const liturgical::LiturgicalDay& day, names::Lang lang, 
     return text;
 }
 
+std::string day_uid(const liturgical::LiturgicalDay& day) {
+    return compact_date(day.date) + "-" + day.lectionary_key() + "@harnoly";
+}
+
 void write_day(std::ostream& out, const liturgical::LiturgicalDay& day, names::Lang lang, bool with_readings,
                icaltimetype stamp, ExportReport& report) {
-    const std::string uid = compact_date(day.date) + "-" + day.lectionary_key() + "@harnoly";
+    const std::string uid = day_uid(day);
     const std::string summary = names::day_name(day, lang);
     const ComponentPtr event(icalcomponent_new_vevent(), &icalcomponent_free);
     icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
@@ -78,19 +83,54 @@ void write_day(std::ostream& out, const liturgical::LiturgicalDay& day, names::L
     write_component(out, event.get());
 }
 
-void write_church_year(std::ostream& out, Date from, Date to, names::Lang lang, bool with_readings,
-                       icaltimetype stamp, ExportReport& report) {
+// Calls `each` with every Sunday and feast of [from, to] that has readings of its own.
+void each_church_day(Date from, Date to, const std::function<void(const liturgical::LiturgicalDay&)>& each) {
     easter::YearDates dates = easter::get_year_dates(date::year_of(from));
     for (Date d = from; d <= to; d = date::add_days(d, 1)) {
         if (date::year_of(d) != dates.year)
             dates = easter::get_year_dates(date::year_of(d));
         const liturgical::LiturgicalDay day = liturgical::get_liturgical_day(d, dates);
         if (day.reads_its_own())
-            write_day(out, day, lang, with_readings, stamp, report);
+            each(day);
     }
 }
 
+void write_church_year(std::ostream& out, Date from, Date to, names::Lang lang, bool with_readings,
+                       icaltimetype stamp, ExportReport& report) {
+    each_church_day(from, to, [&](const liturgical::LiturgicalDay& day) {
+        write_day(out, day, lang, with_readings, stamp, report);
+    });
+}
+
 }  // namespace
+
+std::vector<CalendarResource> church_year_resources(Date from, Date to, names::Lang lang,
+                                                    bool with_readings) {
+    std::vector<CalendarResource> resources;
+    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    ExportReport ignored;  // the program's own names and readings hold no NUL
+    each_church_day(from, to, [&](const liturgical::LiturgicalDay& day) {
+        std::ostringstream out;
+        out << calendar_opening("");
+        write_day(out, day, lang, with_readings, stamp, ignored);
+        out << kCalendarEnd;
+        resources.push_back({day_uid(day), std::move(out).str()});
+    });
+    return resources;
+}
+
+std::string events_resource(const database::StoredEvents& stored, const std::string& time_zone,
+                            ExportReport& report) {
+    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    icaltimezone* zone = named_zone(time_zone.empty() ? time_zone::system_zone_name() : time_zone);
+    std::ostringstream out;
+    out << calendar_opening("");
+    if (zone && !is_utc(zone) && any_timed(stored))
+        write_component(out, icaltimezone_get_component(zone));
+    write_events(out, stored, zone, stamp, report);
+    out << kCalendarEnd;
+    return std::move(out).str();
+}
 
 std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with_readings) {
     return calendar(from, to, lang, Contents{.church_year = true, .readings = with_readings});

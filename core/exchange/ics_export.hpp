@@ -9,9 +9,11 @@
 #include "core/calendar/day_names.hpp"
 #include "core/exchange/ics_write.hpp"
 
-#include <iosfwd>
+#include "core/records/events.hpp"
 
+#include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace harnoly::ics {
 
@@ -41,5 +43,22 @@ ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang l
 
 // As write_calendar, into a string.
 std::string calendar(Date from, Date to, names::Lang lang, const Contents& contents);
+
+// One resource of a calendar collection: a calendar file of its own holding
+// one UID's events.
+struct CalendarResource {
+    std::string uid;
+    std::string ics;
+};
+
+// Each Sunday and feast of [from, to], written as church_year_calendar
+// writes it, as a resource of its own under the same UID.
+std::vector<CalendarResource> church_year_resources(Date from, Date to, names::Lang lang, bool with_readings);
+
+// `stored` (meant to be one event, or one series with its changed
+// occurrences) as one calendar file, with the VTIMEZONE of `time_zone` (an
+// Olson name; empty: the system's) when any of it has a time of day.
+std::string events_resource(const database::StoredEvents& stored, const std::string& time_zone,
+                            ExportReport& report);
 
 }  // namespace harnoly::ics

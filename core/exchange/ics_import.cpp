@@ -33,7 +33,8 @@ bool same_fields(const EventRecord& stored, Date d, const EventFields& fields) {
            stored.color == fields.color && stored.start_time == fields.start_time &&
            stored.end_time == fields.end_time && stored.place == fields.place &&
            stored.details == fields.details && stored.rule == fields.rule &&
-           stored.end_date == fields.end_date && stored.alerts == database::sorted_alerts(fields.alerts);
+           stored.end_date == fields.end_date && stored.alerts == database::sorted_alerts(fields.alerts) &&
+           stored.is_public == fields.is_public;
 }
 
 const std::string& named(const ImportedEvent& event) { return event.label; }

@@ -181,19 +181,35 @@ std::string text_of(icalcomponent* event, icalproperty_kind kind) {
     return restored;
 }
 
-std::string color_of(icalcomponent* event) {
+// The value of the first property named `name` (an X- property); none when absent.
+const char* x_value(icalcomponent* event, std::string_view name) {
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
-        const char* name = icalproperty_get_x_name(p);
+        const char* x_name = icalproperty_get_x_name(p);
         const char* value = icalproperty_get_x(p);
-        if (name && value && std::string_view(name) == kColorProperty && std::strlen(value) == 7 &&
-            value[0] == '#' && std::all_of(value + 1, value + 7, [](char c) {
-                return std::isxdigit(static_cast<unsigned char>(c));
-            })) {
+        if (x_name && value && std::string_view(x_name) == name)
             return value;
-        }
     }
+    return nullptr;
+}
+
+std::string color_of(icalcomponent* event) {
+    const char* value = x_value(event, kColorProperty);
+    if (value && std::strlen(value) == 7 && value[0] == '#' && std::all_of(value + 1, value + 7, [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c));
+        }))
+        return value;
     return {};
+}
+
+// Only an explicit TRUE marks an event public: a file from a program that
+// knows nothing of the mark never publishes anything.
+bool public_of(icalcomponent* event) {
+    const char* value = x_value(event, kPublicProperty);
+    constexpr std::string_view kTrue = "TRUE";
+    return value && std::strlen(value) == kTrue.size() &&
+           std::equal(kTrue.begin(), kTrue.end(), value,
+                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
 }
 
 // The rule with UNTIL on the records' clock: a date for an all-day series.
@@ -314,6 +330,7 @@ ImportedEvent event_of(icalcomponent* component, const Block& block, const Zones
         event.fields.color = color;
         event.has_color = true;
     }
+    event.fields.is_public = public_of(component);
     set_end(event, component, start, zones);
     if (icalproperty* rid = icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY))
         event.replaces = local_of(icalproperty_get_recurrenceid(rid), rid, zones).date;

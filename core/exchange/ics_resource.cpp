@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Veskara Calendar
 
 #include "core/exchange/ics_resource.hpp"
+#include "core/exchange/ics_export.hpp"
 
 #include "core/exchange/ics_events.hpp"
 #include "core/exchange/ics_zone.hpp"
@@ -58,16 +59,8 @@ std::optional<std::string> event_resource(std::string_view uid, const std::strin
     const std::optional<database::StoredEvents> stored = stored_of(uid);
     if (!stored)
         return std::nullopt;
-    icaltimezone* named = named_zone(zone_or_system(zone));
-    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    std::ostringstream out;
-    out << calendar_opening("");
-    if (named && !is_utc(named) && any_timed(*stored))
-        write_component(out, icaltimezone_get_component(named));
     ExportReport report;
-    write_events(out, *stored, named, stamp, report);
-    out << kCalendarEnd;
-    return std::move(out).str();
+    return events_resource(*stored, zone_or_system(zone), report);
 }
 
 ImportSummary take_resource(std::string_view uid, std::string_view text, const std::string& zone) {

@@ -22,6 +22,10 @@ inline constexpr const char* kBreaksParameter = "X-HARNOLY-BREAKS";
 // The event's colour ("#1565C0"), which iCalendar has no property for.
 inline constexpr std::string_view kColorProperty = "X-HARNOLY-COLOR";
 
+// "TRUE" on an event marked for the congregation's public calendar; absent
+// on every other.
+inline constexpr std::string_view kPublicProperty = "X-HARNOLY-PUBLIC";
+
 // What the export could not write as stored.
 struct ExportReport {
     // One line per text that held a NUL character, which iCalendar cannot

@@ -48,6 +48,8 @@ struct EventFields {
     // Minutes before the start at which to remind (event_alerts.hpp); empty
     // for none.
     std::vector<int> alerts{};
+    // Shown to the congregation: sent to its public collection (public_feed).
+    bool is_public = false;
 };
 
 // How many days after its date an event may end.
@@ -88,6 +90,7 @@ struct EventRecord {
     // copies never leave the machine.
     std::string conflict_of;
     std::string conflict_fields;
+    bool is_public = false;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };

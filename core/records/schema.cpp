@@ -236,10 +236,29 @@ constexpr const char* kSharedCalendarSync[] = {
     "CREATE INDEX idx_events_conflicts ON events(conflict_of) WHERE conflict_of <> ''",
 };
 
+// Version 11: events the congregation may see (sent one way to its public
+// collection), and what was last sent there: per collection and resource
+// name, the event's UID, a digest of the text sent and the server's ETag;
+// per collection, the sync token of the last run.
+constexpr const char* kPublicCalendar[] = {
+    "ALTER TABLE events ADD COLUMN is_public INTEGER NOT NULL DEFAULT 0",
+    "CREATE TABLE public_published ("
+    "collection TEXT NOT NULL, "
+    "href TEXT NOT NULL, "
+    "uid TEXT NOT NULL, "
+    "digest TEXT NOT NULL, "
+    "etag TEXT NOT NULL DEFAULT '', "
+    "PRIMARY KEY (collection, href))",
+    "CREATE TABLE public_collections ("
+    "collection TEXT PRIMARY KEY, "
+    "sync_token TEXT NOT NULL DEFAULT '')",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 10> kMigrations = {
+constexpr std::array<std::span<const char* const>, 11> kMigrations = {
     kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,     kSearchKeptByProgram,
-    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kSharedCalendarSync};
+    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kSharedCalendarSync,
+    kPublicCalendar};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -107,7 +107,8 @@ EventFields fields_of(const EventRecord& event) {
             .details = event.details,
             .rule = event.rule,
             .end_date = event.end_date,
-            .alerts = event.alerts};
+            .alerts = event.alerts,
+            .is_public = event.is_public};
 }
 
 std::string rule_from(const EventRecord& series, Date from) {

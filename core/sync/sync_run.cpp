@@ -4,9 +4,8 @@
 #include "core/sync/sync_run.hpp"
 
 #include "core/sync/resource_merge.hpp"
+#include "core/sync/text_digest.hpp"
 
-#include <cstdint>
-#include <cstdio>
 #include <set>
 
 namespace harnoly::sync {
@@ -239,14 +238,8 @@ std::string resource_name(std::string_view uid) {
         plain += keep ? c : '-';
         changed = changed || !keep;
     }
-    if (changed) {
-        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-        for (const char c : uid)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-        plain += "-" + std::string(hex);
-    }
+    if (changed)
+        plain += "-" + text_digest(uid);
     return plain + ".ics";
 }
 

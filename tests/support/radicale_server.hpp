@@ -29,13 +29,22 @@ public:
     static constexpr const char* kUser = "office";
     static constexpr const char* kPassword = "s3cret pass";
 
-    RadicaleServer() : port_(free_port()) {
-        dir_.write("users", std::string(kUser) + ":" + kPassword + "\n");
+    RadicaleServer() : RadicaleServer({}, {}) {}
+    // `more_users`: more htpasswd lines ("name:password\n"); `rights`: a
+    // Radicale rights file, or empty for every user allowed everything.
+    RadicaleServer(const std::string& more_users, const std::string& rights) : port_(free_port()) {
+        dir_.write("users", std::string(kUser) + ":" + kPassword + "\n" + more_users);
         const std::string root = dir_.path().string();
+        std::string rights_section;
+        if (!rights.empty()) {
+            dir_.write("rights", rights);
+            rights_section = "[rights]\ntype = from_file\nfile = " + root + "/rights\n";
+        }
         dir_.write("config", "[server]\nhosts = 127.0.0.1:" + std::to_string(port_) +
                                  "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + root +
-                                 "/users\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = " +
-                                 root + "/collections\n[logging]\nlevel = warning\n");
+                                 "/users\nhtpasswd_encryption = plain\n" + rights_section +
+                                 "[storage]\nfilesystem_folder = " + root +
+                                 "/collections\n[logging]\nlevel = warning\n");
         start();
     }
     ~RadicaleServer() { stop(); }

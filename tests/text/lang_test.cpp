@@ -230,6 +230,8 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "dlg_until_day",
         "dlg_place",
         "dlg_details",
+        "dlg_public",
+        "dlg_public_hint",
         "dlg_repeat",
         "repeat_none",
         "repeat_daily",
@@ -458,7 +460,7 @@ TEST(StringTableTest, BothLanguagesHoldTheSameKeysInTheSameOrder) {
         "field_repeat",
         "field_colour",
     };
-    ASSERT_EQ(expected_keys.size(), 317);
+    ASSERT_EQ(expected_keys.size(), 319);
     ASSERT_EQ(lang::STRINGS.size(), 2u);
     for (const QString code : {"ko", "en"}) {
         const lang::StringMap& map = lang::STRINGS.at(code);

@@ -117,6 +117,55 @@ TEST_F(IcsRoundTripTest, ExportImportExportGivesTheSameFile) {
     EXPECT_EQ(without_stamps(export_events()), without_stamps(first));
 }
 
+TEST_F(IcsRoundTripTest, ThePublicMarkGoesOutAndComesBackWithEachEvent) {
+    const std::int64_t series = database::add_event(
+        make(2027, 3, 7), EventFields{.title = "주일예배", .rule = "FREQ=WEEKLY;COUNT=4", .is_public = true});
+    database::change_occurrence(series, make(2027, 3, 14), make(2027, 3, 14),
+                                EventFields{.title = "연합예배", .is_public = false});
+    database::add_event(make(2027, 3, 9), EventFields{.title = "심방"});
+    const std::string uid = database::get_event(series)->uid;
+    const std::string first = export_events();
+    std::size_t marks = 0;
+    for (std::size_t at = first.find("X-HARNOLY-PUBLIC:TRUE"); at != std::string::npos;
+         at = first.find("X-HARNOLY-PUBLIC:TRUE", at + 1))
+        ++marks;
+    EXPECT_EQ(marks, 1u) << first;
+
+    use_records(second_);
+    EXPECT_EQ(import_events(parse_calendar(first, kZone), false).added, 3u);
+    EXPECT_TRUE(database::find_event_by_uid(uid)->is_public);
+    for (const database::EventRecord& event :
+         database::get_events_between(make(2027, 3, 1), make(2027, 3, 31)))
+        EXPECT_EQ(event.is_public, event.title == "주일예배") << event.date_key << " " << event.title;
+    EXPECT_EQ(without_stamps(export_events()), without_stamps(first));
+}
+
+struct MarkCase {
+    const char* line;  // the event's mark line, if any
+    bool marked;
+};
+
+TEST_F(IcsRoundTripTest, OnlyAnExplicitTrueMarksAnImportedEventPublic) {
+    const MarkCase cases[] = {
+        {"X-HARNOLY-PUBLIC:TRUE\r\n", true},    {"X-HARNOLY-PUBLIC:true\r\n", true},
+        {"X-HARNOLY-PUBLIC:FALSE\r\n", false},  {"X-HARNOLY-PUBLIC:yes\r\n", false},
+        {"X-HARNOLY-PUBLIC:TRUEST\r\n", false}, {"", false},
+    };
+    const std::string uid = "mark-test@example.org";
+    database::add_event(make(2027, 3, 7), EventFields{.title = "예배", .uid = uid, .is_public = true});
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string file = std::string(
+                                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                                     "BEGIN:VEVENT\r\nUID:") +
+                                 uid + "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270307\r\n" +
+                                 "SUMMARY:예배\r\n" + c.line + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const ImportSummary summary = import_events(parse_calendar(file, kZone), false);
+        EXPECT_THAT(summary.skipped, ::testing::IsEmpty());
+        EXPECT_EQ(database::find_event_by_uid(uid)->is_public, c.marked);
+    }
+}
+
 TEST_F(IcsRoundTripTest, TimesCarryTheOlsonZoneAndEveryPartTakesDtstartsForm) {
     const std::int64_t wednesday = add_winter();
     const std::string uid = database::get_event(wednesday)->uid;

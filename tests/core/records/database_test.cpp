@@ -146,7 +146,8 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
                   "table|sermon_series\ntable|alert_checks\ntable|announcements\n"
                   "table|sync_collections\ntable|sync_items\nindex|idx_sync_items_href\n"
-                  "index|idx_sync_items_pending\nindex|idx_events_conflicts\n");
+                  "index|idx_sync_items_pending\nindex|idx_events_conflicts\n"
+                  "table|public_published\ntable|public_collections\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
@@ -174,7 +175,17 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "end_date|TEXT|1|''|0\n"
               "alerts|TEXT|1|''|0\n"
               "conflict_of|TEXT|1|''|0\n"
-              "conflict_fields|TEXT|1|''|0\n");
+              "conflict_fields|TEXT|1|''|0\n"
+              "is_public|INTEGER|1|0|0\n");
+    EXPECT_EQ(columns_of("public_published"),
+              "collection|TEXT|1|NULL|1\n"
+              "href|TEXT|1|NULL|2\n"
+              "uid|TEXT|1|NULL|0\n"
+              "digest|TEXT|1|NULL|0\n"
+              "etag|TEXT|1|''|0\n");
+    EXPECT_EQ(columns_of("public_collections"),
+              "collection|TEXT|0|NULL|1\n"
+              "sync_token|TEXT|1|''|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
               "date_key|TEXT|0|NULL|1\n"
               "text|TEXT|1|''|0\n"

@@ -458,3 +458,44 @@ TEST(QtTranslationsTest, KoreanInstallsQtsOwnTextsAndEnglishTakesThemOut) {
 }
 
 }  // namespace
+
+TEST_F(EventDialogTest, ThePublicBoxReachesTheStoreAndAnEditShowsItAgain) {
+    auto* box = dialog.findChild<QCheckBox*>(u"public_box"_s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked()) << "a new event is the office's own until marked";
+    EXPECT_EQ(box->text(), u"교회 공개 달력에 올리기"_s);
+    EXPECT_FALSE(dialog.fields().is_public);
+    title_edit()->setText(u"부활절 연합예배"_s);
+    box->setChecked(true);
+    std::optional<harnoly::database::EventFields> stored;
+    dialog.set_store([&stored](const harnoly::database::EventFields& f) { stored = f; });
+    dialog.show();
+    button(u"add_btn"_s)->click();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->is_public);
+
+    for (const bool marked : {true, false}) {
+        harnoly::database::EventRecord record;
+        record.title = "예배";
+        record.is_public = marked;
+        for (const bool with_repeat : {true, false}) {
+            EventDialog edit(harnoly::date::make(2027, 3, 14), record, with_repeat);
+            auto* shown = edit.findChild<QCheckBox*>(u"public_box"_s);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->isChecked(), marked);
+            shown->setChecked(!marked);
+            EXPECT_EQ(edit.fields().is_public, !marked);
+        }
+    }
+}
+
+TEST_F(EventDialogTest, ThePublicBoxSaysWhatTheCongregationSeesInEnglishToo) {
+    lang::toggle();
+    EventDialog english(harnoly::date::make(2027, 3, 14));
+    EXPECT_EQ(english.findChild<QCheckBox*>(u"public_box"_s)->text(),
+              u"Show on the church's public calendar"_s);
+    auto* hint = english.findChild<QLabel*>(u"public_hint_lbl"_s);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_THAT(hint->text().toStdString(), ::testing::HasSubstr("details stay here"));
+    EXPECT_EQ(hint->textFormat(), Qt::PlainText);
+}

@@ -14,6 +14,7 @@
 #include "ui/dialogs/event/event_details_section.hpp"
 #include "ui/dialogs/event/event_end_date_section.hpp"
 #include "ui/dialogs/event/event_place_section.hpp"
+#include "ui/dialogs/event/event_public_section.hpp"
 #include "ui/dialogs/event/event_repeat_section.hpp"
 #include "ui/dialogs/event/event_time_section.hpp"
 #include "ui/dialogs/event/event_title_section.hpp"
@@ -55,6 +56,7 @@ EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with
     _place->set_place(qt_text(event.place));
     _details->set_details(qt_text(event.details));
     _alerts->set_alerts(event.alerts);
+    _public->set_public(event.is_public);
     if (_repeat != nullptr)
         _repeat->set_rule(event.rule, !event.start_time.empty());
 }
@@ -90,6 +92,8 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     layout->addWidget(_alerts);
     _alerts->show_all_day_note(!_time->timed());
     connect(_time, &EventTimeSection::all_day_changed, _alerts, &EventAlertSection::show_all_day_note);
+    _public = new EventPublicSection(this);
+    layout->addWidget(_public);
     if (with_repeat) {
         _repeat = new EventRepeatSection(_day, this);
         layout->addWidget(_repeat);
@@ -176,6 +180,7 @@ database::EventFields EventDialog::fields() const {
     f.place = _place->place().toStdString();
     f.details = _details->details().toStdString();
     f.alerts = _alerts->alerts();
+    f.is_public = _public->is_public();
     if (_repeat != nullptr)
         f.rule = _repeat->rule(_time->timed());
     return f;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The event dialog: date, title, colour, time, place, details, alerts and repeat of
-// a new event or of one being edited.
+// The event dialog: date, title, colour, time, place, details, alerts, the
+// public mark and repeat of a new event or of one being edited.
 #pragma once
 
 #include "core/calendar/date.hpp"
@@ -26,6 +26,7 @@ class EventDateSection;
 class EventDetailsSection;
 class EventEndDateSection;
 class EventPlaceSection;
+class EventPublicSection;
 class EventRepeatSection;
 class EventTimeSection;
 class EventTitleSection;
@@ -92,6 +93,7 @@ private:
     EventPlaceSection* _place = nullptr;
     EventDetailsSection* _details = nullptr;
     EventAlertSection* _alerts = nullptr;
+    EventPublicSection* _public = nullptr;
     EventRepeatSection* _repeat = nullptr;
     QLabel* _error = nullptr;
 };
