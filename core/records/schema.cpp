@@ -256,9 +256,9 @@ constexpr const char* kPublicCalendar[] = {
 
 // Entry i takes a file from version i to version i + 1.
 constexpr std::array<std::span<const char* const>, 11> kMigrations = {
-    kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,     kSearchKeptByProgram,
-    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kSharedCalendarSync,
-    kPublicCalendar};
+    kEventDetails,        kSermonTitles,       kSearchIndexes,    kSingleEventDays,
+    kSearchKeptByProgram, kEventUidsAndSpans,  kPreachingHistory, kEventAlerts,
+    kSundayAnnouncements, kSharedCalendarSync, kPublicCalendar};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

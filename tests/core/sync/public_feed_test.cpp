@@ -133,8 +133,8 @@ TEST_F(PublicFeedTest, APublicEventGoesWithoutItsDetailsAndAPrivateOneNotAtAll) 
 TEST_F(PublicFeedTest, AConflictCopyOfAPublicEventIsNotPublished) {
     const std::int64_t shared =
         database::add_event(make(2027, 3, 7), EventFields{.title = "연합예배", .is_public = true});
-    const std::int64_t copy =
-        database::add_event(make(2027, 3, 7), EventFields{.title = "연합예배 (이 컴퓨터)", .is_public = true});
+    const std::int64_t copy = database::add_event(
+        make(2027, 3, 7), EventFields{.title = "연합예배 (이 컴퓨터)", .is_public = true});
     database::mark_conflict_copy(uid_of(copy), uid_of(shared), "SUMMARY");
     EXPECT_THAT(uids_of(feed()), ElementsAre(uid_of(shared)));
 }
