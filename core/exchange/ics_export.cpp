@@ -25,8 +25,6 @@ namespace {
 
 using ComponentPtr = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 
-constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
-
 icaltimetype all_day(Date d) {
     icaltimetype t = icaltime_null_time();
     t.is_date = 1;
@@ -92,26 +90,6 @@ void write_church_year(std::ostream& out, Date from, Date to, names::Lang lang, 
     }
 }
 
-// The calendar's opening lines, as libical writes them, without its end;
-// X-WR-CALNAME names it (the church's name) unless `name` is empty.
-std::string opening(const std::string& name) {
-    const ComponentPtr vcalendar(
-        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                            icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
-                            icalproperty_new_calscale("GREGORIAN"), nullptr),
-        &icalcomponent_free);
-    if (!name.empty()) {
-        icalproperty* calendar_name = icalproperty_new_x(name.c_str());
-        icalproperty_set_x_name(calendar_name, "X-WR-CALNAME");
-        icalcomponent_add_property(vcalendar.get(), calendar_name);
-    }
-    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
-    std::string lines(text);
-    icalmemory_free_buffer(text);
-    lines.erase(lines.rfind(kEnd));
-    return lines;
-}
-
 }  // namespace
 
 std::string church_year_calendar(Date from, Date to, names::Lang lang, bool with_readings) {
@@ -122,7 +100,7 @@ ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang l
                             const Contents& contents) {
     ExportReport report;
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    out << opening(contents.calendar_name);
+    out << calendar_opening(contents.calendar_name);
     // The events are read before anything is written, so that a failing store writes no half file.
     std::optional<database::StoredEvents> stored;
     icaltimezone* zone = nullptr;
@@ -136,7 +114,7 @@ ExportReport write_calendar(std::ostream& out, Date from, Date to, names::Lang l
         write_church_year(out, from, to, lang, contents.readings, stamp, report);
     if (stored)
         write_events(out, *stored, zone, stamp, report);
-    out << kEnd;
+    out << kCalendarEnd;
     if (!out)
         throw std::runtime_error("iCalendar export: the output could not be written");
     return report;

@@ -156,11 +156,10 @@ private:
 
 }  // namespace
 
-ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run) {
+ImportSummary import_into_batch(const ParsedCalendar& parsed) {
     ImportSummary summary;
     summary.skipped = parsed.skipped;
     summary.not_kept = parsed.not_kept;
-    database::Batch batch("import");
     Writer writer(summary);
     // Series first, so that their changed occurrences find them wherever they stand in the file.
     for (const bool changed : {false, true}) {
@@ -169,6 +168,12 @@ ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run) {
                 writer.write(event);
         }
     }
+    return summary;
+}
+
+ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run) {
+    database::Batch batch("import");
+    ImportSummary summary = import_into_batch(parsed);
     if (!dry_run)
         batch.commit();
     return summary;

@@ -73,6 +73,11 @@ struct ImportSummary {
 // and counted, then rolled back.
 ImportSummary import_events(const ParsedCalendar& parsed, bool dry_run);
 
+// As import_events, written inside the database::Batch the caller holds
+// open (or, without one, each event in its own transaction); the caller
+// commits.
+ImportSummary import_into_batch(const ParsedCalendar& parsed);
+
 // Reads the file at `path` (at most kMaxImportBytes) and imports it.
 ImportSummary import_file(const std::filesystem::path& path, const std::string& records_zone, bool dry_run);
 

@@ -3,10 +3,29 @@
 
 #include "core/exchange/ics_write.hpp"
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
 namespace harnoly::ics {
+
+std::string calendar_opening(const std::string& name) {
+    const std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> vcalendar(
+        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                            icalproperty_new_prodid("-//Veskara Calendar//Harnoly//EN"),
+                            icalproperty_new_calscale("GREGORIAN"), nullptr),
+        &icalcomponent_free);
+    if (!name.empty()) {
+        icalproperty* calendar_name = icalproperty_new_x(name.c_str());
+        icalproperty_set_x_name(calendar_name, "X-WR-CALNAME");
+        icalcomponent_add_property(vcalendar.get(), calendar_name);
+    }
+    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
+    std::string lines(text);
+    icalmemory_free_buffer(text);
+    lines.erase(lines.rfind(kCalendarEnd));
+    return lines;
+}
 
 void add_text(icalcomponent* component, icalproperty_kind kind, std::string_view text, std::string_view where,
               ExportReport& report) {

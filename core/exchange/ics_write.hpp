@@ -29,6 +29,13 @@ struct ExportReport {
     std::vector<std::string> dropped_nul;
 };
 
+// The last line of a calendar.
+inline constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
+
+// A calendar's opening lines, as libical writes them, without its end;
+// X-WR-CALNAME names it (the church's name) unless `name` is empty.
+std::string calendar_opening(const std::string& name);
+
 // Adds the text property `kind` holding `text`: NUL characters dropped (and
 // reported, naming `where`), CR LF and lone CR written as line breaks with
 // kBreaksParameter naming them.

@@ -5,8 +5,10 @@
 
 #include "core/records/db_access.hpp"
 #include "core/records/search_index.hpp"
+#include "core/records/sync_marks.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace harnoly::database {
 namespace {
@@ -70,6 +72,15 @@ EventsSnapshot snapshot(SQLite::Database& db, const std::vector<std::int64_t>& i
     return taken;
 }
 
+// The text of `column` in `row`; empty when it has none.
+std::string value_of(const StoredRow& row, std::string_view column) {
+    for (std::size_t i = 0; i < row.columns.size(); ++i) {
+        if (row.columns[i] == column && row.values[i])
+            return *row.values[i];
+    }
+    return {};
+}
+
 // Puts `row` back into `table`; its rowid.
 std::int64_t insert_row(SQLite::Database& db, const std::string& table, const StoredRow& row) {
     std::string names;
@@ -108,12 +119,16 @@ void restore_events(const EventsSnapshot& before, const EventsSnapshot& after) {
             SQLite::Statement skipped(db, "DELETE FROM event_exceptions WHERE series_id IN " + in);
             bind_ids(skipped, ids, 1);
             skipped.exec();
-            SQLite::Statement gone(db, "SELECT id FROM events WHERE id IN " + in + " OR series_id IN " + in);
+            SQLite::Statement gone(db,
+                                   "SELECT id, uid FROM events WHERE id IN " + in + " OR series_id IN " + in);
             bind_ids(gone, ids, 1);
             bind_ids(gone, ids, 1 + static_cast<int>(ids.size()));
             std::vector<std::int64_t> touched;
-            while (gone.executeStep())
+            std::set<std::string> uids;
+            while (gone.executeStep()) {
                 touched.push_back(gone.getColumn(0).getInt64());
+                uids.insert(gone.getColumn(1).getString());
+            }
             SQLite::Statement events(db, "DELETE FROM events WHERE id IN " + in + " OR series_id IN " + in);
             bind_ids(events, ids, 1);
             bind_ids(events, ids, 1 + static_cast<int>(ids.size()));
@@ -125,6 +140,11 @@ void restore_events(const EventsSnapshot& before, const EventsSnapshot& after) {
             // The search index follows the rows taken away and put back.
             for (const std::int64_t id : touched)
                 search_index::refresh(db, search_index::Indexed::events, id);
+            // The shared calendar hears of the UIDs taken away and put back.
+            for (const StoredRow& row : before.events)
+                uids.insert(value_of(row, "uid"));
+            for (const std::string& uid : uids)
+                sync_marks::touch(db, uid);
         });
 }
 

@@ -8,6 +8,7 @@
 #include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
 #include "core/records/search_index.hpp"
+#include "core/records/sync_marks.hpp"
 #include "core/records/uuid.hpp"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
-    " uid, end_date";
+    " uid, end_date, conflict_of, conflict_fields";
 
 // A text column as stored, without a copy; valid until the row moves on.
 std::string_view text_of(const SQLite::Column& column) {
@@ -47,6 +48,8 @@ EventRecord event_of(SQLite::Statement& row) {
     event.original_date = row.getColumn(10).getString();
     event.uid = row.getColumn(11).getString();
     event.end_date = row.getColumn(12).getString();
+    event.conflict_of = row.getColumn(13).getString();
+    event.conflict_fields = row.getColumn(14).getString();
     event.start_date = event.date_key;
     if (!event.rule.empty())
         event.series_id = event.id;
@@ -102,6 +105,7 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
     search_index::refresh(db, search_index::Indexed::events, id);
+    sync_marks::touch(db, uid);
     return id;
 }
 
@@ -366,6 +370,7 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         update.bind(10, event_id);
         update.exec();
         search_index::refresh(db, search_index::Indexed::events, event_id);
+        sync_marks::touch(db, stored->uid);
     });
 }
 
@@ -374,25 +379,31 @@ void delete_event(std::int64_t event_id) {
         SQLite::Statement skipped(db, "DELETE FROM event_exceptions WHERE series_id = ?");
         skipped.bind(1, event_id);
         skipped.exec();
-        SQLite::Statement members(db, "SELECT id FROM events WHERE id = ?1 OR series_id = ?1");
+        SQLite::Statement members(db, "SELECT id, uid FROM events WHERE id = ?1 OR series_id = ?1");
         members.bind(1, event_id);
         std::vector<std::int64_t> removed;
-        while (members.executeStep())
+        std::set<std::string> uids;
+        while (members.executeStep()) {
             removed.push_back(members.getColumn(0).getInt64());
+            uids.insert(members.getColumn(1).getString());
+        }
         SQLite::Statement remove(db, "DELETE FROM events WHERE id = ? OR series_id = ?");
         remove.bind(1, event_id);
         remove.bind(2, event_id);
         remove.exec();
         for (const std::int64_t id : removed)
             search_index::refresh(db, search_index::Indexed::events, id);
+        for (const std::string& uid : uids)
+            sync_marks::touch(db, uid);
     });
 }
 
 void skip_occurrence(std::int64_t series_id, Date occurrence) {
     const std::string subject = std::to_string(series_id) + " " + date::date_key(occurrence);
     access::write("skip_occurrence", subject, [&](SQLite::Database& db) {
-        series_on(db, series_id, occurrence, "skip_occurrence " + subject);
+        const EventRecord series = series_on(db, series_id, occurrence, "skip_occurrence " + subject);
         skip_date(db, series_id, date::date_key(occurrence));
+        sync_marks::touch(db, series.uid);
     });
 }
 

@@ -77,6 +77,12 @@ struct EventRecord {
     // The day the shown event or occurrence begins: date_key, unless an event
     // of several days is shown on a later day it covers.
     std::string start_date;
+    // For a conflict copy (this machine's version of a shared event kept
+    // beside the server's): the shared event's UID and the fields that
+    // clashed ("SUMMARY, LOCATION"); empty for every other event. Conflict
+    // copies never leave the machine.
+    std::string conflict_of;
+    std::string conflict_fields;
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };

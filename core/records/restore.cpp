@@ -8,6 +8,7 @@
 #include "core/records/database.hpp"
 #include "core/records/db_access.hpp"
 #include "core/records/schema.hpp"
+#include "core/records/sync_state.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -54,6 +55,27 @@ void prepare_copy(const fs::path& chosen, int version, const fs::path& staged) {
     }
     SQLite::Database copy = database::access::open_file(staged, SQLite::OPEN_READWRITE);
     database::schema::prepare(copy, staged, database::schema::CopyFirst::no);
+}
+
+// The shared calendar's state is what this machine knows of the server,
+// which a backup does not turn back: the current file's goes into the
+// restored content, whose events then count as changes made here. A
+// current file that cannot be read carries nothing.
+void carry_sync_state(const fs::path& db, const fs::path& staged) {
+    std::error_code ec;
+    if (!fs::exists(db, ec))
+        return;
+    std::optional<SQLite::Database> current;
+    try {
+        current.emplace(database::access::open_file(db, SQLite::OPEN_READONLY, kBusyTimeoutMs));
+        current->execAndGet("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception&) {
+        return;
+    }
+    SQLite::Database copy = database::access::open_file(staged, SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(copy);
+    database::sync_state::carry_into_restored(*current, copy);
+    transaction.commit();
 }
 
 // A current file SQLite cannot read is kept byte for byte, with its journal
@@ -143,6 +165,7 @@ RestoreResult restore(const fs::path& chosen, const fs::path& db) {
     const clean_copy::Scratch staged(db.string() + ".restoring");
     try {
         prepare_copy(chosen, result.found_version, staged.path());
+        carry_sync_state(db, staged.path());
     } catch (const std::exception& e) {
         throw RestoreError(refusal(chosen, std::string("could not be prepared: ") + e.what()));
     }

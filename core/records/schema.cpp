@@ -188,10 +188,39 @@ constexpr const char* kPreachingHistory[] = {
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
 };
 
+// Version 8: the shared calendar's state. Per collection (role 'shared' for
+// the two-way one, 'public' for the congregation's one-way one): where it is,
+// who signs in, the sync token and ctag. Per event UID: where its resource
+// lives, the ETag and text last agreed on with the server (the base) and
+// whether it waits to be sent; together the outbox (a removed event keeps its
+// row, state 'removed', until the server is told). Conflict copies are event
+// rows naming the UID of the shared event they clash with and the fields.
+constexpr const char* kSharedCalendarSync[] = {
+    "CREATE TABLE sync_collections ("
+    "role TEXT PRIMARY KEY CHECK (role IN ('shared', 'public')), "
+    "url TEXT NOT NULL DEFAULT '', "
+    "user_name TEXT NOT NULL DEFAULT '', "
+    "token TEXT NOT NULL DEFAULT '', "
+    "ctag TEXT NOT NULL DEFAULT '', "
+    "plain_http_confirmed INTEGER NOT NULL DEFAULT 0, "
+    "church_year INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE sync_items ("
+    "uid TEXT PRIMARY KEY, "
+    "href TEXT NOT NULL DEFAULT '', "
+    "etag TEXT NOT NULL DEFAULT '', "
+    "base TEXT NOT NULL DEFAULT '', "
+    "state TEXT NOT NULL DEFAULT 'added' CHECK (state IN ('clean', 'added', 'changed', 'removed')))",
+    "CREATE INDEX idx_sync_items_href ON sync_items(href) WHERE href <> ''",
+    "CREATE INDEX idx_sync_items_pending ON sync_items(state) WHERE state <> 'clean'",
+    "ALTER TABLE events ADD COLUMN conflict_of TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE events ADD COLUMN conflict_fields TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX idx_events_conflicts ON events(conflict_of) WHERE conflict_of <> ''",
+};
+
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 7> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,   kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory};
+constexpr std::array<std::span<const char* const>, 8> kMigrations = {
+    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
+    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kSharedCalendarSync};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -8,6 +8,7 @@
 #include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
 #include "core/records/rule_text.hpp"
+#include "core/records/sync_marks.hpp"
 #include "core/records/uuid.hpp"
 
 #include <utility>
@@ -88,6 +89,10 @@ void move_changed(SQLite::Database& db, std::int64_t old_id, const std::string& 
         relink.bind(4, new_uuid());
         relink.bind(5, id);
         relink.exec();
+        SQLite::Statement uid(db, "SELECT uid FROM events WHERE id = ?");
+        uid.bind(1, id);
+        if (uid.executeStep())
+            sync_marks::touch(db, uid.getColumn(0).getString());
     }
 }
 
@@ -129,6 +134,7 @@ std::int64_t split_series(std::int64_t series_id, Date from, Date d, const Event
                  recurrence::rule_until(series.rule, date::add_days(from, -1), !series.start_time.empty()));
         end.bind(2, series_id);
         end.exec();
+        sync_marks::touch(db, series.uid);
         const std::int64_t new_id = rows::insert_event(db, date::date_key(d), fields, new_uuid(), 0, "");
         const long long shift = date::days_between(from, d);
         move_skipped(db, series_id, from_key, new_id, d, fields, shift);
@@ -156,6 +162,7 @@ void move_series(std::int64_t series_id, Date start, const std::string& rule) {
         // Every date of the series is "from the first on".
         move_skipped(db, series_id, "", series_id, start, fields, shift);
         move_changed(db, series_id, "", series_id, start, fields, shift);
+        sync_marks::touch(db, series->uid);
     });
 }
 

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+#include "core/sync/records_calendar.hpp"
+
+#include "core/exchange/ics_resource.hpp"
+#include "core/records/batch.hpp"
+#include "core/records/sync_state.hpp"
+#include "core/sync/resource_fields.hpp"
+
+#include <utility>
+
+namespace harnoly::sync {
+namespace {
+
+namespace sync_state = database::sync_state;
+
+constexpr std::pair<sync_state::State, ItemState> kStates[] = {
+    {sync_state::State::clean, ItemState::clean},
+    {sync_state::State::added, ItemState::added},
+    {sync_state::State::changed, ItemState::changed},
+    {sync_state::State::removed, ItemState::removed},
+};
+
+ItemState to_sync(sync_state::State state) {
+    for (const auto& [stored, local] : kStates) {
+        if (stored == state)
+            return local;
+    }
+    return ItemState::changed;
+}
+
+sync_state::State to_stored(ItemState state) {
+    for (const auto& [stored, local] : kStates) {
+        if (local == state)
+            return stored;
+    }
+    return sync_state::State::changed;
+}
+
+bool same_text(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+    try {
+        return same_content(a, b);
+    } catch (const ResourceError&) {
+        return false;
+    }
+}
+
+// The UID the first event of `ics` names; empty when it names none.
+std::string uid_in(const std::string& ics) {
+    for (const auto& [key, event] : fields_of(ics).events) {
+        const auto uid = event.find("UID");
+        if (uid != event.end() && !uid->second.empty())
+            return uid->second.front().substr(uid->second.front().find(':') + 1);
+    }
+    return {};
+}
+
+void remove_events_of(const std::string& uid) {
+    std::optional<database::EventRecord> event = database::find_event_by_uid(uid);
+    for (int guard = 0; event && guard < 1000; ++guard) {
+        database::delete_event(event->id);
+        event = database::find_event_by_uid(uid);
+    }
+}
+
+// A resource the import cannot read leaves the stored events as they are:
+// one odd resource must not stop every later sync.
+void take_in(const LocalItem& item, const std::string& zone) {
+    try {
+        ics::take_resource(item.uid, item.ics, zone);
+    } catch (const ics::ImportError&) {
+    }
+}
+
+}  // namespace
+
+RecordsCalendar::RecordsCalendar(std::string zone) : zone_(std::move(zone)) {}
+
+std::string RecordsCalendar::sync_token() { return sync_state::collection(sync_state::kShared).token; }
+
+void RecordsCalendar::set_sync_token(const std::string& token) {
+    sync_state::set_token(sync_state::kShared, token);
+}
+
+std::map<std::string, std::string> RecordsCalendar::known_etags() { return sync_state::known_etags(); }
+
+std::optional<LocalItem> RecordsCalendar::by_href(const std::string& href) {
+    const std::optional<sync_state::Item> item = sync_state::item_by_href(href);
+    return item ? by_uid(item->uid) : std::nullopt;
+}
+
+std::optional<LocalItem> RecordsCalendar::by_uid(const std::string& uid) {
+    const std::optional<sync_state::Item> item = sync_state::item_by_uid(uid);
+    if (!item)
+        return std::nullopt;
+    LocalItem local{item->uid, item->href, item->etag, item->base, {}, to_sync(item->state)};
+    if (local.state != ItemState::removed)
+        local.ics = ics::event_resource(uid, zone_).value_or("");
+    return local;
+}
+
+std::vector<LocalItem> RecordsCalendar::pending() {
+    std::vector<LocalItem> waiting;
+    for (const sync_state::Item& stored : sync_state::pending_items()) {
+        std::optional<LocalItem> item = by_uid(stored.uid);
+        if (!item)
+            continue;
+        if (item->state != ItemState::removed && item->ics.empty()) {
+            // Its events are gone without the removal marked (a file changed elsewhere).
+            if (item->href.empty()) {
+                sync_state::drop_item(item->uid);
+                continue;
+            }
+            item->state = ItemState::removed;
+        }
+        if (item->state == ItemState::changed && !item->base.empty() && same_text(item->ics, item->base)) {
+            sync_state::put_item(
+                {stored.uid, stored.href, stored.etag, stored.base, sync_state::State::clean});
+            continue;
+        }
+        waiting.push_back(std::move(*item));
+    }
+    return waiting;
+}
+
+void RecordsCalendar::store(const LocalItem& item) {
+    atomically([&] {
+        if (item.ics.empty()) {
+            remove_events_of(item.uid);
+        } else {
+            const std::optional<std::string> here = ics::event_resource(item.uid, zone_);
+            if (!here || !same_text(*here, item.ics))
+                take_in(item, zone_);
+        }
+        // Last, over the marks the writes above left.
+        sync_state::put_item({item.uid, item.href, item.etag, item.base, to_stored(item.state)});
+    });
+}
+
+void RecordsCalendar::forget(const std::string& uid) {
+    atomically([&] {
+        remove_events_of(uid);
+        sync_state::drop_item(uid);
+    });
+}
+
+void RecordsCalendar::keep_conflict_copy(const std::string& ics, const std::vector<std::string>& fields) {
+    std::string named;
+    for (const std::string& field : fields)
+        named += (named.empty() ? "" : ", ") + field;
+    atomically([&] { ics::add_conflict_copy(ics, uid_in(ics), named, zone_); });
+}
+
+void RecordsCalendar::atomically(const std::function<void()>& work) {
+    if (in_batch_) {
+        work();
+        return;
+    }
+    database::Batch batch("sync");
+    in_batch_ = true;
+    try {
+        work();
+    } catch (...) {
+        in_batch_ = false;
+        throw;
+    }
+    in_batch_ = false;
+    batch.commit();
+}
+
+}  // namespace harnoly::sync

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Veskara Calendar
+
+// This machine's side of the shared calendar over the records file: one
+// resource per event UID (a series with its skipped and changed dates),
+// its text written by the iCalendar export's writer with the VTIMEZONE its
+// times need, and resources from the server taken in through the import,
+// so a UID updates its events and nothing is doubled. Only events: notes
+// and sermons never enter the sync, nor do conflict copies.
+#pragma once
+
+#include "core/sync/local_calendar.hpp"
+
+#include <string>
+
+namespace harnoly::sync {
+
+class RecordsCalendar final : public LocalCalendar {
+public:
+    // Over database::db_path(); `zone` is the Olson zone the records' times
+    // are in (empty: the system's).
+    explicit RecordsCalendar(std::string zone = {});
+
+    std::string sync_token() override;
+    void set_sync_token(const std::string& token) override;
+    std::map<std::string, std::string> known_etags() override;
+    std::optional<LocalItem> by_href(const std::string& href) override;
+    std::optional<LocalItem> by_uid(const std::string& uid) override;
+    // A change that brought an event back to the text last agreed on is
+    // settled here rather than sent.
+    std::vector<LocalItem> pending() override;
+    void store(const LocalItem& item) override;
+    void forget(const std::string& uid) override;
+    void keep_conflict_copy(const std::string& ics, const std::vector<std::string>& fields) override;
+    void atomically(const std::function<void()>& work) override;
+
+private:
+    std::string zone_;
+    bool in_batch_ = false;
+};
+
+}  // namespace harnoly::sync
