@@ -4,6 +4,7 @@
 #include "cli/sync_command.hpp"
 
 #include "core/records/database.hpp"
+#include "core/sync/records_calendar.hpp"
 #include "core/sync/sync_account.hpp"
 #include "net/caldav_account.hpp"
 #include "net/password_keyring.hpp"
@@ -26,8 +27,8 @@ bool needs_confirmation(const QUrl& url) {
 // The address as the sync will use it; `why` prefixes the refusal.
 QUrl checked(const std::string& url, bool plain_http_confirmed, const std::string& why) {
     try {
-        return net::checked_collection(url_of(url),
-                                       plain_http_confirmed ? net::PlainHttp::confirmed : net::PlainHttp::refuse);
+        return net::checked_collection(
+            url_of(url), plain_http_confirmed ? net::PlainHttp::confirmed : net::PlainHttp::refuse);
     } catch (const sync::ServerError& e) {
         throw std::runtime_error(why + one_line(e.what()));
     }
@@ -41,9 +42,9 @@ QString password_for(const QUrl& collection, const QString& user) {
     const net::KeyringAnswer answer = net::read_password(net::keyring_key(collection, user));
     if (answer.password)
         return *answer.password;
-    throw std::runtime_error("sync: no password for " + user.toStdString() + " at " +
-                             collection.toDisplayString().toStdString() +
-                             ": HARNOLY_CALDAV_PASSWORD is not set and " + one_line(answer.error.toStdString()));
+    throw std::runtime_error(
+        "sync: no password for " + user.toStdString() + " at " + collection.toDisplayString().toStdString() +
+        ": HARNOLY_CALDAV_PASSWORD is not set and " + one_line(answer.error.toStdString()));
 }
 
 // --url makes the records file when there is none yet: a new machine joins
@@ -74,11 +75,13 @@ sync::SyncAccount account_to_use(const Request& request) {
     return account;
 }
 
-void print_report(const sync::SyncReport& report, int waiting, std::ostream& out) {
+// `refused_token`: the sync had a token from the last one and the server no
+// longer took it (a first sync compares everything anyway).
+void print_report(const sync::SyncReport& report, bool refused_token, int waiting, std::ostream& out) {
     out << "sent " << report.sent << ", removed there " << report.removed_there << ", received "
         << report.received << ", removed here " << report.removed_here << ", conflicts "
         << report.conflicts.size() << ", waiting " << waiting << '\n';
-    if (report.full_compare)
+    if (refused_token)
         out << "compared\tthe server did not take the last sync token: every event was compared\n";
     for (const std::string& conflict : report.conflicts)
         out << "conflict\t" << one_line(conflict) << '\n';
@@ -121,13 +124,15 @@ void run_sync(const Request& request, std::ostream& out) {
     const QUrl collection = checked(account.url, account.plain_http_confirmed, "sync: ");
     const QString user = QString::fromStdString(account.user);
     const net::CalDavAccount caldav{collection, user, password_for(collection, user)};
+    const bool had_token = !sync::RecordsCalendar().sync_token().empty();
     sync::SyncReport report;
     try {
         report = net::sync_records(caldav);
     } catch (const sync::ServerError& e) {
-        throw std::runtime_error("sync: " + one_line(e.what()));
+        const std::string what = one_line(e.what());
+        throw std::runtime_error(what.starts_with("sync: ") ? what : "sync: " + what);
     }
-    print_report(report, sync::pending_count(), out);
+    print_report(report, had_token && report.full_compare, sync::pending_count(), out);
 }
 
 }  // namespace harnoly::cli

@@ -47,11 +47,20 @@ public:
             const auto current = real_.fetch({href});
             real_.put(href, rival_, {current.empty() ? "" : current.front().etag});
         }
-        auto etag = real_.put(href, ics, condition);
+        std::optional<std::string> etag;
+        try {
+            etag = real_.put(href, ics, condition);
+        } catch (const sync::ConditionFailed&) {
+            ++conditions_failed_;
+            throw;
+        }
         if (meddle == Meddle::lose_answer)
             throw sync::ServerError("PUT " + href + ": the connection closed before the answer", 0);
         return etag;
     }
+
+    // How many writes met a failed condition (412).
+    int conditions_failed() const { return conditions_failed_; }
 
 private:
     struct Held {
@@ -62,6 +71,7 @@ private:
     Meddle meddle_ = Meddle::none;
     std::string rival_;
     std::optional<Held> held_;
+    int conditions_failed_ = 0;
 };
 
 }  // namespace harnoly::test_support

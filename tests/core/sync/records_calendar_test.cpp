@@ -5,11 +5,11 @@
 // event writer leaves in the outbox, resources written and taken in, and
 // conflict copies, against a server kept in memory; two records files stand
 // for two desktops.
+#include "core/sync/records_calendar.hpp"
 #include "core/records/conflict_copies.hpp"
 #include "core/records/database.hpp"
 #include "core/records/series_split.hpp"
 #include "core/records/sync_state.hpp"
-#include "core/sync/records_calendar.hpp"
 #include "core/sync/resource_fields.hpp"
 #include "core/sync/sync_account.hpp"
 #include "core/sync/sync_run.hpp"
