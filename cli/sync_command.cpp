@@ -9,7 +9,8 @@
 #include "net/caldav_account.hpp"
 #include "net/password_keyring.hpp"
 #include "net/records_sync.hpp"
-#include "print/gui_application.hpp"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <ostream>
@@ -17,6 +18,21 @@
 
 namespace harnoly::cli {
 namespace {
+
+// The network and the keyring need an application object. A plain one: a
+// GUI one would also speak on standard error (about XDG_RUNTIME_DIR where no
+// desktop session runs), and a failed sync says one line. One made earlier
+// (a test's, or another command's in the same process) is used as it is.
+void ensure_application() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "harnoly-cli";
+    static char* argv[] = {name, nullptr};
+    // Never deleted: destroyed at exit it would outlive parts of Qt it uses.
+    static QCoreApplication* const app = new QCoreApplication(argc, argv);
+    (void)app;
+}
 
 QUrl url_of(const std::string& text) { return QUrl(QString::fromStdString(text), QUrl::StrictMode); }
 
@@ -116,9 +132,7 @@ Request parse_sync(const std::vector<std::string>& operands, const Flags& flags)
 }
 
 void run_sync(const Request& request, std::ostream& out) {
-    // One application for the whole process: a later `pdf` in the same
-    // process needs it to be a GUI one.
-    print::ensure_gui_application();
+    ensure_application();
     open_for_sync(request);
     const sync::SyncAccount account = account_to_use(request);
     const QUrl collection = checked(account.url, account.plain_http_confirmed, "sync: ");

@@ -11,13 +11,15 @@
 #include "print/gui_application.hpp"
 #include "tests/cli/run_cli.hpp"
 #include "tests/support/radicale_server.hpp"
+#include "tests/support/records_test.hpp"
 #include "tests/support/temp_dir.hpp"
 
-#include <QByteArray>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,11 +121,12 @@ protected:
 };
 
 TEST_F(SyncFailure, WithoutAnAccountOrARecordsFileItSaysWhatIsMissing) {
-    EXPECT_EQ(failure({"sync", "--db", file_.string()}),
-              "harnoly-cli: sync: no shared calendar is set for " + file_.string() +
-                  " (give --url URL --user NAME)\n");
+    EXPECT_EQ(failure({"sync", "--db", file_.string()}), "harnoly-cli: sync: no shared calendar is set for " +
+                                                             file_.string() +
+                                                             " (give --url URL --user NAME)\n");
     const fs::path missing = dir_.path() / "missing.db";
-    EXPECT_THAT(failure({"sync", "--db", missing.string()}), StartsWith("harnoly-cli: sync: no records file at"));
+    EXPECT_THAT(failure({"sync", "--db", missing.string()}),
+                StartsWith("harnoly-cli: sync: no records file at"));
     EXPECT_FALSE(fs::exists(missing));
 }
 
@@ -155,6 +158,26 @@ TEST_F(SyncFailure, AServerThatCannotBeReachedOrRefusesGivesOneLineAndTheChanges
         database::use_file(file_);
         EXPECT_EQ(sync::pending_count(), 1) << "the change should still wait";
     }
+}
+
+// The program itself, where no desktop session runs (no XDG_RUNTIME_DIR, no
+// D-Bus): standard error holds the one line and nothing else.
+TEST_F(SyncFailure, TheProgramSaysOneLineOnStandardErrorAndExitsWith1) {
+    const fs::path err = dir_.path() / "err";
+    const fs::path out = dir_.path() / "out";
+    const std::string command =
+        "env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS HARNOLY_CALDAV_PASSWORD=pw '" +
+        std::string(HARNOLY_CLI) + "' sync --db '" + (dir_.path() / "new.db").string() +
+        "' --url http://127.0.0.1:9/office/cal/ --user office >'" + out.string() + "' 2>'" + err.string() +
+        "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), kExitData);
+    EXPECT_EQ(test_support::read_bytes(out), "");
+    const std::string said = test_support::read_bytes(err);
+    EXPECT_THAT(said,
+                StartsWith("harnoly-cli: sync: cannot reach the shared calendar at http://127.0.0.1:9/"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 class SyncAccountStored : public SyncFailure {

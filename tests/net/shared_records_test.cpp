@@ -85,7 +85,8 @@ protected:
                           QString::fromLatin1(RadicaleServer::kPassword), std::chrono::seconds(10));
         ASSERT_EQ(http.send({"MKCALENDAR", QUrl(QString::fromStdString(url_)), {}, {}}).status, 201);
         for (const fs::path& file : {desk_, laptop_}) {
-            const test_support::Result joined = test_support::run_cli({"sync", "--db", file.string(), "--url", url_, "--user", RadicaleServer::kUser});
+            const test_support::Result joined = test_support::run_cli(
+                {"sync", "--db", file.string(), "--url", url_, "--user", RadicaleServer::kUser});
             ASSERT_EQ(joined.status, 0) << joined.err;
         }
     }
@@ -173,9 +174,9 @@ TEST_F(SharedRecordsTest, ASeriesWithASkippedAndAMovedDateIsOneResourceEverywher
     EXPECT_EQ(synced(desk_), counts(1, 0, 0, 0, 0, 0));
     EXPECT_EQ(synced(laptop_), counts(0, 0, 1, 0, 0, 0));
 
-    const std::vector<std::string> expected{
-        "2027-12-05 Choir @ Chapel", "2027-12-13 Choir (Monday) @ Chapel", "2027-12-26 Choir @ Chapel",
-        "2028-01-02 Choir @ Chapel", "2028-01-09 Choir @ Chapel"};
+    const std::vector<std::string> expected{"2027-12-05 Choir @ Chapel", "2027-12-13 Choir (Monday) @ Chapel",
+                                            "2027-12-26 Choir @ Chapel", "2028-01-02 Choir @ Chapel",
+                                            "2028-01-09 Choir @ Chapel"};
     use(desk_);
     ASSERT_EQ(shown(day(2027, 12, 1), day(2028, 1, 31)), expected);
     use(laptop_);
@@ -192,7 +193,8 @@ TEST_F(SharedRecordsTest, ASeriesWithASkippedAndAMovedDateIsOneResourceEverywher
 
 TEST_F(SharedRecordsTest, ChangesToDifferentFieldsBothStay) {
     use(desk_);
-    const std::string uid = uid_of(database::add_event(kDay, EventFields{.title = "Retreat", .place = "Hall"}));
+    const std::string uid =
+        uid_of(database::add_event(kDay, EventFields{.title = "Retreat", .place = "Hall"}));
     synced(desk_);
     synced(laptop_);
 
@@ -223,7 +225,8 @@ class ConflictResolutionTest : public SharedRecordsTest, public ::testing::WithP
 
 TEST_P(ConflictResolutionTest, AClashKeepsBothVersionsUntilOneIsChosen) {
     use(desk_);
-    const std::string uid = uid_of(database::add_event(kDay, EventFields{.title = "Retreat", .place = "Hall"}));
+    const std::string uid =
+        uid_of(database::add_event(kDay, EventFields{.title = "Retreat", .place = "Hall"}));
     synced(desk_);
     synced(laptop_);
     use(desk_);
@@ -239,7 +242,8 @@ TEST_P(ConflictResolutionTest, AClashKeepsBothVersionsUntilOneIsChosen) {
                                                         "2027-12-10 Desk title @ Hall (copy: SUMMARY)"));
     EXPECT_EQ(sync::pending_count(), 0) << "a conflict copy counts as waiting";
     EXPECT_EQ(phone("list"), uid + "\tLaptop title\n");
-    EXPECT_FALSE(stored_anywhere(server_.storage_folder(), "Desk title")) << "a conflict copy reached the server";
+    EXPECT_FALSE(stored_anywhere(server_.storage_folder(), "Desk title"))
+        << "a conflict copy reached the server";
 
     std::int64_t copy = 0;
     for (const EventRecord& event : database::get_events(kDay))
@@ -255,12 +259,12 @@ TEST_P(ConflictResolutionTest, AClashKeepsBothVersionsUntilOneIsChosen) {
     EXPECT_EQ(phone("list"), uid + "\t" + GetParam().kept_title + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resolutions, ConflictResolutionTest,
-    ::testing::Values(Resolution{"KeepThisOne", database::keep_conflict_copy, "Desk title", counts(1, 0, 0, 0, 0, 0)},
-                      Resolution{"KeepTheSharedOne", database::drop_conflict_copy, "Laptop title",
-                                 counts(0, 0, 0, 0, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Resolutions, ConflictResolutionTest,
+                         ::testing::Values(Resolution{"KeepThisOne", database::keep_conflict_copy,
+                                                      "Desk title", counts(1, 0, 0, 0, 0, 0)},
+                                           Resolution{"KeepTheSharedOne", database::drop_conflict_copy,
+                                                      "Laptop title", counts(0, 0, 0, 0, 0, 0)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharedRecordsTest, AnEditBeatsADeleteInBothDirections) {
     use(desk_);
@@ -285,7 +289,8 @@ TEST_F(SharedRecordsTest, AnEditBeatsADeleteInBothDirections) {
 
     EXPECT_EQ(synced(desk_), counts(1, 0, 2, 0, 0, 0));
     EXPECT_EQ(synced(laptop_), counts(0, 0, 1, 0, 0, 0)) << "the phone's edit came before";
-    const std::vector<std::string> all{"2027-12-10 A edited on the phone @ ", "2027-12-10 B edited on the desk @ ",
+    const std::vector<std::string> all{"2027-12-10 A edited on the phone @ ",
+                                       "2027-12-10 B edited on the desk @ ",
                                        "2027-12-10 C edited on the laptop @ "};
     for (const fs::path& file : {desk_, laptop_}) {
         use(file);
@@ -306,8 +311,9 @@ TEST_F(SharedRecordsTest, AnExpiredTokenComparesEverythingWithNothingDoubled) {
     fs::remove_all(server_.collection_folder("office") / ".Radicale.cache" / "sync-token");
 
     const std::string report = synced(desk_);
-    EXPECT_EQ(report, counts(0, 0, 1, 0, 0, 0) +
-                          "compared\tthe server did not take the last sync token: every event was compared\n");
+    EXPECT_EQ(report,
+              counts(0, 0, 1, 0, 0, 0) +
+                  "compared\tthe server did not take the last sync token: every event was compared\n");
     use(desk_);
     EXPECT_EQ(database::get_event_ids_by_uid().size(), 3u);
     EXPECT_EQ(shown(kDay, kDay).size(), 2u);
@@ -356,7 +362,8 @@ TEST_P(InterruptedUploadTest, TheNextSyncTakesItNotDoubled) {
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, InterruptedUploadTest,
                          ::testing::Values(Interruption{"AnswerLost", MeddledServer::Meddle::lose_answer, 0},
-                                           Interruption{"ArrivedLate", MeddledServer::Meddle::arrive_late, 1}),
+                                           Interruption{"ArrivedLate", MeddledServer::Meddle::arrive_late,
+                                                        1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharedRecordsTest, AWriteThatMeetsA412IsMergedAndSentByTheNextSync) {
