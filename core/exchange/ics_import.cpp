@@ -19,6 +19,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <set>
 
 namespace harnoly::ics {
 namespace {
@@ -41,9 +42,28 @@ bool falls_on(const std::string& rule, Date start, const std::string& time, Date
     return !recurrence::expand(rule, start, time, d, d).dates.empty();
 }
 
+// The stored events of the file's UIDs: looked up one by one for a few
+// (a shared calendar's resource is one UID), read whole for a file.
+std::map<std::string, std::int64_t> ids_for(const ParsedCalendar& parsed) {
+    constexpr std::size_t kFewUids = 16;
+    std::set<std::string> uids;
+    for (const ImportedEvent& event : parsed.events) {
+        if (!event.uid.empty())
+            uids.insert(event.uid);
+        if (uids.size() > kFewUids)
+            return database::get_event_ids_by_uid();
+    }
+    std::map<std::string, std::int64_t> ids;
+    for (const std::string& uid : uids) {
+        if (const std::optional<EventRecord> stored = database::find_event_by_uid(uid))
+            ids.emplace(uid, stored->id);
+    }
+    return ids;
+}
+
 class Writer {
 public:
-    explicit Writer(ImportSummary& summary) : _summary(summary), _ids(database::get_event_ids_by_uid()) {}
+    Writer(ImportSummary& summary, const ParsedCalendar& parsed) : _summary(summary), _ids(ids_for(parsed)) {}
 
     // One single event, series or changed occurrence; a refusal of the store
     // (a field it does not take) is a skip with its reason.
@@ -160,7 +180,7 @@ ImportSummary import_into_batch(const ParsedCalendar& parsed) {
     ImportSummary summary;
     summary.skipped = parsed.skipped;
     summary.not_kept = parsed.not_kept;
-    Writer writer(summary);
+    Writer writer(summary, parsed);
     // Series first, so that their changed occurrences find them wherever they stand in the file.
     for (const bool changed : {false, true}) {
         for (const ImportedEvent& event : parsed.events) {

@@ -79,10 +79,12 @@ void take_in(const LocalItem& item, const std::string& zone) {
 
 RecordsCalendar::RecordsCalendar(std::string zone) : zone_(std::move(zone)) {}
 
+RecordsCalendar::~RecordsCalendar() = default;
+
 std::string RecordsCalendar::sync_token() { return sync_state::collection(sync_state::kShared).token; }
 
 void RecordsCalendar::set_sync_token(const std::string& token) {
-    sync_state::set_token(sync_state::kShared, token);
+    write([&] { sync_state::set_token(sync_state::kShared, token); });
 }
 
 std::map<std::string, std::string> RecordsCalendar::known_etags() { return sync_state::known_etags(); }
@@ -127,7 +129,7 @@ std::vector<LocalItem> RecordsCalendar::pending() {
 }
 
 void RecordsCalendar::store(const LocalItem& item) {
-    atomically([&] {
+    write([&] {
         if (item.ics.empty()) {
             remove_events_of(item.uid);
         } else {
@@ -141,7 +143,7 @@ void RecordsCalendar::store(const LocalItem& item) {
 }
 
 void RecordsCalendar::forget(const std::string& uid) {
-    atomically([&] {
+    write([&] {
         remove_events_of(uid);
         sync_state::drop_item(uid);
     });
@@ -151,23 +153,36 @@ void RecordsCalendar::keep_conflict_copy(const std::string& ics, const std::vect
     std::string named;
     for (const std::string& field : fields)
         named += (named.empty() ? "" : ", ") + field;
-    atomically([&] { ics::add_conflict_copy(ics, uid_in(ics), named, zone_); });
+    write([&] { ics::add_conflict_copy(ics, uid_in(ics), named, zone_); });
 }
 
 void RecordsCalendar::atomically(const std::function<void()>& work) {
-    if (in_batch_) {
+    if (in_step_) {
         work();
         return;
     }
-    database::Batch batch("sync");
-    in_batch_ = true;
+    in_step_ = true;
     try {
         work();
     } catch (...) {
-        in_batch_ = false;
+        in_step_ = false;
+        batch_.reset();  // rolls back
         throw;
     }
-    in_batch_ = false;
+    in_step_ = false;
+    if (const std::unique_ptr<database::Batch> batch = std::move(batch_))
+        batch->commit();
+}
+
+void RecordsCalendar::write(const std::function<void()>& write) {
+    if (in_step_) {
+        if (!batch_)
+            batch_ = std::make_unique<database::Batch>("sync");
+        write();
+        return;
+    }
+    database::Batch batch("sync");
+    write();
     batch.commit();
 }
 

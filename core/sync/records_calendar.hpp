@@ -11,7 +11,12 @@
 
 #include "core/sync/local_calendar.hpp"
 
+#include <memory>
 #include <string>
+
+namespace harnoly::database {
+class Batch;
+}
 
 namespace harnoly::sync {
 
@@ -20,6 +25,7 @@ public:
     // Over database::db_path(); `zone` is the Olson zone the records' times
     // are in (empty: the system's).
     explicit RecordsCalendar(std::string zone = {});
+    ~RecordsCalendar() override;
 
     std::string sync_token() override;
     void set_sync_token(const std::string& token) override;
@@ -32,11 +38,19 @@ public:
     void store(const LocalItem& item) override;
     void forget(const std::string& uid) override;
     void keep_conflict_copy(const std::string& ics, const std::vector<std::string>& fields) override;
+    // The records file's transaction begins at the first write, so the
+    // requests a step makes before it (asking what changed, fetching) hold
+    // no lock the window's own writes would wait on.
     void atomically(const std::function<void()>& work) override;
 
 private:
+    // Runs `write` in the step's transaction, begun now when none is open;
+    // outside a step, in a transaction of its own.
+    void write(const std::function<void()>& write);
+
     std::string zone_;
-    bool in_batch_ = false;
+    bool in_step_ = false;
+    std::unique_ptr<database::Batch> batch_;
 };
 
 }  // namespace harnoly::sync

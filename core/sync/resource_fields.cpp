@@ -82,8 +82,17 @@ Component parsed(std::string_view ics) {
 ResourceFields fields_of(std::string_view ics) {
     const Component calendar = parsed(ics);
     ResourceFields fields;
+    std::string uid;
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        // One resource is one UID (RFC 4791); one naming several could
+        // otherwise rewrite an event that lives in another resource.
+        const char* named = icalcomponent_get_uid(c);
+        const std::string this_uid = named ? named : "";
+        if (fields.events.empty())
+            uid = this_uid;
+        else if (this_uid != uid)
+            throw ResourceError("the shared calendar's resource holds events of more than one UID");
         std::string key;
         ComponentFields event = event_fields(c, key);
         fields.events[key] = std::move(event);

@@ -31,7 +31,7 @@ public:
 };
 
 // Reads an iCalendar resource (libical). Throws ResourceError when it is not
-// a calendar or holds no event.
+// a calendar, holds no event, or holds events of more than one UID.
 ResourceFields fields_of(std::string_view ics);
 
 // The resource written back as iCalendar text, each event stamped with

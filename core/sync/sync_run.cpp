@@ -104,10 +104,12 @@ void SyncRun::pull() {
         if (it == known.end() || it->second != tag.etag || tag.etag.empty())
             wanted.push_back(tag.href);
     }
-    for (const Resource& resource : server_.fetch(wanted))
-        take(resource);
+    // Removals first: a resource removed and written again under another
+    // name is then taken as the event it is.
     for (const std::string& href : found.removed)
         removed_on_server(href);
+    for (const Resource& resource : server_.fetch(wanted))
+        take(resource);
     local_.set_sync_token(found.token);
 }
 
@@ -122,8 +124,15 @@ void SyncRun::take(const Resource& resource) {
         return;
     }
     std::optional<LocalItem> item = local_.by_href(resource.href);
-    if (!item)
+    if (!item) {
         item = local_.by_uid(uid);
+        // A second resource claiming a UID the server holds elsewhere: taking it
+        // would move the event and leave its own resource behind.
+        if (item && !item->href.empty() && !item->etag.empty() && item->href != resource.href) {
+            report_.skipped.push_back(resource.href + ": its UID is that of " + item->href);
+            return;
+        }
+    }
     if (!item || item->state == ItemState::clean || item->state == ItemState::removed) {
         // Nothing waits here, or a removal here meets an edit there: the edit wins.
         local_.store({uid, resource.href, resource.etag, resource.ics, resource.ics, ItemState::clean});

@@ -27,6 +27,7 @@ public:
     std::string href_for(const std::string& name) const override { return "/dav/office/" + name; }
 
     sync::Changes changes_since(const std::string& token) override {
+        reachable();
         const std::uint64_t since = token.empty() ? 0 : token_value(token);
         sync::Changes changes;
         for (const auto& [href, stored] : resources_)
@@ -40,6 +41,7 @@ public:
     }
 
     std::vector<sync::ResourceTag> list() override {
+        reachable();
         std::vector<sync::ResourceTag> all;
         for (const auto& [href, stored] : resources_)
             all.push_back({href, stored.etag});
@@ -47,6 +49,7 @@ public:
     }
 
     std::vector<sync::Resource> fetch(const std::vector<std::string>& hrefs) override {
+        reachable();
         ++fetches_;
         std::vector<sync::Resource> found;
         for (const std::string& href : hrefs)
@@ -57,6 +60,7 @@ public:
 
     std::optional<std::string> put(const std::string& href, const std::string& ics,
                                    const sync::WriteCondition& condition) override {
+        reachable();
         const auto it = resources_.find(href);
         if (condition.etag.empty() ? it != resources_.end()
                                    : it == resources_.end() || it->second.etag != condition.etag)
@@ -66,6 +70,7 @@ public:
     }
 
     void remove(const std::string& href, const std::string& etag) override {
+        reachable();
         const auto it = resources_.find(href);
         if (it == resources_.end())
             return;
@@ -87,12 +92,18 @@ public:
     }
     // From now on no token is taken (as after the server's history was cut).
     void refuse_tokens() { refuse_ = true; }
+    // While off, every request fails as an unreachable server's does.
+    void set_offline(bool offline) { offline_ = offline; }
 
     const std::map<std::string, Stored>& resources() const { return resources_; }
     int puts() const { return puts_; }
     int fetches() const { return fetches_; }
 
 private:
+    void reachable() const {
+        if (offline_)
+            throw sync::ServerError("the server could not be reached", 0);
+    }
     std::uint64_t token_value(const std::string& token) const {
         if (refuse_ || !token.starts_with("token-"))
             throw sync::TokenRefused("REPORT: 403 valid-sync-token", 403);
@@ -103,6 +114,7 @@ private:
     std::map<std::string, std::uint64_t> removed_;
     std::uint64_t version_ = 0;
     bool refuse_ = false;
+    bool offline_ = false;
     int puts_ = 0;
     int fetches_ = 0;
 };

@@ -144,7 +144,9 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   search_index("notes") + search_index("sermons") + search_index("events") +
                   "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
-                  "table|sermon_series\n");
+                  "table|sermon_series\n"
+                  "table|sync_collections\ntable|sync_items\nindex|idx_sync_items_href\n"
+                  "index|idx_sync_items_pending\nindex|idx_events_conflicts\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
     // One line per column: name|type|not null|default|primary key position.
     auto columns_of = [&](const std::string& table) {
@@ -169,7 +171,9 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "series_id|INTEGER|0|NULL|0\n"
               "original_date|TEXT|0|NULL|0\n"
               "uid|TEXT|1|''|0\n"
-              "end_date|TEXT|1|''|0\n");
+              "end_date|TEXT|1|''|0\n"
+              "conflict_of|TEXT|1|''|0\n"
+              "conflict_fields|TEXT|1|''|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
               "date_key|TEXT|0|NULL|1\n"
               "text|TEXT|1|''|0\n"

@@ -25,6 +25,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace harnoly::sync {
 namespace {
@@ -576,6 +577,56 @@ TEST_F(RecordsCalendarTest, ABackupRestoredWhereNoCalendarIsSharedBringsItsOwn) 
     EXPECT_EQ(state_of(a), State::clean);
     EXPECT_EQ(sync().sent, 0);
     EXPECT_THAT(titles_on(day(2027, 12, 10)), ElementsAre("A"));
+}
+
+}  // namespace
+}  // namespace harnoly::sync
+
+namespace harnoly::sync {
+namespace {
+
+// The server, with the window writing an event from its own thread while
+// the sync waits for the server's answer.
+class WindowWritesMeanwhile final : public CalendarServer {
+public:
+    explicit WindowWritesMeanwhile(CalendarServer& real) : real_(real) {}
+    std::string href_for(const std::string& name) const override { return real_.href_for(name); }
+    Changes changes_since(const std::string& token) override { return real_.changes_since(token); }
+    std::vector<ResourceTag> list() override { return real_.list(); }
+    std::vector<Resource> fetch(const std::vector<std::string>& hrefs) override {
+        std::thread window([this] {
+            try {
+                database::add_event(day(2027, 12, 24), "Written meanwhile");
+            } catch (const std::exception& e) {
+                refused_ = e.what();
+            }
+        });
+        window.join();
+        return real_.fetch(hrefs);
+    }
+    std::optional<std::string> put(const std::string& href, const std::string& ics,
+                                   const WriteCondition& condition) override {
+        return real_.put(href, ics, condition);
+    }
+    void remove(const std::string& href, const std::string& etag) override { real_.remove(href, etag); }
+    std::string refused_;
+
+private:
+    CalendarServer& real_;
+};
+
+TEST_F(RecordsCalendarTest, TheWindowCanWriteWhileTheSyncWaitsForTheServer) {
+    add(day(2027, 12, 10), "Retreat");
+    sync();
+    server_.write("/dav/office/phone-1.ics",
+                  calendar_text(vevent("phone-1", "DTSTART;VALUE=DATE:20271214\r\nSUMMARY:Visit\r\n")));
+    WindowWritesMeanwhile server(server_);
+    RecordsCalendar local(kZone);
+    const SyncReport report = run_sync(server, local, kStamp);
+    EXPECT_EQ(server.refused_, "");
+    EXPECT_EQ(report.received, 1);
+    EXPECT_EQ(report.sent, 1) << "the event written meanwhile should go out in the same sync";
+    EXPECT_THAT(titles_on(day(2027, 12, 24)), ElementsAre("Written meanwhile"));
 }
 
 }  // namespace

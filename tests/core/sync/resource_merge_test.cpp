@@ -140,6 +140,11 @@ TEST(ResourceFields, RefusesWhatIsNoCalendarOrHoldsNoEvent) {
         fields_of("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:t\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"),
         ResourceError);
     EXPECT_THROW(fields_of(""), ResourceError);
+    EXPECT_THROW(fields_of("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20271205\r\n"
+                           "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20271206\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n"),
+                 ResourceError)
+        << "a resource of two UIDs was taken as one";
 }
 
 TEST(ResourceFields, PartsLibicalCannotNameAreLeftOutAndTheRestKept) {
