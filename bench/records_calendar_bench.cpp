@@ -52,7 +52,8 @@ void fresh_records(const std::string& name, int count) {
     database::init_db();
     sync::save_account({.url = "https://calendar.example.org/dav/office/", .user = "office"});
     for (int i = 0; i < count; ++i) {
-        const auto d = harnoly::date::make(2027, 1 + static_cast<unsigned>(i % 12), 1 + static_cast<unsigned>(i % 28));
+        const auto d =
+            harnoly::date::make(2027, 1 + static_cast<unsigned>(i % 12), 1 + static_cast<unsigned>(i % 28));
         database::add_event(d, database::EventFields{.title = "Meeting " + std::to_string(i),
                                                      .start_time = i % 3 ? "10:00" : "",
                                                      .place = "Room " + std::to_string(i % 7),

@@ -54,6 +54,10 @@ private:
 struct UsageCase {
     std::vector<std::string> args;
     std::string message;
+    friend void PrintTo(const UsageCase& usage, std::ostream* os) {
+        for (const std::string& arg : usage.args)
+            *os << arg << ' ';
+    }
 };
 
 class SyncUsage : public ::testing::TestWithParam<UsageCase> {};

@@ -219,6 +219,7 @@ struct Resolution {
     void (*resolve)(std::int64_t copy_id);
     const char* kept_title;
     std::string desk_sends;
+    friend void PrintTo(const Resolution& resolution, std::ostream* os) { *os << resolution.name; }
 };
 
 class ConflictResolutionTest : public SharedRecordsTest, public ::testing::WithParamInterface<Resolution> {};
@@ -331,6 +332,7 @@ struct Interruption {
     const char* name;
     MeddledServer::Meddle meddle;
     int conditions_failed;  // by each upload after it: the 412s met
+    friend void PrintTo(const Interruption& interruption, std::ostream* os) { *os << interruption.name; }
 };
 
 class InterruptedUploadTest : public SharedRecordsTest, public ::testing::WithParamInterface<Interruption> {};
