@@ -392,6 +392,64 @@ TEST_F(SharedRecordsTest, AWriteThatMeetsA412IsMergedAndSentByTheNextSync) {
     }
 }
 
+// The window keeps working while a sync waits for the server: an event
+// edited or removed while its upload is on its way keeps that edit or
+// removal, which goes with the next sync.
+struct Meanwhile {
+    const char* name;
+    void (*act)(std::int64_t id);
+    std::vector<std::string> shown;  // on both machines in the end
+    std::string desk_next, laptop_next;
+    friend void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.name; }
+};
+
+class WhileUploadingTest : public SharedRecordsTest, public ::testing::WithParamInterface<Meanwhile> {};
+
+TEST_P(WhileUploadingTest, WhatIsDoneHereMeanwhileIsKeptAndSentNext) {
+    CalDavClient client(account());
+    MeddledServer meddled(client);
+    use(desk_);
+    const std::int64_t id = database::add_event(kDay, EventFields{.title = "Retreat"});
+    for (const char* place : {"", "Hall"}) {
+        SCOPED_TRACE(*place == '\0' ? "sent as new" : "sent as changed");
+        use(desk_);
+        if (*place != '\0')
+            database::update_event(id, kDay, EventFields{.title = "Retreat", .place = place});
+        meddled.next_put([id] { GetParam().act(id); });
+        sync::RecordsCalendar records;
+        EXPECT_EQ(sync::run_sync(meddled, records, kStamp).sent, 1);
+        EXPECT_EQ(shown(kDay, kDay), GetParam().shown) << "what was done meanwhile was undone";
+        EXPECT_EQ(sync::pending_count(), 1) << "what was done meanwhile does not wait to be sent";
+        EXPECT_EQ(synced(desk_), GetParam().desk_next);
+        const std::string laptop_got = synced(laptop_);
+        if (*place == '\0') {  // the second round's text may equal the first's to the byte
+            EXPECT_EQ(laptop_got, GetParam().laptop_next);
+        }
+        use(laptop_);
+        EXPECT_EQ(shown(kDay, kDay), GetParam().shown);
+        if (GetParam().shown.empty())
+            break;  // nothing left to change
+    }
+    EXPECT_EQ(client.list().size(), GetParam().shown.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhiles, WhileUploadingTest,
+                         ::testing::Values(Meanwhile{"Edited",
+                                                     [](std::int64_t id) {
+                                                         database::update_event(
+                                                             id, kDay,
+                                                             EventFields{.title = "Retreat",
+                                                                         .place = "Chapel"});
+                                                     },
+                                                     {"2027-12-10 Retreat @ Chapel"},
+                                                     counts(1, 0, 0, 0, 0, 0),
+                                                     counts(0, 0, 1, 0, 0, 0)},
+                                           Meanwhile{"Removed",
+                                                     [](std::int64_t id) { database::delete_event(id); },
+                                                     {},
+                                                     counts(0, 1, 0, 0, 0, 0),
+                                                     counts(0, 0, 0, 0, 0, 0)}));
+
 TEST_F(SharedRecordsTest, ChangesMadeOfflineWaitAndGoOnceTheServerIsBack) {
     use(desk_);
     const std::int64_t a = database::add_event(kDay, EventFields{.title = "A"});

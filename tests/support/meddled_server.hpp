@@ -3,12 +3,14 @@
 
 // A real server with one thing done to the next write: its answer lost
 // after it got through, the write held back and landing only just before
-// the one after it (a slow server answering a client that gave up), or
-// someone else's write landing just before it.
+// the one after it (a slow server answering a client that gave up),
+// someone else's write landing just before it, or something done here
+// while it is on its way.
 #pragma once
 
 #include "core/sync/calendar_server.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,12 +19,18 @@ namespace harnoly::test_support {
 
 class MeddledServer final : public sync::CalendarServer {
 public:
-    enum class Meddle { none, lose_answer, arrive_late, write_first };
+    enum class Meddle { none, lose_answer, arrive_late, write_first, meanwhile };
     explicit MeddledServer(sync::CalendarServer& real) : real_(real) {}
     // `rival` is the other writer's text for write_first.
     void next_put(Meddle meddle, std::string rival = {}) {
         meddle_ = meddle;
         rival_ = std::move(rival);
+    }
+    // `meanwhile`: what runs while the next write is on its way, after the
+    // server took it and before its answer is read (the user at work).
+    void next_put(std::function<void()> meanwhile) {
+        meddle_ = Meddle::meanwhile;
+        meanwhile_ = std::move(meanwhile);
     }
 
     std::string href_for(const std::string& name) const override { return real_.href_for(name); }
@@ -54,6 +62,8 @@ public:
             ++conditions_failed_;
             throw;
         }
+        if (meddle == Meddle::meanwhile)
+            std::exchange(meanwhile_, {})();
         if (meddle == Meddle::lose_answer)
             throw sync::ServerError("PUT " + href + ": the connection closed before the answer", 0);
         return etag;
@@ -70,6 +80,7 @@ private:
     sync::CalendarServer& real_;
     Meddle meddle_ = Meddle::none;
     std::string rival_;
+    std::function<void()> meanwhile_;
     std::optional<Held> held_;
     int conditions_failed_ = 0;
 };
