@@ -58,9 +58,10 @@ QString password_for(const QUrl& collection, const QString& user) {
     const net::KeyringAnswer answer = net::read_password(net::keyring_key(collection, user));
     if (answer.password)
         return *answer.password;
-    throw std::runtime_error(
+    // The user name comes from the records file: one line whatever it holds.
+    throw std::runtime_error(one_line(
         "sync: no password for " + user.toStdString() + " at " + collection.toDisplayString().toStdString() +
-        ": HARNOLY_CALDAV_PASSWORD is not set and " + one_line(answer.error.toStdString()));
+        ": HARNOLY_CALDAV_PASSWORD is not set and " + answer.error.toStdString()));
 }
 
 // --url makes the records file when there is none yet: a new machine joins
@@ -85,8 +86,8 @@ sync::SyncAccount account_to_use(const Request& request) {
         sync::save_account(account);
     }
     if (account.url.empty()) {
-        throw std::runtime_error("sync: no shared calendar is set for " + database::db_path().string() +
-                                 " (give --url URL --user NAME)");
+        throw std::runtime_error(one_line("sync: no shared calendar is set for " +
+                                          database::db_path().string() + " (give --url URL --user NAME)"));
     }
     return account;
 }

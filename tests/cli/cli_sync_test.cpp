@@ -148,6 +148,8 @@ TEST_F(SyncFailure, AServerThatCannotBeReachedOrRefusesGivesOneLineAndTheChanges
          "(not allowed for this user)"},
         {with_account(url), nullptr,
          "harnoly-cli: sync: no password for office at " + url + ": HARNOLY_CALDAV_PASSWORD is not set and "},
+        {{"sync", "--db", file_.string(), "--url", url, "--user", "two\nlines"}, nullptr,
+         "harnoly-cli: sync: no password for two lines at "},
         {with_account(url), RadicaleServer::kPassword,
          "harnoly-cli: sync: cannot reach the shared calendar at " + url, true},
     };
