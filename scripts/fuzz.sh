@@ -3,7 +3,8 @@
 # Copyright (C) 2026 Veskara Calendar
 
 # Builds the fuzz targets (the data-file loaders, the drafts file, the
-# calendar import, the CalDAV answer reader, the shared resources' merge, the
+# calendar import, the CalDAV answer reader, the shared resources' merge and
+# a resource taken into the records, the
 # stored repeat rules, the passage finder and the records opener) with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) into build/fuzz, apart from
 # the test build, and runs each for SECONDS (default 60). The test fixtures
@@ -26,10 +27,11 @@ declare -A seeds_of=(
   [ics_import]="tests/fixtures/ics/*.ics"
   [dav_answer]="tests/fixtures/dav/*"
   [resource_fields]="tests/fixtures/sync/*"
+  [records_resource]="tests/fixtures/sync/* tests/fixtures/ics/*.ics"
   [rule_text]="tests/fixtures/rules/*.txt"
   [passage_finder]="tests/fixtures/passages/*.txt"
 )
-targets=(denom lectionary drafts ics_import dav_answer resource_fields rule_text passage_finder)
+targets=(denom lectionary drafts ics_import dav_answer resource_fields records_resource rule_text passage_finder)
 
 build="${HARNOLY_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

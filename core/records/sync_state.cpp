@@ -145,7 +145,8 @@ std::optional<Item> item_by_uid(std::string_view uid) {
 }
 
 std::optional<Item> item_by_href(std::string_view href) {
-    return item_where("sync item at", " WHERE href = ? ORDER BY uid LIMIT 1", href);
+    // (href <> '' lets SQLite use the partial index on href.)
+    return item_where("sync item at", " WHERE href = ? AND href <> '' ORDER BY uid LIMIT 1", href);
 }
 
 std::map<std::string, std::string> known_etags() {

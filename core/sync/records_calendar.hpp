@@ -16,7 +16,10 @@
 
 namespace harnoly::database {
 class Batch;
+namespace sync_state {
+struct Item;
 }
+}  // namespace harnoly::database
 
 namespace harnoly::sync {
 
@@ -47,10 +50,19 @@ private:
     // Runs `write` in the step's transaction, begun now when none is open;
     // outside a step, in a transaction of its own.
     void write(const std::function<void()>& write);
+    // Keeps `item`'s state; its text goes into the records unless it is
+    // `ours` (as handed out), when an edit made meanwhile stays and waits.
+    void keep(const LocalItem& item, bool ours);
+    // Writes the answers to sends kept so far.
+    void settle();
+    // The item of `stored` as it waits to be sent; none when nothing is left to send.
+    std::optional<LocalItem> waiting_item(const database::sync_state::Item& stored);
 
     std::string zone_;
     bool in_step_ = false;
     std::unique_ptr<database::Batch> batch_;
+    std::map<std::string, std::string> handed_out_;  // text by UID, as by_uid gave it
+    std::vector<LocalItem> answered_;
 };
 
 }  // namespace harnoly::sync

@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace harnoly::sync {
 namespace {
@@ -356,6 +357,7 @@ TEST_P(ForeignResources, NeverRewriteAnEventOfAnotherResource) {
     EXPECT_THAT(report.skipped[0], ::testing::StartsWith("/dav/office/odd.ics: "));
     EXPECT_THAT(titles_on(day(2027, 12, 10)), ElementsAre("Retreat"));
     EXPECT_THAT(titles_on(day(2027, 12, 14)), ElementsAre());
+    ASSERT_TRUE(database::sync_state::item_by_uid(uid));
     EXPECT_EQ(database::sync_state::item_by_uid(uid)->href, server_.href_for(resource_name(uid)));
     EXPECT_EQ(pending_count(), 0);
 }
@@ -384,6 +386,7 @@ TEST_F(RecordsCalendarTest, AnEventRemovedAndWrittenAgainUnderAnotherNameIsKept)
     server_.write("/dav/office/renamed.ics", text);
     sync();
     EXPECT_THAT(titles_on(day(2027, 12, 10)), ElementsAre("Retreat"));
+    ASSERT_TRUE(database::sync_state::item_by_uid(uid));
     EXPECT_EQ(database::sync_state::item_by_uid(uid)->href, "/dav/office/renamed.ics");
     EXPECT_EQ(pending_count(), 0);
 }
@@ -585,33 +588,43 @@ TEST_F(RecordsCalendarTest, ABackupRestoredWhereNoCalendarIsSharedBringsItsOwn) 
 namespace harnoly::sync {
 namespace {
 
-// The server, with the window writing an event from its own thread while
-// the sync waits for the server's answer.
+// The server, with the window writing from its own thread while the sync
+// waits for the server's answer to a fetch or a write.
 class WindowWritesMeanwhile final : public CalendarServer {
 public:
     explicit WindowWritesMeanwhile(CalendarServer& real) : real_(real) {}
+    std::function<void()> on_fetch, on_put;
+    std::string refused_;
+
     std::string href_for(const std::string& name) const override { return real_.href_for(name); }
     Changes changes_since(const std::string& token) override { return real_.changes_since(token); }
     std::vector<ResourceTag> list() override { return real_.list(); }
     std::vector<Resource> fetch(const std::vector<std::string>& hrefs) override {
-        std::thread window([this] {
-            try {
-                database::add_event(day(2027, 12, 24), "Written meanwhile");
-            } catch (const std::exception& e) {
-                refused_ = e.what();
-            }
-        });
-        window.join();
+        window(std::exchange(on_fetch, nullptr));
         return real_.fetch(hrefs);
     }
     std::optional<std::string> put(const std::string& href, const std::string& ics,
                                    const WriteCondition& condition) override {
-        return real_.put(href, ics, condition);
+        auto etag = real_.put(href, ics, condition);
+        window(std::exchange(on_put, nullptr));
+        return etag;
     }
     void remove(const std::string& href, const std::string& etag) override { real_.remove(href, etag); }
-    std::string refused_;
 
 private:
+    void window(const std::function<void()>& write) {
+        if (!write)
+            return;
+        std::thread thread([&] {
+            try {
+                write();
+            } catch (const std::exception& e) {
+                refused_ = e.what();
+            }
+        });
+        thread.join();
+    }
+
     CalendarServer& real_;
 };
 
@@ -621,6 +634,7 @@ TEST_F(RecordsCalendarTest, TheWindowCanWriteWhileTheSyncWaitsForTheServer) {
     server_.write("/dav/office/phone-1.ics",
                   calendar_text(vevent("phone-1", "DTSTART;VALUE=DATE:20271214\r\nSUMMARY:Visit\r\n")));
     WindowWritesMeanwhile server(server_);
+    server.on_fetch = [] { database::add_event(day(2027, 12, 24), "Written meanwhile"); };
     RecordsCalendar local(kZone);
     const SyncReport report = run_sync(server, local, kStamp);
     EXPECT_EQ(server.refused_, "");
@@ -628,6 +642,54 @@ TEST_F(RecordsCalendarTest, TheWindowCanWriteWhileTheSyncWaitsForTheServer) {
     EXPECT_EQ(report.sent, 1) << "the event written meanwhile should go out in the same sync";
     EXPECT_THAT(titles_on(day(2027, 12, 24)), ElementsAre("Written meanwhile"));
 }
+
+}  // namespace
+}  // namespace harnoly::sync
+
+namespace harnoly::sync {
+namespace {
+
+struct MeanwhileCase {
+    const char* name;
+    std::function<void(std::int64_t id)> write;
+    State state;                     // the UID's after the sync
+    std::vector<std::string> shown;  // on its day
+};
+
+class EditsWhileSending : public RecordsCalendarTest, public ::testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(EditsWhileSending, StayAndGoWithTheNextSync) {
+    const std::int64_t id = add(day(2027, 12, 10), "Retreat");
+    const std::string uid = uid_of(id);
+    WindowWritesMeanwhile server(server_);
+    server.on_put = [&] { GetParam().write(id); };
+    {
+        RecordsCalendar local(kZone);
+        run_sync(server, local, kStamp);
+    }
+    EXPECT_EQ(server.refused_, "");
+    EXPECT_EQ(state_of(uid), GetParam().state);
+    EXPECT_EQ(titles_on(day(2027, 12, 10)), GetParam().shown);
+    sync();
+    EXPECT_EQ(pending_count(), 0);
+    const std::string sent = on_server(uid);
+    if (GetParam().shown.empty()) {
+        EXPECT_EQ(sent, "") << "the removal made meanwhile never reached the server";
+    } else {
+        EXPECT_NE(sent.find(GetParam().shown[0]), std::string::npos) << sent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheWindowMeanwhile, EditsWhileSending,
+    ::testing::Values(
+        MeanwhileCase{
+            "Edits",
+            [](std::int64_t id) { database::update_event(id, day(2027, 12, 10), titled("Retreat (youth)")); },
+            State::changed,
+            {"Retreat (youth)"}},
+        MeanwhileCase{"Deletes", [](std::int64_t id) { database::delete_event(id); }, State::removed, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace harnoly::sync
