@@ -48,7 +48,6 @@ private:
     void removed_on_server(const std::string& href);
     void push(const LocalItem& item);
     void send(LocalItem item);
-    LocalItem settled(LocalItem sent);
     void reconcile(const std::string& href);
 
     CalendarServer& server_;
@@ -215,31 +214,8 @@ void SyncRun::send(LocalItem item) {
         item.etag = stored.empty() ? "" : stored.front().etag;
         item.base = stored.empty() ? item.ics : stored.front().ics;
     }
-    local_.store(settled(std::move(item)));
+    local_.store(item);
     ++report_.sent;
-}
-
-// What to keep once `sent` is on the server. This machine's side may have
-// changed while the upload was on its way (the window keeps working while a
-// sync waits): an edit or removal made meanwhile stays, and waits for the
-// next sync, rather than being undone by the copy just sent.
-LocalItem SyncRun::settled(LocalItem sent) {
-    const std::optional<LocalItem> now = local_.by_uid(sent.uid);
-    if (!now || now->state == ItemState::removed) {
-        sent.ics.clear();
-        sent.state = ItemState::removed;
-        return sent;
-    }
-    bool same = now->ics == sent.ics;
-    try {
-        same = same || same_content(now->ics, sent.ics);
-    } catch (const ResourceError&) {
-    }
-    if (!same) {
-        sent.ics = now->ics;
-        sent.state = ItemState::changed;
-    }
-    return sent;
 }
 
 void SyncRun::reconcile(const std::string& href) {

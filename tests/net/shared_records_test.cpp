@@ -416,8 +416,11 @@ TEST_P(WhileUploadingTest, WhatIsDoneHereMeanwhileIsKeptAndSentNext) {
         if (*place != '\0')
             database::update_event(id, kDay, EventFields{.title = "Retreat", .place = place});
         meddled.next_put([id] { GetParam().act(id); });
-        sync::RecordsCalendar records;
-        EXPECT_EQ(sync::run_sync(meddled, records, kStamp).sent, 1);
+        {
+            // Gone before the checks, as after net::sync_records: its last answers are written.
+            sync::RecordsCalendar records;
+            EXPECT_EQ(sync::run_sync(meddled, records, kStamp).sent, 1);
+        }
         EXPECT_EQ(shown(kDay, kDay), GetParam().shown) << "what was done meanwhile was undone";
         EXPECT_EQ(sync::pending_count(), 1) << "what was done meanwhile does not wait to be sent";
         EXPECT_EQ(synced(desk_), GetParam().desk_next);
