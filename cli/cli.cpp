@@ -73,9 +73,19 @@ Commands:
                          1 of YYYY-1 and ends the Saturday before Advent 1 of
                          YYYY (the RCL's custom: a year is named by the one it
                          ends in), so YYYY runs from 2 to 9999.
-                         Both sheets are in the light colours, written to FILE
-                         whole or not at all; events and sermon titles come from
-                         the records file when there is one.
+  pdf bulletin DATE -o FILE [--folded] [--lang ko|en] [--db FILE]
+                         The bulletin of the Sunday on or after DATE: the
+                         church's name, the Sunday's name, season and colour,
+                         its readings, the sermon's title and passages, the
+                         week's events (Sunday to Saturday) with times and
+                         places, next Sunday's name and readings and the
+                         announcements, on one A4 page; with --folded on one
+                         A4 landscape sheet folded into two A5 pages (the right
+                         half the front). Text that does not fit is set
+                         smaller, then cut: the page and standard error say so.
+                         The sheets are in the light colours, written to FILE
+                         whole or not at all; events, sermons and announcements
+                         come from the records file when there is one.
 
   events FROM TO [--db FILE]
                          One line per event from FROM to TO inclusive, repeating
@@ -162,6 +172,7 @@ Options:
   --from YEAR, --to YEAR The years `scripture` searches.
   --force                With `backup`: replace a file already at FILE.
   --dry-run              With `import`: check and count, write nothing.
+  --folded               With `pdf bulletin`: two A5 pages on A4 landscape.
   --url URL, --user NAME With `sync`: the shared calendar's account to store.
   --allow-plain-http     With `sync --url`: confirm plain http:// to another
                          machine.
@@ -194,6 +205,7 @@ struct Options {
     bool events = false;
     bool force = false;
     bool dry_run = false;
+    bool folded = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
     std::optional<std::string> url, user;
@@ -257,6 +269,8 @@ Options parse_options(const std::vector<std::string>& args) {
             options.events = true;
         } else if (arg == "--force" || arg == "--dry-run") {
             (arg == "--force" ? options.force : options.dry_run) = true;
+        } else if (arg == "--folded") {
+            options.folded = true;
         } else if (arg == "-o") {
             options.output = value_of(args, i);
             if (options.output->empty())
@@ -294,6 +308,7 @@ void check_options_apply(const Options& options, const Command& command) {
         {static_cast<bool>(options.db_file), command.takes_db, "--db does"},
         {options.force, command.takes_force, "--force does"},
         {options.dry_run, command.takes_dry_run, "--dry-run does"},
+        {options.folded, command.takes_folded, "--folded does"},
         {options.url || options.user || options.allow_plain_http, command.takes_account,
          "--url, --user and --allow-plain-http do"},
     };
@@ -331,6 +346,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .db_file = options.db_file.has_value(),
                                                         .force = options.force,
                                                         .dry_run = options.dry_run,
+                                                        .folded = options.folded,
                                                         .output = options.output,
                                                         .url = options.url,
                                                         .user = options.user,

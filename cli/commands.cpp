@@ -499,10 +499,15 @@ const std::array<Command, 18> kCommands{{
     {"restore", false, parse_restore, run_restore, false, false, true},
     {"export-notes", true, parse_export_notes, run_export_notes, false, false, true},
     {"import", false, parse_import, run_import, false, false, true, false, false, true},
-    {"pdf", true, parse_pdf, run_pdf, false, false, true, true},
+    {"pdf", true, parse_pdf, run_pdf, false, false, true, true, false, false, true},
     {"history", true, parse_history, run_history, false, false, true},
     {"coverage", true, parse_coverage, run_coverage, false, false, true},
-    {"sync", false, parse_sync, run_sync, false, false, true, false, false, false, true},
+    {.name = "sync",
+     .takes_lang = false,
+     .parse = parse_sync,
+     .run = run_sync,
+     .takes_db = true,
+     .takes_account = true},
 }};
 
 }  // namespace

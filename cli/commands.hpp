@@ -30,6 +30,7 @@ struct Flags {
     bool db_file = false;  // --db was given
     bool force = false;
     bool dry_run = false;
+    bool folded = false;  // --folded
     std::optional<std::string> output;
     // The shared calendar's account `sync` stores.
     std::optional<std::string> url, user;
@@ -47,6 +48,7 @@ struct Request {
     std::optional<std::string> output;  // standard output when empty
     bool force = false;                 // `backup` may replace a file at `output`
     bool dry_run = false;               // `import` checks and counts only
+    bool folded = false;                // `pdf bulletin`: two A5 pages on A4 landscape
     // What `ics` writes.
     bool church_year = true;
     bool events = false;
@@ -71,6 +73,7 @@ struct Command {
     bool takes_output = false;  // -o alone
     bool takes_force = false;
     bool takes_dry_run = false;
+    bool takes_folded = false;
     bool takes_account = false;  // --url, --user, --allow-plain-http
 };
 

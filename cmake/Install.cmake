@@ -75,7 +75,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The package carries no debug symbols: debuggers use a build tree.
 set(CPACK_STRIP_FILES ON)
-# Library dependencies (Qt 6 Widgets and Network, SQLite, the C++ runtime) come from the
+# Library dependencies (Qt 6 Widgets, Network and D-Bus, SQLite, the C++ runtime) come from the
 # binaries themselves; the window-system plugins and fonts do not. Printed
 # sheets embed Noto Sans CJK for Hangul and DejaVu Sans for Latin text.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -3,6 +3,8 @@
 
 #include "print/sheet_page.hpp"
 
+#include "text/lang.hpp"
+
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -32,6 +34,15 @@ QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(points * pixels_per_point(device) + 0.5)));
     font.setBold(bold);
     return font;
+}
+
+QString sheet_date_text(Date d) {
+    const int month = date::month_of(d);
+    return lang::t(QStringLiteral("sheet_date"),
+                   {{QStringLiteral("month"),
+                     lang::is_en() ? lang::MONTHS_EN.at(month - 1).left(3) : QString::number(month)},
+                    {QStringLiteral("day"), date::day_of(d)},
+                    {QStringLiteral("weekday"), lang::weekdays().at(date::sunday_first_index(d))}});
 }
 
 void require_active(const QPainter& painter, const char* what) {

@@ -5,6 +5,8 @@
 // palette and the unit of length.
 #pragma once
 
+#include "core/calendar/date.hpp"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QRectF>
@@ -28,6 +30,9 @@ QFont sheet_font(const QPagedPaintDevice& device, double points, bool bold = fal
 // A sheet is always printed light, whatever the window shows; painting never
 // switches the window's theme.
 inline constexpr bool kSheetDark = false;
+
+// "3월 1일 (일)" / "Sun, Mar 1": a day as the sheets' rows name it.
+QString sheet_date_text(Date d);
 
 // Throws std::runtime_error "<what>: <why>" when `painter` could not begin.
 void require_active(const QPainter& painter, const char* what);

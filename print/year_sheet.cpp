@@ -30,15 +30,6 @@ constexpr std::array<double, 5> kColumnShares{0.13, 0.25, 0.13, 0.33, 0.16};
 
 constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-QString date_text(Date d) {
-    const int month = date::month_of(d);
-    return lang::t(QStringLiteral("sheet_date"),
-                   {{QStringLiteral("month"),
-                     lang::is_en() ? lang::MONTHS_EN.at(month - 1).left(3) : QString::number(month)},
-                    {QStringLiteral("day"), date::day_of(d)},
-                    {QStringLiteral("weekday"), lang::weekdays().at(date::sunday_first_index(d))}});
-}
-
 // A row's texts, one per column (the colour column holds the colour's name).
 std::array<QString, 5> cells_of(const ChurchYearRow& row, bool use_rcl) {
     QString name = row.name;
@@ -56,7 +47,7 @@ std::array<QString, 5> cells_of(const ChurchYearRow& row, bool use_rcl) {
             readings += lang::t(key) + u"  "_s + *text;
         }
     }
-    return {date_text(row.date), name, row.colour_name, readings, row.sermon_title};
+    return {sheet_date_text(row.date), name, row.colour_name, readings, row.sermon_title};
 }
 
 struct Layout {

@@ -71,9 +71,10 @@ constexpr FailureText kFailureTexts[] = {
      u"설교 시리즈를 저장하지 못했습니다. 기록은 그대로입니다."},
     {FailedAction::export_map, u"Could not export the preaching map. No file was written.",
      u"설교 이력 지도를 내보내지 못했습니다. 파일은 만들어지지 않았습니다."},
+    {FailedAction::show_agenda, u"Could not show the agenda.", u"일정 목록을 표시하지 못했습니다."},
 };
 
-static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::export_map));
+static_assert(indexed_by_enum(kFailureTexts, &FailureText::action, FailedAction::show_agenda));
 
 }  // namespace
 

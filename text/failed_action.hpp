@@ -36,6 +36,7 @@ enum class FailedAction {
     show_history,  // the preaching map and its lists
     save_series,   // planning or deleting a sermon series
     export_map,    // the preaching map as PNG or PDF
+    show_agenda,   // reading the agenda's days
 };
 
 QString failed_action_text(FailedAction action);

@@ -3,6 +3,7 @@
 
 #include "core/exchange/ics_events.hpp"
 
+#include "core/exchange/ics_alarms.hpp"
 #include "core/exchange/ics_zone.hpp"
 #include "core/records/events.hpp"
 #include "core/records/rule_text.hpp"
@@ -115,6 +116,7 @@ ComponentPtr event_component(const EventRecord& event, const std::string& uid, i
         icalproperty_set_x_name(color, std::string(kColorProperty).c_str());
         icalcomponent_add_property(component, color);
     }
+    add_alarms(component, event.alerts);
     return owned;
 }
 

@@ -7,6 +7,7 @@
 #include "core/exchange/ics_import.hpp"
 
 #include "core/records/batch.hpp"
+#include "core/records/event_alerts.hpp"
 #include "core/records/recurrence.hpp"
 #include "core/system/file_kind.hpp"
 
@@ -32,7 +33,7 @@ bool same_fields(const EventRecord& stored, Date d, const EventFields& fields) {
            stored.color == fields.color && stored.start_time == fields.start_time &&
            stored.end_time == fields.end_time && stored.place == fields.place &&
            stored.details == fields.details && stored.rule == fields.rule &&
-           stored.end_date == fields.end_date;
+           stored.end_date == fields.end_date && stored.alerts == database::sorted_alerts(fields.alerts);
 }
 
 const std::string& named(const ImportedEvent& event) { return event.label; }

@@ -51,7 +51,7 @@ struct ParsedCalendar {
     // Events that cannot be kept at all: "line 40: VEVENT 'x': why".
     std::vector<std::string> skipped;
     // What is left out of kept events or of the file: "VTODO" -> 2,
-    // "ATTENDEE" -> 5, "VALARM" -> 3.
+    // "ATTENDEE" -> 5, "VALARM (EMAIL)" -> 3.
     std::map<std::string, std::size_t> not_kept;
 };
 

@@ -4,6 +4,7 @@
 // parse_calendar: blocks (ics_blocks) read by libical, times brought to the
 // records' zone, each VEVENT turned into an ImportedEvent or a reason.
 
+#include "core/exchange/ics_alarms.hpp"
 #include "core/exchange/ics_blocks.hpp"
 #include "core/exchange/ics_import.hpp"
 #include "core/exchange/ics_write.hpp"
@@ -254,8 +255,39 @@ void count_left_out(icalcomponent* component, ParsedCalendar& out) {
         out.not_kept["RRULE (beyond the first)"] += static_cast<std::size_t>(rules - 1);
     for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-        ++out.not_kept[icalcomponent_kind_to_string(icalcomponent_isa(c))];
+        if (icalcomponent_isa(c) != ICAL_VALARM_COMPONENT)  // read_alarms counts its own
+            ++out.not_kept[icalcomponent_kind_to_string(icalcomponent_isa(c))];
     }
+}
+
+// The event's start and end on the records' clock, as the export writes
+// them: an all-day event from 00:00 of its first day to 00:00 after its last.
+// No value when a time is no "HH:MM" (check_fields refuses the event then).
+std::optional<AlarmFrame> frame_of(const ImportedEvent& event, const Zones& zones) {
+    const database::EventFields& fields = event.fields;
+    const std::optional<Date> end_date =
+        fields.end_date.empty() ? event.date : date::parse_date_key(fields.end_date);
+    const std::optional<database::LocalMinute> start = database::minute_of(event.date, fields.start_time);
+    if (!start || !end_date)
+        return std::nullopt;
+    std::optional<database::LocalMinute> end = start;
+    if (!fields.end_time.empty())
+        end = database::minute_of(*end_date, fields.end_time);
+    else if (fields.start_time.empty() || *end_date > event.date)
+        end = database::minute_of(date::add_days(*end_date, 1), "");
+    if (!end)
+        return std::nullopt;
+    return AlarmFrame{*start, *end, zones.records};
+}
+
+void take_alarms(icalcomponent* component, ImportedEvent& event, const Zones& zones, ParsedCalendar& out) {
+    const std::optional<AlarmFrame> frame = frame_of(event, zones);
+    if (!frame)
+        return;
+    AlarmsRead read = read_alarms(component, *frame);
+    event.fields.alerts = std::move(read.alerts);
+    for (const auto& [what, count] : read.not_kept)
+        out.not_kept[what] += count;
 }
 
 ImportedEvent event_of(icalcomponent* component, const Block& block, const Zones& zones) {
@@ -299,6 +331,7 @@ void take_event(const Block& block, const Zones& zones, ParsedCalendar& out) {
     const ComponentPtr component = parse_block(block);
     try {
         ImportedEvent event = event_of(component.get(), block, zones);
+        take_alarms(component.get(), event, zones, out);
         count_left_out(component.get(), out);
         out.events.push_back(std::move(event));
     } catch (const Skip& skip) {

@@ -25,7 +25,7 @@ namespace harnoly::database {
 
 // The layout version (PRAGMA user_version) this program writes; files of
 // version 0 are those of every earlier program.
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 10;
 
 // A records file this program cannot use: one of the original tables lacks a
 // column, or bringing the file up to date failed (and was undone).

@@ -28,20 +28,33 @@ Draft draft_of(const json_file::ObjectReader& object) {
         object.expected("date", "a date of the form YYYY-MM-DD", object.required("date"));
     draft.date = *d;
     const std::string kind = object.required_string("kind");
-    if (kind == "note") {
+    if (kind == "note" || kind == "announcements") {
         object.only({"date", "kind", "text"});
+        draft.kind = kind == "note" ? Kind::note : Kind::announcements;
     } else if (kind == "sermon") {
         object.only({"date", "kind", "title", "text"});
         draft.kind = Kind::sermon;
         draft.title = object.optional_string("title", "");
     } else {
-        object.expected("kind", R"("note" or "sermon")", object.required("kind"));
+        object.expected("kind", R"("note", "sermon" or "announcements")", object.required("kind"));
     }
     draft.text = object.required_string("text");
     return draft;
 }
 
 bool same_place(const Draft& a, const Draft& b) { return a.date == b.date && a.kind == b.kind; }
+
+const char* kind_name(Kind kind) {
+    switch (kind) {
+        case Kind::note:
+            return "note";
+        case Kind::sermon:
+            return "sermon";
+        case Kind::announcements:
+            return "announcements";
+    }
+    return "note";
+}
 
 }  // namespace
 
@@ -87,8 +100,7 @@ void write(const fs::path& file, const std::vector<Draft>& all) {
     }
     json list = json::array();
     for (const Draft& draft : all) {
-        json entry{{"date", date::date_key(draft.date)},
-                   {"kind", draft.kind == Kind::note ? "note" : "sermon"}};
+        json entry{{"date", date::date_key(draft.date)}, {"kind", kind_name(draft.kind)}};
         if (draft.kind == Kind::sermon)
             entry["title"] = draft.title;
         entry["text"] = draft.text;

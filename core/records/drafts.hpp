@@ -7,7 +7,8 @@
 // back. The file is JSON:
 //   {"harnoly_drafts": 1,
 //    "drafts": [{"date": "2027-01-03", "kind": "note", "text": "..."},
-//               {"date": "2027-01-03", "kind": "sermon", "title": "...", "text": "..."}]}
+//               {"date": "2027-01-03", "kind": "sermon", "title": "...", "text": "..."},
+//               {"date": "2027-01-03", "kind": "announcements", "text": "..."}]}
 #pragma once
 
 #include "core/calendar/date.hpp"
@@ -19,12 +20,12 @@
 
 namespace harnoly::drafts {
 
-enum class Kind { note, sermon };
+enum class Kind { note, sermon, announcements };  // announcements: a Sunday's
 
 struct Draft {
     Date date{};
     Kind kind = Kind::note;
-    std::string title;  // a sermon's; empty for a note
+    std::string title;  // a sermon's; empty for the others
     std::string text;
 
     friend bool operator==(const Draft&, const Draft&) = default;

@@ -4,6 +4,7 @@
 #include "core/records/event_checks.hpp"
 
 #include "core/records/control_escape.hpp"
+#include "core/records/event_alerts.hpp"
 #include "core/records/recurrence.hpp"
 
 #include <algorithm>
@@ -37,6 +38,18 @@ void check_end_date(const std::string& end_date, Date d, std::string_view where)
     if (date::days_between(d, *end) > kMaxSpanDays) {
         refuse(where, "the end date " + end_date + " lies more than " + std::to_string(kMaxSpanDays) +
                           " days after the start date " + date::date_key(d));
+    }
+}
+
+void check_alerts(const std::vector<int>& alerts, std::string_view where) {
+    if (alerts.size() > kMaxAlerts)
+        refuse(where, "more than " + std::to_string(kMaxAlerts) + " alerts");
+    for (const int minutes : alerts) {
+        if (!alert_in_bounds(minutes)) {
+            refuse(where, "an alert " + std::to_string(minutes) + " minutes before the start lies outside " +
+                              std::to_string(kMaxAlertMinutesAfter) + " minutes after to " +
+                              std::to_string(kMaxAlertMinutesBefore) + " minutes before it");
+        }
     }
 }
 
@@ -92,6 +105,7 @@ void check_fields(const EventFields& fields, Date d, std::string_view where) {
     if (fields.end_time < fields.start_time && !fields.end_time.empty() && fields.end_date.empty()) {
         refuse(where, "the end time " + fields.end_time + " lies before the start time " + fields.start_time);
     }
+    check_alerts(fields.alerts, where);
     if (!fields.rule.empty()) {
         const std::string problem = recurrence::rule_problem(fields.rule, d, fields.start_time);
         if (!problem.empty())

@@ -22,7 +22,9 @@ bool is_clock_time(std::string_view text);
 
 // Throws InvalidEvent, its message starting with `where`, for a blank title, a
 // malformed or missing time, an end before the start, an end date that is no
-// date, not after `d` or too far after it, an overlong UID or a refused rule.
+// date, not after `d` or too far after it, an overlong UID, more alerts or
+// alerts farther from the start than event_alerts.hpp allows, or a refused
+// rule.
 void check_fields(const EventFields& fields, Date d, std::string_view where);
 
 }  // namespace harnoly::database

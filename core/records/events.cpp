@@ -4,6 +4,7 @@
 #include "core/records/events.hpp"
 
 #include "core/records/db_access.hpp"
+#include "core/records/event_alerts.hpp"
 #include "core/records/event_checks.hpp"
 #include "core/records/event_rows.hpp"
 #include "core/records/recurrence.hpp"
@@ -26,7 +27,7 @@ namespace rows {
 
 constexpr const char* kColumns =
     "id, date_key, title, color, start_time, end_time, place, details, rrule, series_id, original_date,"
-    " uid, end_date, conflict_of, conflict_fields";
+    " uid, end_date, alerts, conflict_of, conflict_fields";
 
 // A text column as stored, without a copy; valid until the row moves on.
 std::string_view text_of(const SQLite::Column& column) {
@@ -48,8 +49,9 @@ EventRecord event_of(SQLite::Statement& row) {
     event.original_date = row.getColumn(10).getString();
     event.uid = row.getColumn(11).getString();
     event.end_date = row.getColumn(12).getString();
-    event.conflict_of = row.getColumn(13).getString();
-    event.conflict_fields = row.getColumn(14).getString();
+    event.alerts = alerts_from_text(text_of(row.getColumn(13)));
+    event.conflict_of = row.getColumn(14).getString();
+    event.conflict_fields = row.getColumn(15).getString();
     event.start_date = event.date_key;
     if (!event.rule.empty())
         event.series_id = event.id;
@@ -88,6 +90,7 @@ void bind_fields(SQLite::Statement& statement, const std::string& key, const Eve
     statement.bind(7, fields.details);
     statement.bind(8, fields.rule);
     statement.bind(9, fields.end_date);
+    statement.bind(10, alerts_text(fields.alerts));
 }
 
 std::int64_t insert_event(SQLite::Database& db, const std::string& key, const EventFields& fields,
@@ -95,12 +98,13 @@ std::int64_t insert_event(SQLite::Database& db, const std::string& key, const Ev
     SQLite::Statement insert(
         db,
         "INSERT INTO events (date_key, title, color, start_time, end_time, place, details,"
-        " rrule, end_date, uid, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " rrule, end_date, alerts, uid, series_id, original_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?)");
     bind_fields(insert, key, fields);
-    insert.bind(10, uid);
+    insert.bind(11, uid);
     if (series_id != 0) {
-        insert.bind(11, series_id);
-        insert.bind(12, original_date);
+        insert.bind(12, series_id);
+        insert.bind(13, original_date);
     }
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
@@ -365,9 +369,10 @@ void update_event(std::int64_t event_id, Date d, const EventFields& fields) {
         SQLite::Statement update(
             db,
             "UPDATE events SET date_key = ?, title = ?, color = ?, start_time = ?, end_time = ?,"
-            " place = ?, details = ?, rrule = ?, end_date = ?, updated = datetime('now') WHERE id = ?");
+            " place = ?, details = ?, rrule = ?, end_date = ?, alerts = ?, updated = datetime('now')"
+            " WHERE id = ?");
         bind_fields(update, date::date_key(d), fields);
-        update.bind(10, event_id);
+        update.bind(11, event_id);
         update.exec();
         search_index::refresh(db, search_index::Indexed::events, event_id);
         sync_marks::touch(db, stored->uid);

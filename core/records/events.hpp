@@ -45,6 +45,9 @@ struct EventFields {
     // takes it (an import names one): edits keep the stored UID, and a changed
     // occurrence shares its series'.
     std::string uid{};
+    // Minutes before the start at which to remind (event_alerts.hpp); empty
+    // for none.
+    std::vector<int> alerts{};
 };
 
 // How many days after its date an event may end.
@@ -77,6 +80,8 @@ struct EventRecord {
     // The day the shown event or occurrence begins: date_key, unless an event
     // of several days is shown on a later day it covers.
     std::string start_date;
+    // Minutes before the start, largest first (event_alerts.hpp).
+    std::vector<int> alerts;
     // For a conflict copy (this machine's version of a shared event kept
     // beside the server's): the shared event's UID and the fields that
     // clashed ("SUMMARY, LOCATION"); empty for every other event. Conflict

@@ -188,7 +188,26 @@ constexpr const char* kPreachingHistory[] = {
     "to_chapter INTEGER NOT NULL, to_verse INTEGER NOT NULL)",
 };
 
-// Version 8: the shared calendar's state. Per collection (role 'shared' for
+// Version 8: each event's alerts ("1440,10": minutes before its start, see
+// event_alerts.hpp), and the one row saying up to when alerts were shown, so
+// that those due while the program was closed are shown once at its start.
+constexpr const char* kEventAlerts[] = {
+    "ALTER TABLE events ADD COLUMN alerts TEXT NOT NULL DEFAULT ''",
+    "CREATE TABLE IF NOT EXISTS alert_checks ("
+    "id INTEGER PRIMARY KEY CHECK (id = 1), "
+    "checked_until TEXT NOT NULL)",
+};
+
+// Version 9: the announcements (교회 소식) of each Sunday, printed on its
+// bulletin (announcements.cpp keeps them). Week-bound notices, not searched.
+constexpr const char* kSundayAnnouncements[] = {
+    "CREATE TABLE IF NOT EXISTS announcements ("
+    "date_key TEXT PRIMARY KEY, "
+    "text TEXT NOT NULL DEFAULT '', "
+    "updated TEXT NOT NULL DEFAULT (datetime('now')))",
+};
+
+// Version 10: the shared calendar's state. Per collection (role 'shared' for
 // the two-way one, 'public' for the congregation's one-way one): where it is,
 // who signs in, the sync token and ctag. Per event UID: where its resource
 // lives, the ETag and text last agreed on with the server (the base) and
@@ -218,9 +237,9 @@ constexpr const char* kSharedCalendarSync[] = {
 };
 
 // Entry i takes a file from version i to version i + 1.
-constexpr std::array<std::span<const char* const>, 8> kMigrations = {
-    kEventDetails,        kSermonTitles,      kSearchIndexes,    kSingleEventDays,
-    kSearchKeptByProgram, kEventUidsAndSpans, kPreachingHistory, kSharedCalendarSync};
+constexpr std::array<std::span<const char* const>, 10> kMigrations = {
+    kEventDetails,      kSermonTitles,     kSearchIndexes, kSingleEventDays,     kSearchKeptByProgram,
+    kEventUidsAndSpans, kPreachingHistory, kEventAlerts,   kSundayAnnouncements, kSharedCalendarSync};
 static_assert(kMigrations.size() == kSchemaVersion);
 
 int version_of(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }

@@ -106,7 +106,8 @@ EventFields fields_of(const EventRecord& event) {
             .place = event.place,
             .details = event.details,
             .rule = event.rule,
-            .end_date = event.end_date};
+            .end_date = event.end_date,
+            .alerts = event.alerts};
 }
 
 std::string rule_from(const EventRecord& series, Date from) {

@@ -3,6 +3,7 @@
 
 #include "core/sync/sync_account.hpp"
 
+#include "core/records/batch.hpp"
 #include "core/records/sync_state.hpp"
 
 namespace harnoly::sync {
@@ -16,6 +17,7 @@ SyncAccount load_account() {
 }
 
 void save_account(const SyncAccount& account) {
+    database::Batch batch("save the shared calendar");
     sync_state::Collection shared = sync_state::collection(sync_state::kShared);
     shared.url = account.url;
     shared.user = account.user;
@@ -26,6 +28,7 @@ void save_account(const SyncAccount& account) {
     published.user = account.user;
     published.church_year = account.public_church_year;
     sync_state::save_collection(sync_state::kPublic, published);
+    batch.commit();
 }
 
 int pending_count() { return sync_state::pending_count(); }

@@ -4,6 +4,7 @@
 // Renders the real main window offscreen in Korean and English, light and
 // dark, and on a 1366x768 screen, and the settings dialog, for the README. Usage: harnoly-screenshots
 // OUTPUT_DIR
+#include "core/records/announcements.hpp"
 #include "core/records/database.hpp"
 #include "palette/theme.hpp"
 #include "text/church_name.hpp"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/settings_dialog.hpp"
 #include "ui/window/main_window.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTextEdit>
@@ -39,7 +41,44 @@ void add_sample_records() {
         {.title = "수요 기도회", .start_time = "19:30", .place = "소예배실", .rule = "FREQ=WEEKLY;BYDAY=WE"});
     database::save_sermon(kShownDay, "두려움과 큰 기쁨", "마태복음 28:1-10");
     database::add_event(date::make(2026, 4, 26), "교사 헌신 예배", "#ef6c00");
+    // The week after Easter: hours side by side and days of a retreat.
+    database::add_event(kShownDay, {.title = "유아세례 문답",
+                                    .color = "#00838f",
+                                    .start_time = "11:30",
+                                    .end_time = "12:00",
+                                    .place = "교육관"});
+    database::add_event(
+        date::make(2026, 4, 6),
+        {.title = "교역자 회의", .start_time = "10:00", .end_time = "11:30", .place = "당회실"});
+    database::add_event(date::make(2026, 4, 9),
+                        {.title = "청년부 수련회", .color = "#2e7d32", .end_date = "2026-04-11"});
+    database::add_event(
+        date::make(2026, 4, 11),
+        {.title = "찬양대 연습", .color = "#6a1b9a", .start_time = "15:00", .end_time = "17:00"});
     database::save_note(kShownDay, "빈 무덤 앞의 두려움과 기쁨 (마태복음 28:8)\n예배 후 부활절 계란 나눔");
+    database::save_announcements(
+        kShownDay, "1. 예배 후 친교실에서 부활절 계란을 나눕니다.\n2. 성가대 연습: 토요일 오후 3시");
+}
+
+// The week view in both languages and themes, then back to the month.
+bool save_week(ui::MainWindow& window, const QString& out) {
+    auto* week = window.findChild<QAction*>(QStringLiteral("week_view_action"));
+    auto* month = window.findChild<QAction*>(QStringLiteral("month_view_action"));
+    if (week == nullptr || month == nullptr) {
+        std::cerr << "harnoly-screenshots: no view switch\n";
+        return false;
+    }
+    week->trigger();
+    bool ok = tools::save_grab(window, out, "week-en-light.png");
+    theme::toggle();
+    ok = tools::save_grab(window, out, "week-en-dark.png") && ok;
+    lang::toggle();
+    ok = tools::save_grab(window, out, "week-ko-dark.png") && ok;
+    theme::toggle();
+    ok = tools::save_grab(window, out, "week-ko-light.png") && ok;
+    lang::toggle();
+    month->trigger();
+    return ok;
 }
 
 }  // namespace
@@ -67,6 +106,7 @@ int main(int argc, char** argv) {
         ok = tools::save_grab(window, out, "main-en-dark.png") && ok;
         theme::toggle();
         ok = tools::save_grab(window, out, "main-en-light.png") && ok;
+        ok = save_week(window, out) && ok;
         // A 1366x768 laptop, less its task bar.
         lang::toggle();
         window.resize(1366, 728);

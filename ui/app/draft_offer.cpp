@@ -3,6 +3,7 @@
 
 #include "ui/app/draft_offer.hpp"
 
+#include "core/records/announcements.hpp"
 #include "core/records/database.hpp"
 #include "core/records/drafts.hpp"
 #include "text/lang.hpp"
@@ -43,13 +44,22 @@ Outcome settle(QWidget* parent, const QString& what, const Value& stored, const 
 
 Outcome offer(QWidget* parent, const drafts::Draft& draft) {
     const Date d = draft.date;
+    const auto as_text = [](const std::string& text) { return qt_text(text); };
+    if (draft.kind == drafts::Kind::announcements) {
+        // A weekday's or an overlong one is never put to the user: it could not be stored.
+        database::check_announcements(d, draft.text);
+        return settle(parent, lang::t(u"conflict_announcements"_s, {{u"date"_s, lang::fmt_date(d)}}),
+                      database::load_announcements(d), draft.text, as_text, kept_both_notes,
+                      [d](const std::string& stored, const std::string& chosen) {
+                          return database::save_announcements_if_unchanged(d, stored, chosen).has_value();
+                      });
+    }
     if (draft.kind == drafts::Kind::note) {
-        return settle(
-            parent, lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}}), database::load_note(d),
-            draft.text, [](const std::string& text) { return qt_text(text); }, kept_both_notes,
-            [d](const std::string& stored, const std::string& chosen) {
-                return database::save_note_if_unchanged(d, stored, chosen).has_value();
-            });
+        return settle(parent, lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}}),
+                      database::load_note(d), draft.text, as_text, kept_both_notes,
+                      [d](const std::string& stored, const std::string& chosen) {
+                          return database::save_note_if_unchanged(d, stored, chosen).has_value();
+                      });
     }
     return settle(parent, lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}}),
                   database::load_sermon(d), database::Sermon{draft.title, draft.text}, shown_sermon,

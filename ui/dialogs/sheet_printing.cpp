@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/sheet_printing.hpp"
 
+#include "print/bulletin_sheet.hpp"
 #include "print/month_sheet.hpp"
 #include "print/pdf_file.hpp"
 #include "print/sheet_page.hpp"
@@ -18,15 +19,25 @@
 namespace harnoly::ui {
 
 QPageLayout::Orientation orientation_of(const SheetChoice& choice) {
-    return choice.kind == SheetChoice::Kind::month ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const bool wide = choice.kind == SheetChoice::Kind::month ||
+                      (choice.kind == SheetChoice::Kind::bulletin && choice.folded);
+    return wide ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void paint_sheet(QPagedPaintDevice& device, const SheetChoice& choice) {
-    if (choice.kind == SheetChoice::Kind::month) {
-        print::paint_month_sheet(device, choice.year, choice.month, true);
-    } else {
-        print::paint_year_sheet(device, choice.year, true);
+bool paint_sheet(QPagedPaintDevice& device, const SheetChoice& choice) {
+    switch (choice.kind) {
+        case SheetChoice::Kind::month:
+            print::paint_month_sheet(device, choice.year, choice.month, true);
+            return false;
+        case SheetChoice::Kind::church_year:
+            print::paint_year_sheet(device, choice.year, true);
+            return false;
+        case SheetChoice::Kind::bulletin:
+            break;
     }
+    return print::paint_bulletin(device, print::bulletin_content(choice.sunday, true),
+                                 choice.folded ? print::BulletinLayout::folded : print::BulletinLayout::a4)
+        .cut;
 }
 
 void print_sheet(QWidget* parent, const SheetChoice& choice) {
@@ -50,8 +61,10 @@ QPrintPreviewDialog* make_preview(QWidget* parent, const SheetChoice& choice) {
     return dialog;
 }
 
-void save_sheet_pdf(const std::filesystem::path& path, const SheetChoice& choice) {
-    print::write_pdf(path, [&](QPagedPaintDevice& device) { paint_sheet(device, choice); });
+bool save_sheet_pdf(const std::filesystem::path& path, const SheetChoice& choice) {
+    bool cut = false;
+    print::write_pdf(path, [&](QPagedPaintDevice& device) { cut = paint_sheet(device, choice); });
+    return cut;
 }
 
 }  // namespace harnoly::ui

@@ -6,6 +6,8 @@
 // shows, and without touching the window's theme.
 #pragma once
 
+#include "core/calendar/date.hpp"
+
 #include <QPageLayout>
 
 #include <filesystem>
@@ -17,17 +19,20 @@ class QWidget;
 namespace harnoly::ui {
 
 struct SheetChoice {
-    enum class Kind { month, church_year };
+    enum class Kind { month, church_year, bulletin };
     Kind kind = Kind::month;
-    int year = 0;   // the month's year, or the church year's name (the year it ends in)
-    int month = 0;  // for a month sheet
+    int year = 0;         // the month's year, or the church year's name (the year it ends in)
+    int month = 0;        // for a month sheet
+    Date sunday{};        // for a bulletin
+    bool folded = false;  // a bulletin on two A5 pages of A4 landscape
 };
 
 QPageLayout::Orientation orientation_of(const SheetChoice& choice);
 
-// Paints the chosen sheet with the records' events and sermon titles.
+// Paints the chosen sheet with the records' events and sermon titles (and a
+// bulletin's announcements). True when a bulletin's text was cut to fit.
 // Throws what the sheet painting throws.
-void paint_sheet(QPagedPaintDevice& device, const SheetChoice& choice);
+bool paint_sheet(QPagedPaintDevice& device, const SheetChoice& choice);
 
 // Asks for a printer with Qt's print dialog, then prints. Throws on failure.
 void print_sheet(QWidget* parent, const SheetChoice& choice);
@@ -36,7 +41,8 @@ void print_sheet(QWidget* parent, const SheetChoice& choice);
 // to paint is reported, never thrown. The caller shows and owns it.
 QPrintPreviewDialog* make_preview(QWidget* parent, const SheetChoice& choice);
 
-// Writes the chosen sheet to `path`, whole or not at all. Throws on failure.
-void save_sheet_pdf(const std::filesystem::path& path, const SheetChoice& choice);
+// Writes the chosen sheet to `path`, whole or not at all; true when a
+// bulletin's text was cut to fit. Throws on failure.
+bool save_sheet_pdf(const std::filesystem::path& path, const SheetChoice& choice);
 
 }  // namespace harnoly::ui

@@ -23,6 +23,7 @@ const QString kTheme = u"theme"_s;
 const QString kGeometry = u"window/geometry"_s;
 const QString kSplitter = u"window/splitter"_s;
 const QString kLunarShown = u"grid/lunar_shown"_s;
+const QString kChosenView = u"window/view"_s;
 const QString kDenomFile = u"files/denom"_s;
 const QString kLectionaryFile = u"files/lectionary"_s;
 const QString kEventColour = u"events/default_colour"_s;
@@ -65,6 +66,10 @@ void store_layout(const QByteArray& geometry, const QByteArray& splitter) {
 bool lunar_shown() { return QSettings().value(kLunarShown, true).toBool(); }
 
 void store_lunar_shown(bool shown) { QSettings().setValue(kLunarShown, shown); }
+
+QString chosen_view() { return QSettings().value(kChosenView, u"month"_s).toString(); }
+
+void store_chosen_view(const QString& key) { QSettings().setValue(kChosenView, key); }
 
 std::optional<std::filesystem::path> denom_file() { return stored_path(kDenomFile); }
 

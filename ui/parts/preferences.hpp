@@ -28,6 +28,10 @@ void store_layout(const QByteArray& geometry, const QByteArray& splitter);
 bool lunar_shown();
 void store_lunar_shown(bool shown);
 
+// The view the window shows ("month", "week", ...); "month" unless another was chosen.
+QString chosen_view();
+void store_chosen_view(const QString& key);
+
 // The denomination and lectionary files chosen in the settings; none: the installed ones.
 std::optional<std::filesystem::path> denom_file();
 std::optional<std::filesystem::path> lectionary_file();

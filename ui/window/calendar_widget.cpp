@@ -18,6 +18,7 @@
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
 #include "ui/window/day_cell.hpp"
+#include "ui/window/nav_button.hpp"
 
 #include <QFont>
 #include <QGridLayout>
@@ -83,15 +84,6 @@ std::vector<DayFill> gather_month(int year, int month) {
         }
     }
     return fills;
-}
-
-// The keyboard stays with the grid: the buttons are for the mouse.
-QPushButton* nav_button(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFixedSize(60, 34);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 // `d` moved by `months`, its day kept or cut to the last of the new month.

@@ -7,6 +7,7 @@
 
 #include "core/calendar/date.hpp"
 #include "core/calendar/liturgical.hpp"
+#include "ui/window/date_view.hpp"
 
 #include <QColor>
 #include <QWidget>
@@ -29,7 +30,7 @@ struct DayFill;
 // only when asked (refresh, relabel, restyle) or after one of its own actions.
 // Keys: arrows move by a day or a week, Page Up/Down by a month (with Ctrl
 // by a year), Home goes to today; the wheel moves the month.
-class CalendarWidget : public QWidget {
+class CalendarWidget : public QWidget, public DateView {
     Q_OBJECT
 public:
     explicit CalendarWidget(QWidget* parent = nullptr);
@@ -37,15 +38,15 @@ public:
     // Each throws what the engine or the records store throws; on a throw the
     // displayed month and the selection stay as they were.
     // Reads the month again (its records changed).
-    void refresh();
+    void refresh() override;
     // Takes the texts of the current language.
-    void relabel();
+    void relabel() override;
     // Makes `d` the selected date and shows its month; emits nothing. Throws
     // std::out_of_range for a year outside the supported range.
-    void select_date(Date d);
+    void select_date(Date d) override;
 
     // Takes the colours of the current theme; reads nothing.
-    void restyle();
+    void restyle() override;
     // Shows or hides the small lunar dates.
     void set_lunar_shown(bool shown);
 

@@ -3,10 +3,12 @@
 
 #include "ui/window/day_texts.hpp"
 
+#include "core/records/announcements.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 #include "ui/dialogs/conflict_dialog.hpp"
 #include "ui/parts/quit_request.hpp"
+#include "ui/window/announcements_section.hpp"
 #include "ui/window/note_section.hpp"
 #include "ui/window/sermon_section.hpp"
 
@@ -56,8 +58,9 @@ std::runtime_error left_open(const QString& what) {
 
 }  // namespace
 
-DayTexts::DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon)
-    : _parent(parent), _note(note), _sermon(sermon) {}
+DayTexts::DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon,
+                   AnnouncementsSection* announcements)
+    : _parent(parent), _note(note), _sermon(sermon), _announcements(announcements) {}
 
 DayTexts::Stored DayTexts::read(Date d, bool same_date) const {
     Stored stored;
@@ -66,6 +69,9 @@ DayTexts::Stored DayTexts::read(Date d, bool same_date) const {
     // The sermon's title and text load together: either may be being typed.
     if (!(same_date && _sermon->edited()))
         stored.sermon = database::load_sermon(d);
+    stored.sunday = date::sunday_first_index(d) == 0;
+    if (stored.sunday && !(same_date && _announcements->edited()))
+        stored.announcements = database::load_announcements(d);
     return stored;
 }
 
@@ -78,6 +84,13 @@ void DayTexts::show(Stored stored) {
         _sermon->fill(*stored.sermon);
         _loaded_sermon = std::move(*stored.sermon);
     }
+    _announcements->set_shown(stored.sunday);
+    if (!stored.sunday)
+        stored.announcements = std::string();
+    if (stored.announcements) {
+        _announcements->fill(*stored.announcements);
+        _loaded_announcements = std::move(*stored.announcements);
+    }
 }
 
 bool DayTexts::save(Date d) {
@@ -89,6 +102,10 @@ bool DayTexts::save(Date d) {
     }
     if (_sermon->edited()) {
         _save_sermon(d);
+        wrote = true;
+    }
+    if (_announcements->edited()) {
+        _save_announcements(d);
         wrote = true;
     }
     return wrote;
@@ -127,6 +144,22 @@ void DayTexts::_save_sermon(Date d) {
     _loaded_sermon = *kept;
 }
 
+void DayTexts::_save_announcements(Date d) {
+    const QString what = lang::t(u"conflict_announcements"_s, {{u"date"_s, lang::fmt_date(d)}});
+    const std::optional<std::string> kept = save_settled(
+        _parent, what, _loaded_announcements, _announcements->typed(),
+        [d](const std::string& loaded, const std::string& mine) {
+            return database::save_announcements_if_unchanged(d, loaded, mine);
+        },
+        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
+    if (!kept)
+        throw left_open(what);
+    if (*kept != _announcements->typed())
+        _announcements->fill(*kept);
+    _announcements->mark_saved();
+    _loaded_announcements = *kept;
+}
+
 std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {
     std::vector<drafts::Draft> kept;
     if (_note->edited())
@@ -134,6 +167,10 @@ std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {
     if (_sermon->edited()) {
         const database::Sermon typed = _sermon->typed();
         kept.push_back({.date = d, .kind = drafts::Kind::sermon, .title = typed.title, .text = typed.text});
+    }
+    if (_announcements->edited()) {
+        kept.push_back(
+            {.date = d, .kind = drafts::Kind::announcements, .title = {}, .text = _announcements->typed()});
     }
     return kept;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The day panel's typed texts against the records: the note and the sermon.
+// The day panel's typed texts against the records: the note, the sermon and
+// a Sunday's announcements.
 #pragma once
 
 #include "core/calendar/date.hpp"
@@ -18,23 +19,26 @@ class QWidget;
 
 namespace harnoly::ui {
 
+class AnnouncementsSection;
 class NoteSection;
 class SermonSection;
 
-// Loads the note and the sermon of a date into their sections and saves what
+// Loads the note, the sermon and (on a Sunday) the announcements of a date into their sections and saves what
 // was typed there. Each is written only over the text it was loaded with (or
 // last saved), byte for byte: one saved elsewhere meanwhile is shown beside
 // this one and the user chooses.
 class DayTexts {
 public:
     // `parent` carries the conflict dialog.
-    DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon);
+    DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon, AnnouncementsSection* announcements);
 
     // What `d` has stored. On the date already shown (`same_date`) a text
     // being typed is not read: a reload keeps it.
     struct Stored {
         std::optional<std::string> note;
         std::optional<database::Sermon> sermon;
+        std::optional<std::string> announcements;  // read only for a Sunday
+        bool sunday = false;
     };
     Stored read(Date d, bool same_date) const;
     // Puts what `read` found into the sections, as loaded.
@@ -53,11 +57,14 @@ public:
 private:
     void _save_note(Date d);
     void _save_sermon(Date d);
+    void _save_announcements(Date d);
 
     QWidget* _parent;
     NoteSection* _note;
     SermonSection* _sermon;
+    AnnouncementsSection* _announcements;
     std::string _loaded_note;
+    std::string _loaded_announcements;
     database::Sermon _loaded_sermon;
     bool _saving = false;
 };

@@ -9,6 +9,7 @@
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
 #include "ui/parts/error_report.hpp"
+#include "ui/window/announcements_section.hpp"
 #include "ui/window/day_heading.hpp"
 #include "ui/window/events_section.hpp"
 #include "ui/window/history_section.hpp"
@@ -36,16 +37,18 @@ DetailPanel::DetailPanel(QWidget* parent)
       _sermon(new SermonSection(this)),
       _history(new HistorySection(_use_rcl, this)),
       _events(new EventsSection(this)),
+      _announcements(new AnnouncementsSection(this)),
       _note(new NoteSection(this)),
-      _texts(this, _note, _sermon) {
+      _texts(this, _note, _sermon, _announcements) {
     _place();
     restyle();
     _connect();
 }
 
 // One column of the sections' columns; the note's takes the height the
-// others leave. The sermons preached before come last, below the note, so a
-// laptop's first screen keeps the day's events and the note in view.
+// others leave. A Sunday's announcements and the sermons preached before
+// come below the note, so a laptop's first screen keeps the day's events and
+// the note in view.
 void DetailPanel::_place() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -55,6 +58,7 @@ void DetailPanel::_place() {
     layout->addLayout(_sermon->column());
     layout->addLayout(_events->column());
     layout->addLayout(_note->column(), 1);
+    layout->addLayout(_announcements->column());
     layout->addLayout(_history->column());
 }
 
@@ -69,6 +73,7 @@ void DetailPanel::_connect() {
     _autosave_timing = new Autosave(this);
     _note->watch_with(_autosave_timing);
     _sermon->watch_with(_autosave_timing);
+    _announcements->watch_with(_autosave_timing);
     connect(_autosave_timing, &Autosave::typed, this, [this] { _note->show_mark(u"saving"_s); });
     connect(_autosave_timing, &Autosave::due, this, &DetailPanel::_autosave);
 }
@@ -144,6 +149,7 @@ void DetailPanel::restyle() {
     _sermon->restyle();
     _history->restyle();
     _events->restyle();
+    _announcements->restyle();
     _note->restyle();
 }
 
@@ -153,6 +159,7 @@ void DetailPanel::relabel() {
     _sermon->relabel();
     _history->relabel();
     _events->relabel();
+    _announcements->relabel();
     _note->relabel();
     if (_current_date) {
         load_date(*_current_date);

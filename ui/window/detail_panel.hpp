@@ -22,6 +22,7 @@
 
 namespace harnoly::ui {
 
+class AnnouncementsSection;
 class DayHeading;
 class EventsSection;
 class HistorySection;
@@ -30,7 +31,8 @@ class ReadingsSection;
 class SermonSection;
 
 // Everything about one date, in sections from top to bottom: heading and
-// liturgical lines, readings, sermon text, events and the pastoral note.
+// liturgical lines, readings, sermon text, events, the pastoral note, and
+// below it a Sunday's announcements and the sermons preached before.
 // Each section builds its lines inside the panel and hands it a column of
 // them to place: as widgets of their own the sections would settle one
 // event-loop pass later after each change, the panel's layout waiting on
@@ -87,6 +89,7 @@ private:
     SermonSection* _sermon = nullptr;
     HistorySection* _history = nullptr;
     EventsSection* _events = nullptr;
+    AnnouncementsSection* _announcements = nullptr;
     NoteSection* _note = nullptr;
     DayTexts _texts;  // the note and sermon as stored, and their saving
     Autosave* _autosave_timing = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -30,11 +31,18 @@ std::optional<SeriesScope> ask_series_scope(QWidget* parent, const QString& ques
 std::vector<std::int64_t> store_following(std::int64_t series_id, Date from, Date d,
                                           const database::EventFields& fields);
 
+// A new start time, "HH:MM", for an event moved in the week's hours; its
+// length is kept (cut at midnight).
+struct NewStart {
+    std::string time;
+};
+
 // Moves `event`, shown on `from` (an occurrence of a series carries the
-// series' id and rule), to `to`. A series asks first which dates move: the
-// occurrence alone becomes a changed date; the following, or all, keep
-// their weekday pattern moved along. False when the user cancelled; throws
-// when the records refuse.
-bool move_event(QWidget* parent, const database::EventRecord& event, Date from, Date to);
+// series' id and rule), to `to`, and to `start` when given. A series asks
+// first which dates move: the occurrence alone becomes a changed date; the
+// following, or all, keep their weekday pattern moved along. False when the
+// user cancelled or nothing moves; throws when the records refuse.
+bool move_event(QWidget* parent, const database::EventRecord& event, Date from, Date to,
+                const std::optional<NewStart>& start = std::nullopt);
 
 }  // namespace harnoly::ui

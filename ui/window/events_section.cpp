@@ -4,18 +4,17 @@
 #include "ui/window/events_section.hpp"
 
 #include "core/records/recurrence.hpp"
-#include "core/records/series_split.hpp"
 #include "palette/theme.hpp"
-#include "text/code_points.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
-#include "ui/dialogs/event/event_dialog.hpp"
 #include "ui/parts/ask.hpp"
 #include "ui/parts/error_report.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/section_title.hpp"
 #include "ui/parts/sheets.hpp"
-#include "ui/window/event_move.hpp"
+#include "ui/window/event_add.hpp"
+#include "ui/window/event_edit.hpp"
+#include "ui/window/event_row_text.hpp"
 #include "ui/window/event_undo.hpp"
 #include "ui/window/panel_parts.hpp"
 
@@ -31,31 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
-namespace {
-
-// Long stored titles are cut before layout: a row needs no more than this.
-constexpr qsizetype kShownTitle = 200;
-
-// "10:00–11:30  구역 예배 · 본당"; an all-day event says so; a series whose
-// rule was refused carries a mark.
-QString event_row_text(const database::EventRecord& event) {
-    QString time = lang::t(u"all_day"_s);
-    if (!event.start_time.empty()) {
-        time = qt_text(event.start_time);
-        if (!event.end_time.empty())
-            time += u"–"_s + qt_text(event.end_time);
-    }
-    QString row = time + u"  "_s + isolated(left_code_points(qt_text(event.title), kShownTitle));
-    if (!event.place.empty())
-        row += u" · "_s + isolated(left_code_points(qt_text(event.place), kShownTitle));
-    if (!event.rule.empty())
-        row += u" ↻"_s;
-    if (!event.rule_error.empty())
-        row.prepend(u"⚠ "_s);
-    return row;
-}
-
-}  // namespace
 
 EventsSection::EventsSection(QWidget* panel) : PanelSection(panel) {
     QVBoxLayout* layout = column();
@@ -157,65 +131,14 @@ void EventsSection::_refresh_events() { _list(database::get_events(*_day)); }
 void EventsSection::_add_event() {
     if (!_day)
         return;
-    EventDialog dialog(*_day, panel());
-    dialog.set_store([&dialog](const database::EventFields& fields) {
-        event_undo().run({}, [&] { return std::vector{database::add_event(dialog.day(), fields)}; });
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    _after_event_change(FailedAction::add_event);
+    if (add_event_dialog(panel(), *_day))
+        _after_event_change(FailedAction::add_event);
 }
 
-// An occurrence of a series asks first whether the change is for it alone
-// (it becomes a single event of its own), for it and the following (the
-// series is split there) or for the whole series.
 void EventsSection::_edit_event() {
     const database::EventRecord* chosen = _chosen_event();
-    if (chosen == nullptr)
-        return;
-    const database::EventRecord event = *chosen;
-    // An event of several days is changed from the day it begins on.
-    const Date day = date::parse_date_key(event.start_date).value_or(*_day);
-    std::optional<SeriesScope> scope;
-    if (!event.rule.empty()) {
-        scope = ask_series_scope(panel(), lang::t(u"ask_scope_edit"_s, {{u"title"_s, qt_text(event.title)}}));
-        if (!scope)
-            return;
-    }
-    std::optional<database::EventRecord> stored;
-    if (scope && scope != SeriesScope::this_one &&
-        !report_failure(panel(), FailedAction::edit_event, [&] { stored = database::get_event(event.id); })) {
-        return;
-    }
-    if (scope && scope != SeriesScope::this_one && !stored)
-        return;  // deleted meanwhile by another writer
-    if (scope == SeriesScope::following)
-        stored->rule = database::rule_from(*stored, day);
-    const bool whole_series = scope == SeriesScope::all;
-    const database::EventRecord& shown = stored ? *stored : event;
-    const Date shown_day = whole_series ? date::parse_date_key(stored->date_key).value_or(day) : day;
-    EventDialog dialog(shown_day, shown, scope != SeriesScope::this_one, panel());
-    dialog.set_store([&](const database::EventFields& fields) {
-        event_undo().run({event.id}, [&]() -> std::vector<std::int64_t> {
-            if (!scope) {
-                database::update_event(event.id, dialog.day(), fields);
-                return {};
-            }
-            if (whole_series) {
-                // A new first date takes the skipped and changed dates along.
-                database::update_event(event.id, shown_day, fields);
-                if (dialog.day() != shown_day)
-                    database::move_series(event.id, dialog.day(), fields.rule);
-                return {};
-            }
-            if (scope == SeriesScope::following)
-                return store_following(event.id, day, dialog.day(), fields);
-            return {database::change_occurrence(event.series_id, day, dialog.day(), fields)};
-        });
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    _after_event_change(FailedAction::edit_event);
+    if (chosen != nullptr && edit_shown_event(panel(), *chosen, *_day))
+        _after_event_change(FailedAction::edit_event);
 }
 
 void EventsSection::_delete_event() {

@@ -16,6 +16,7 @@
 #include "print/church_year_rows.hpp"
 #include "text/church_name.hpp"
 #include "text/lang.hpp"
+#include "ui/dialogs/bulletin_dialog.hpp"
 #include "ui/dialogs/calendar_export_dialog.hpp"
 #include "ui/dialogs/notes_export_dialog.hpp"
 #include "ui/dialogs/sheet_choice_dialog.hpp"
@@ -71,6 +72,7 @@ FileMenu::FileMenu(QWidget* parent, Window window)
     print->setShortcut(QKeySequence::Print);
     _add("act_preview", &FileMenu::preview_sheet)->setObjectName(u"preview_action"_s);
     _add("act_save_pdf", &FileMenu::save_pdf)->setObjectName(u"save_pdf_action"_s);
+    _add("act_bulletin", &FileMenu::print_bulletin)->setObjectName(u"bulletin_action"_s);
     addSeparator();
     _add("act_backup", &FileMenu::back_up)->setObjectName(u"backup_action"_s);
     _add("act_restore", &FileMenu::restore_backup)->setObjectName(u"restore_action"_s);
@@ -200,6 +202,43 @@ void FileMenu::save_pdf() {
         save_sheet_pdf(to_path(name), *choice);
         _window.tell(lang::t(u"done_pdf"_s, {{u"file"_s, QDir::toNativeSeparators(name)}}));
     });
+}
+
+void FileMenu::print_bulletin() {
+    QWidget* parent = parentWidget();
+    report_failure(parent, FailedAction::print_sheet, [&] {
+        // The announcements being typed belong on the bulletin.
+        _window.save_edits();
+        BulletinDialog dialog(_window.current_date(), parent);
+        dialog.setObjectName(u"bulletin_dialog"_s);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        _send_bulletin(dialog.output(), dialog.choice());
+    });
+}
+
+void FileMenu::_send_bulletin(BulletinDialog::Output output, const SheetChoice& choice) {
+    QWidget* parent = parentWidget();
+    switch (output) {
+        case BulletinDialog::Output::print:
+            ui::print_sheet(parent, choice);
+            return;
+        case BulletinDialog::Output::preview: {
+            const std::unique_ptr<QPrintPreviewDialog> preview(make_preview(parent, choice));
+            preview->exec();
+            return;
+        }
+        case BulletinDialog::Output::pdf:
+            break;
+    }
+    const QString name = choose_output(parent, lang::t(u"act_save_pdf"_s),
+                                       u"harnoly-bulletin-"_s + key_text(choice.sunday) + u".pdf"_s,
+                                       lang::t(u"pdf_filter"_s), u"pdf"_s);
+    if (name.isEmpty())
+        return;
+    const bool cut = save_sheet_pdf(to_path(name), choice);
+    const QString done = lang::t(u"done_bulletin"_s, {{u"file"_s, QDir::toNativeSeparators(name)}});
+    _window.tell(cut ? done + u' ' + lang::t(u"bulletin_cut"_s) : done);
 }
 
 void FileMenu::back_up() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/calendar/date.hpp"
+#include "ui/dialogs/bulletin_dialog.hpp"
 
 #include <QMenu>
 
@@ -40,12 +41,15 @@ public:
     void print_sheet();
     void preview_sheet();
     void save_pdf();
+    // The bulletin of the Sunday on or after the selected day, typed text saved first.
+    void print_bulletin();
     void back_up();
     void restore_backup();
     void import_calendar();
     void quit();
 
 private:
+    void _send_bulletin(BulletinDialog::Output output, const SheetChoice& choice);
     QAction* _add(const char* key, void (FileMenu::*command)());
 
     Window _window;

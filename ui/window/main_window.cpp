@@ -26,8 +26,12 @@
 #include "ui/parts/quit_request.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/agenda_view.hpp"
+#include "ui/window/alert_scheduler.hpp"
 #include "ui/window/calendar_widget.hpp"
+#include "ui/window/desktop_notifier.hpp"
 #include "ui/window/detail_panel.hpp"
+#include "ui/window/event_add.hpp"
 #include "ui/window/event_drag.hpp"
 #include "ui/window/event_move.hpp"
 #include "ui/window/event_undo.hpp"
@@ -35,6 +39,8 @@
 #include "ui/window/focus_return.hpp"
 #include "ui/window/help_menu.hpp"
 #include "ui/window/quit_drafts.hpp"
+#include "ui/window/view_switch.hpp"
+#include "ui/window/week_view.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +55,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -91,6 +98,8 @@ MainWindow::MainWindow() {
         resize(preferred_size(screen()));
     splitter->restoreState(preferences::splitter_state());
     _restyle_own();  // the grid and the panel styled themselves when built
+    if (view_switch->current() != calendar)
+        view_switch->current()->select_date(_current_date);
     detail->load_date(_current_date);
     _update_status(_current_date);
     _connect();
@@ -106,8 +115,8 @@ void MainWindow::_build_ui() {
     // The grid takes the keys from the start; the switches are for the mouse.
     lang_btn->setFocusPolicy(Qt::NoFocus);
     theme_btn->setFocusPolicy(Qt::NoFocus);
-    calendar->setFocus();
-    new FocusReturn(this, calendar);
+    views->setFocus();
+    new FocusReturn(this, views);
 }
 
 // The title at the left, the language and theme switches at the right.
@@ -156,6 +165,8 @@ void MainWindow::_build_menus() {
         this, {.current_date = [this] { return _current_date; },
                .shown_month =
                    [this] {
+                       if (view_switch->current() != calendar)
+                           return date::make(date::year_of(_current_date), date::month_of(_current_date), 1);
                        return date::make(calendar->displayed_year(),
                                          static_cast<unsigned>(calendar->displayed_month()), 1);
                    },
@@ -196,9 +207,7 @@ void MainWindow::_build_central() {
     layout->setSpacing(8);
     splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("splitter"));
-    calendar = new CalendarWidget(splitter);
-    calendar->setObjectName(QStringLiteral("calendar"));
-    calendar->set_lunar_shown(lunar_action->isChecked());
+    _build_views(splitter);
     // The panel scrolls when the window is too short for all of it.
     auto* panel_scroll = new QScrollArea(splitter);
     panel_scroll->setObjectName(QStringLiteral("panel_scroll"));
@@ -214,6 +223,53 @@ void MainWindow::_build_central() {
     splitter->setSizes({1160, 480});
     layout->addWidget(splitter);
     setCentralWidget(central);
+}
+
+void MainWindow::_build_views(QWidget* parent) {
+    views = new QStackedWidget(parent);
+    views->setObjectName(QStringLiteral("views"));
+    calendar = new CalendarWidget(views);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->set_lunar_shown(lunar_action->isChecked());
+    week = new WeekView(views);
+    week->setObjectName(QStringLiteral("week"));
+    view_switch = new ViewSwitch(views, view_menu);
+    view_switch->add(QStringLiteral("month"), QStringLiteral("view_month"),
+                     QKeySequence(Qt::CTRL | Qt::Key_1), calendar, calendar);
+    view_switch->add(QStringLiteral("week"), QStringLiteral("view_week"), QKeySequence(Qt::CTRL | Qt::Key_2),
+                     week, week);
+    agenda = new AgendaView(views);
+    agenda->setObjectName(QStringLiteral("agenda"));
+    view_switch->add(QStringLiteral("agenda"), QStringLiteral("view_agenda"),
+                     QKeySequence(Qt::CTRL | Qt::Key_3), agenda, agenda);
+    view_switch->show_view(preferences::chosen_view());
+}
+
+void MainWindow::_connect_views() {
+    connect(view_switch, &ViewSwitch::switched, this, &MainWindow::_on_view_switched);
+    connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
+    connect(week, &WeekView::date_selected, this, &MainWindow::_on_date_selected);
+    connect(week, &WeekView::add_requested, this, &MainWindow::_add_event_at);
+    connect(week, &WeekView::event_dropped, this, &MainWindow::_move_dropped_in_week);
+    connect(agenda, &AgendaView::date_selected, this, &MainWindow::_on_date_selected);
+    connect(agenda, &AgendaView::events_changed, this, &MainWindow::_on_agenda_changed);
+}
+
+void MainWindow::_on_view_switched(const QString& key) {
+    preferences::store_chosen_view(key);
+    report_failure(this, FailedAction::show_month, [this] {
+        // A hidden view heard of no change of records or language.
+        DateView* view = view_switch->current();
+        // The agenda lists from the selected day each time it is chosen.
+        if (view == agenda)
+            agenda->show_from(_current_date);
+        view->select_date(_current_date);
+        view->relabel();
+    });
+}
+
+void MainWindow::_on_agenda_changed() {
+    report_failure(this, FailedAction::load_day, [this] { detail->load_date(_current_date); });
 }
 
 void MainWindow::_build_status_bar() {
@@ -249,7 +305,7 @@ void MainWindow::_connect() {
     });
     connect(lang_btn, &QPushButton::clicked, this, &MainWindow::_toggle_lang);
     connect(theme_btn, &QPushButton::clicked, this, &MainWindow::_toggle_theme);
-    connect(calendar, &CalendarWidget::date_selected, this, &MainWindow::_on_date_selected);
+    _connect_views();
     connect(detail, &DetailPanel::events_changed, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::texts_saved, this, &MainWindow::_on_records_changed);
     connect(detail, &DetailPanel::date_chosen, this, &MainWindow::_go_to);
@@ -257,11 +313,26 @@ void MainWindow::_connect() {
         open_search();
         search_dialog->find_reading(reading, d);
     });
+    _start_alerts();
+}
+
+void MainWindow::_start_alerts() {
+    alert_scheduler = new AlertScheduler(new DesktopNotifier(this), this);
+    alert_scheduler->setObjectName(QStringLiteral("alert_scheduler"));
+    connect(alert_scheduler, &AlertScheduler::day_opened, this, [this](Date d) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        _go_to(d);
+    });
+    alert_scheduler->start();
 }
 
 void MainWindow::_restyle() {
     _restyle_own();
-    calendar->restyle();
+    for (DateView* view : view_switch->views())
+        view->restyle();
     detail->restyle();
     // Open dialogs take the new theme with the window.
     for (QDialog* dialog :
@@ -311,7 +382,8 @@ void MainWindow::_relabel() {
         church_year_view->relabel();
     help_menu->relabel();
     _update_status(_current_date);
-    calendar->relabel();
+    view_switch->relabel();
+    view_switch->current()->relabel();
     detail->relabel();
 }
 
@@ -330,18 +402,37 @@ void MainWindow::_on_date_selected(Date d) {
     if (shown)
         return;
     try {
-        calendar->select_date(_current_date);
+        view_switch->current()->select_date(_current_date);
     } catch (const std::exception&) {
         // The grid keeps its last drawing; the failure was just reported.
     }
 }
 
 void MainWindow::_on_records_changed() {
-    report_failure(this, FailedAction::show_month, [this] { calendar->refresh(); });
+    report_failure(this, FailedAction::show_month, [this] { view_switch->current()->refresh(); });
+    alert_scheduler->replan();
 }
 
 void MainWindow::_move_dropped(const database::EventRecord& event, Date from, Date to) {
     if (report_failure(this, FailedAction::edit_event, [&] { move_event(this, event, from, to); }))
+        _show_changed_events();
+}
+
+void MainWindow::_move_dropped_in_week(const database::EventRecord& event, Date from, Date to,
+                                       const QString& start) {
+    std::optional<NewStart> new_start;
+    if (!start.isEmpty())
+        new_start = NewStart{start.toStdString()};
+    if (report_failure(this, FailedAction::edit_event, [&] { move_event(this, event, from, to, new_start); }))
+        _show_changed_events();
+}
+
+void MainWindow::_add_event_at(Date d, const QString& start_time) {
+    bool added = false;
+    if (!report_failure(this, FailedAction::add_event,
+                        [&] { added = add_event_dialog(this, d, start_time); }))
+        return;
+    if (added)
         _show_changed_events();
 }
 
@@ -408,7 +499,7 @@ void MainWindow::open_settings() {
 }
 
 void MainWindow::_go_to(Date d) {
-    if (report_failure(this, FailedAction::show_month, [&] { calendar->select_date(d); }))
+    if (report_failure(this, FailedAction::show_month, [&] { view_switch->current()->select_date(d); }))
         _on_date_selected(d);
 }
 
@@ -428,7 +519,8 @@ void MainWindow::reload_records() {
     // Typed text was saved before the records were replaced, so the panel
     // takes the day as the new records hold it.
     detail->load_date(_current_date);
-    calendar->refresh();
+    view_switch->current()->refresh();
+    alert_scheduler->replan();
     if (search_dialog != nullptr && search_dialog->isVisible())
         search_dialog->run_search();
     if (church_year_view != nullptr)

@@ -16,10 +16,13 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QStackedWidget;
 class QToolBar;
 
 namespace harnoly::ui {
 
+class AlertScheduler;
+class AgendaView;
 class CalendarWidget;
 class ChurchYearView;
 class DetailPanel;
@@ -28,6 +31,8 @@ class FileMenu;
 class PreachingMapDialog;
 class HelpMenu;
 class SearchDialog;
+class ViewSwitch;
+class WeekView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -65,6 +70,13 @@ private:
     void _build_toolbar();
     void _build_menus();
     void _build_central();
+    // The month and the week in one stacked area, the View menu's entries choosing.
+    void _build_views(QWidget* parent);
+    void _connect_views();
+    // The chosen view shows the current date, read again.
+    void _on_view_switched(const QString& key);
+    // An event changed in the agenda (which shows it already): the panel reads its day again.
+    void _on_agenda_changed();
     void _build_status_bar();
     void _connect();
     void _toggle_theme();
@@ -77,11 +89,17 @@ private:
     // Shows `d` in the grid and the panel, as a click on its cell would.
     void _go_to(Date d);
     void _on_records_changed();
+    // Reminders: shown while the window lives; opening one shows its day.
+    void _start_alerts();
     // An event line dropped on another day of the grid, and Ctrl+Z: the
     // grid and the panel show the records again.
     void _move_dropped(const database::EventRecord& event, Date from, Date to);
     void _undo_event_change();
     void _show_changed_events();
+    // An event dropped in the week: on another day, or at another time in the hours.
+    void _move_dropped_in_week(const database::EventRecord& event, Date from, Date to, const QString& start);
+    // A double click in the week: the event dialog for a new event there.
+    void _add_event_at(Date d, const QString& start_time);
     void _update_status(Date d);
 
     // The one selected date: the grid and the panel show it.
@@ -89,6 +107,10 @@ private:
     ui::Subscription _lang_subscription;
     ui::Subscription _theme_subscription;
     CalendarWidget* calendar = nullptr;
+    WeekView* week = nullptr;
+    AgendaView* agenda = nullptr;
+    QStackedWidget* views = nullptr;
+    ViewSwitch* view_switch = nullptr;
     DetailPanel* detail = nullptr;
     QToolBar* toolbar = nullptr;
     QSplitter* splitter = nullptr;
@@ -108,6 +130,7 @@ private:
     HelpMenu* help_menu = nullptr;
     QLabel* status_label = nullptr;
     EventDrag* event_drag = nullptr;
+    AlertScheduler* alert_scheduler = nullptr;
     // A close whose save failed keeps the window open once, so the text can
     // be copied; the next close goes through.
 };

@@ -136,16 +136,17 @@ TEST_F(IcsImportTest, WhatCannotBeKeptIsCountedAndListed) {
     const std::string text = in_calendar(
         vevent("k",
                "DTSTART:20270110T100000Z\r\nSUMMARY:kept\r\nATTENDEE:mailto:a@example.org\r\n"
-               "ATTENDEE:mailto:b@example.org\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+               "ATTENDEE:mailto:b@example.org\r\nBEGIN:VALARM\r\nACTION:PROCEDURE\r\nTRIGGER:-PT15M\r\n"
                "END:VALARM\r\n") +
         vevent("n", "DTSTART:20270111T100000Z\r\n") +
         vevent("o", "RECURRENCE-ID:20270101T100000Z\r\nDTSTART:20270112T100000Z\r\nSUMMARY:orphan\r\n") +
         "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:todo\r\nEND:VTODO\r\n");
     const ImportSummary summary = import_events(parse_calendar(text, "Asia/Seoul"), false);
     EXPECT_EQ(summary.added, 1u);
-    EXPECT_THAT(summary.not_kept, ElementsAre(std::pair<const std::string, std::size_t>{"ATTENDEE", 2},
-                                              std::pair<const std::string, std::size_t>{"VALARM", 1},
-                                              std::pair<const std::string, std::size_t>{"VTODO", 1}));
+    EXPECT_THAT(summary.not_kept,
+                ElementsAre(std::pair<const std::string, std::size_t>{"ATTENDEE", 2},
+                            std::pair<const std::string, std::size_t>{"VALARM (PROCEDURE)", 1},
+                            std::pair<const std::string, std::size_t>{"VTODO", 1}));
     ASSERT_EQ(summary.skipped.size(), 2u);
     EXPECT_THAT(summary.skipped[0], HasSubstr("line 15: VEVENT '': it has no SUMMARY"));
     EXPECT_THAT(summary.skipped[1],

@@ -144,7 +144,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
                   search_index("notes") + search_index("sermons") + search_index("events") +
                   "index|idx_events_single_day\nindex|idx_events_uid\nindex|idx_events_spans\n"
                   "table|sermon_passages\nindex|idx_sermon_passages_book\nindex|idx_sermon_passages_date\n"
-                  "table|sermon_series\n"
+                  "table|sermon_series\ntable|alert_checks\ntable|announcements\n"
                   "table|sync_collections\ntable|sync_items\nindex|idx_sync_items_href\n"
                   "index|idx_sync_items_pending\nindex|idx_events_conflicts\n");
     EXPECT_EQ(rows_of("PRAGMA user_version"), std::to_string(kSchemaVersion) + "\n");
@@ -172,6 +172,7 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
               "original_date|TEXT|0|NULL|0\n"
               "uid|TEXT|1|''|0\n"
               "end_date|TEXT|1|''|0\n"
+              "alerts|TEXT|1|''|0\n"
               "conflict_of|TEXT|1|''|0\n"
               "conflict_fields|TEXT|1|''|0\n");
     EXPECT_EQ(columns_of("sermon_texts"),
@@ -182,6 +183,10 @@ TEST_F(DatabaseTest, InitCreatesTheSchemaInOrderAndASecondInitChangesNothing) {
     EXPECT_EQ(columns_of("event_exceptions"),
               "date_key|TEXT|1|NULL|1\n"
               "series_id|INTEGER|1|NULL|2\n");
+    EXPECT_EQ(columns_of("announcements"),
+              "date_key|TEXT|0|NULL|1\n"
+              "text|TEXT|1|''|0\n"
+              "updated|TEXT|1|datetime('now')|0\n");
     EXPECT_THAT(rows_of("SELECT sql FROM sqlite_master WHERE name = 'events'"), HasSubstr("AUTOINCREMENT"));
     EXPECT_EQ(rows_of("SELECT \"unique\" FROM pragma_index_list('events') WHERE name = 'idx_events_date'"),
               "0\n");

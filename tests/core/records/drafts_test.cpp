@@ -34,6 +34,7 @@ std::string read_error(const fs::path& file) {
 
 const Draft kNote{make(2027, 1, 3), Kind::note, "", "주일 광고\n\"따옴표\" \\ 끝"};
 const Draft kSermon{make(2027, 1, 3), Kind::sermon, "빈 무덤", "본문 🌅"};
+const Draft kAnnouncements{make(2027, 1, 3), Kind::announcements, "", "1. 새해 감사예배\n2. 바자회"};
 
 TEST(Drafts, WhatIsWrittenReadsBackAndNoneLeaveNoFile) {
     const test_support::TempDir dir;
@@ -41,8 +42,8 @@ TEST(Drafts, WhatIsWrittenReadsBackAndNoneLeaveNoFile) {
     EXPECT_EQ(file, dir.path() / "church_calendar.db.drafts.json");
     EXPECT_TRUE(read(file).empty()) << "no file, no drafts";
 
-    write(file, {kNote, kSermon});
-    EXPECT_THAT(read(file), ElementsAre(kNote, kSermon));
+    write(file, {kNote, kSermon, kAnnouncements});
+    EXPECT_THAT(read(file), ElementsAre(kNote, kSermon, kAnnouncements));
     write(file, {});
     EXPECT_FALSE(fs::exists(file));
 }
@@ -107,7 +108,10 @@ TEST(Drafts, RefusesWhatIsNoDraftFileNamingTheFileAndMember) {
          "drafts[0].date: expected a date of the form YYYY-MM-DD"},
         {"another kind",
          R"({"harnoly_drafts": 1, "drafts": [{"date": "2027-01-01", "kind": "event", "text": ""}]})",
-         "drafts[0].kind: expected \"note\" or \"sermon\""},
+         "drafts[0].kind: expected \"note\", \"sermon\" or \"announcements\""},
+        {"announcements with a title",
+         R"({"harnoly_drafts": 1, "drafts": [{"date": "2027-01-03", "kind": "announcements", "title": "t", "text": ""}]})",
+         "drafts[0].title: unknown member"},
         {"a note with a title",
          R"({"harnoly_drafts": 1, "drafts": [{"date": "2027-01-01", "kind": "note", "title": "t", "text": ""}]})",
          "drafts[0].title: unknown member"},

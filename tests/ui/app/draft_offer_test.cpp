@@ -7,6 +7,7 @@
 // without asking.
 #include "ui/app/draft_offer.hpp"
 
+#include "core/records/announcements.hpp"
 #include "core/records/database.hpp"
 #include "core/records/drafts.hpp"
 #include "tests/support/records_test.hpp"
@@ -75,6 +76,25 @@ TEST_F(DraftOfferTest, TheChoiceIsStoredAndALeftOpenOneWaitsForTheNextStart) {
         EXPECT_EQ(drafts::read(file()), c.draft_left ? std::vector{draft} : std::vector<drafts::Draft>{});
         EXPECT_TRUE(reports.empty());
     }
+}
+
+// 3 January 2027 is a Sunday: its announcements come back as its note does;
+// a draft dated on a weekday (a hand-edited file) is reported and kept.
+TEST_F(DraftOfferTest, ASundaysAnnouncementsAreOfferedBackAndStored) {
+    database::save_announcements(kDay, "저장된 소식");
+    const drafts::Draft weekday{date::make(2027, 1, 4), drafts::Kind::announcements, "", "월요일"};
+    drafts::write(file(), {{kDay, drafts::Kind::announcements, "", "초안 소식"}, weekday});
+    std::optional<QString> stored_shown;
+    harnoly::test::answer_modal<ConflictDialog>([&](ConflictDialog* dialog) {
+        stored_shown = dialog->findChild<QPlainTextEdit*>(QStringLiteral("stored_text"))->toPlainText();
+        dialog->findChild<QPushButton*>(QStringLiteral("keep_mine_btn"))->click();
+    });
+    EXPECT_TRUE(offer_drafts(nullptr));
+    EXPECT_EQ(stored_shown, QStringLiteral("저장된 소식"));
+    EXPECT_EQ(database::load_announcements(kDay), "초안 소식");
+    EXPECT_EQ(drafts::read(file()), std::vector{weekday});
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_TRUE(reports.front().detail.contains(QStringLiteral("belong to a Sunday")));
 }
 
 TEST_F(DraftOfferTest, ASermonDraftIsOfferedWithItsTitleAndOneEqualToTheRecordsGoesSilently) {

@@ -237,7 +237,10 @@ TEST_F(PanelTest, LanguageSwitchRelabelsEverythingAndReloadsTheLines) {
     for (const ui::SectionTitle* title : panel->findChildren<ui::SectionTitle*>())
         titles << title->text();
     EXPECT_EQ(titles, (QStringList{u"Liturgical Info"_s, u"Lectionary (RCL)"_s, u"Sermon Text"_s,
-                                   u"Before on These Readings"_s, u"Church Events"_s, u"Pastoral Notes"_s}));
+                                   u"Before on These Readings"_s, u"Church Events"_s, u"Announcements"_s,
+                                   u"Pastoral Notes"_s}));
+    EXPECT_EQ(child<QTextEdit>(u"announcements_edit"_s)->placeholderText(),
+              u"This Sunday's announcements for the bulletin…"_s);
     EXPECT_EQ(child<QPushButton>(u"add_event_btn"_s)->text(), u"+ Add Event"_s);
     EXPECT_EQ(child<QPushButton>(u"del_event_btn"_s)->text(), u"Delete"_s);
     EXPECT_EQ(child<QPushButton>(u"save_btn"_s)->text(), u"Save Note"_s);

@@ -147,5 +147,25 @@ TEST_F(EventMoveTest, AnUndoOverAChangeMadeSinceIsRefused) {
     EXPECT_TRUE(event_undo().empty());
 }
 
+// Taken on a later day it covers, an event of several days moves by as
+// many days as that day did, its length kept (it was started on the drop
+// day with its old last day, which the records refused as ending before it).
+TEST_F(EventMoveTest, AnEventOfSeveralDaysTakenOnALaterDayMovesWhole) {
+    database::add_event(make(2026, 3, 23), {.title = "수련회", .end_date = "2026-03-25"});
+    calendar()->refresh();
+    QApplication::processEvents();
+    drag(24, 27);
+    std::string days;
+    for (const auto& e : database::get_events_between(make(2026, 3, 20), make(2026, 3, 31))) {
+        if (e.title == "수련회")
+            days += e.date_key.substr(8) + " from " + e.start_date.substr(8) + " to " + e.end_date.substr(8) +
+                    "\n";
+    }
+    EXPECT_EQ(days, "26 from 26 to 28\n27 from 26 to 28\n28 from 26 to 28\n");
+    EXPECT_TRUE(reports.empty());
+    undo();
+    EXPECT_EQ(database::get_events(make(2026, 3, 23)).at(0).end_date, "2026-03-25");
+}
+
 }  // namespace
 }  // namespace harnoly::ui

@@ -9,6 +9,7 @@
 #include "text/failed_action.hpp"
 #include "text/lang.hpp"
 #include "text/qt_text.hpp"
+#include "ui/dialogs/event/event_alert_section.hpp"
 #include "ui/dialogs/event/event_date_section.hpp"
 #include "ui/dialogs/event/event_details_section.hpp"
 #include "ui/dialogs/event/event_end_date_section.hpp"
@@ -53,6 +54,7 @@ EventDialog::EventDialog(Date day, const database::EventRecord& event, bool with
     _end_date->show_end_date(qt_text(event.end_date));
     _place->set_place(qt_text(event.place));
     _details->set_details(qt_text(event.details));
+    _alerts->set_alerts(event.alerts);
     if (_repeat != nullptr)
         _repeat->set_rule(event.rule, !event.start_time.empty());
 }
@@ -84,6 +86,10 @@ void EventDialog::_build(bool editing, bool with_repeat, const QString& colour) 
     layout->addWidget(_place);
     _details = new EventDetailsSection(this);
     layout->addWidget(_details);
+    _alerts = new EventAlertSection(this);
+    layout->addWidget(_alerts);
+    _alerts->show_all_day_note(!_time->timed());
+    connect(_time, &EventTimeSection::all_day_changed, _alerts, &EventAlertSection::show_all_day_note);
     if (with_repeat) {
         _repeat = new EventRepeatSection(_day, this);
         layout->addWidget(_repeat);
@@ -150,6 +156,8 @@ void EventDialog::set_store(Store store) { _store = std::move(store); }
 
 void EventDialog::set_day(Date day) { _date->set_day(day); }
 
+void EventDialog::set_start_time(const QString& hh_mm) { _time->show_times(hh_mm, QString()); }
+
 // The label names the new date and the repeat choices follow it.
 void EventDialog::_move_to(Date day) {
     _day = day;
@@ -167,6 +175,7 @@ database::EventFields EventDialog::fields() const {
     f.end_date = _end_date->end_date().toStdString();
     f.place = _place->place().toStdString();
     f.details = _details->details().toStdString();
+    f.alerts = _alerts->alerts();
     if (_repeat != nullptr)
         f.rule = _repeat->rule(_time->timed());
     return f;

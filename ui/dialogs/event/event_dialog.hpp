@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Veskara Calendar
 
-// The event dialog: date, title, colour, time, place, details and repeat of
+// The event dialog: date, title, colour, time, place, details, alerts and repeat of
 // a new event or of one being edited.
 #pragma once
 
@@ -21,6 +21,7 @@ class QLabel;
 
 namespace harnoly::ui {
 
+class EventAlertSection;
 class EventDateSection;
 class EventDetailsSection;
 class EventEndDateSection;
@@ -50,6 +51,8 @@ public:
     // The date in the date field: where the event is to be stored.
     Date day() const { return _day; }
     void set_day(Date day);
+    // A new event starting at `hh_mm` ("HH:mm"), as a double click in the week's hours asks.
+    void set_start_time(const QString& hh_mm);
 
     // The typed title without leading and trailing Unicode white space.
     QString title() const;
@@ -88,6 +91,7 @@ private:
     EventEndDateSection* _end_date = nullptr;
     EventPlaceSection* _place = nullptr;
     EventDetailsSection* _details = nullptr;
+    EventAlertSection* _alerts = nullptr;
     EventRepeatSection* _repeat = nullptr;
     QLabel* _error = nullptr;
 };

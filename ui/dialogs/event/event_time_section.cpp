@@ -45,6 +45,7 @@ EventTimeSection::EventTimeSection(QWidget* parent) : EventDialogSection(parent)
     _last_start = _start->time();
     connect(_start, &QTimeEdit::timeChanged, this, &EventTimeSection::_keep_duration);
     connect(_all_day, &QCheckBox::toggled, this, &EventTimeSection::_update_enabled);
+    connect(_all_day, &QCheckBox::toggled, this, &EventTimeSection::all_day_changed);
     connect(_has_end, &QCheckBox::toggled, this, &EventTimeSection::_update_enabled);
 }
 

@@ -29,6 +29,9 @@ public:
     QString end_time() const;
     bool ends_before_start() const;
 
+signals:
+    void all_day_changed(bool all_day);
+
 private:
     void _update_enabled();
     // A start moved moves the end by as much, within the day.
