@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"events", "2027-01-01", "2027-01-02", "--url", kHttps, "--user", "u"},
                   "--url, --user and --allow-plain-http do not apply to 'events'"}));
 
+TEST(SyncHelp, DocumentsTheCommandItsOptionsAndThePassword) {
+    const test_support::Result r = run_cli({"--help"});
+    EXPECT_EQ(r.status, kExitOk);
+    for (const char* word : {"sync [--db FILE] [--url URL --user NAME [--allow-plain-http]]",
+                             "--url URL, --user NAME", "--allow-plain-http", "HARNOLY_CALDAV_PASSWORD"})
+        EXPECT_THAT(r.out, HasSubstr(word));
+}
+
 // A records file and a Radicale with the office's calendar; every case runs
 // `sync` on that file and must fail with one line, changing nothing.
 class SyncFailure : public ::testing::Test {

@@ -316,27 +316,10 @@ TEST(CliOutput, TheProgramFailsOnAFullDisk) {
 TEST(CliHelp, DocumentsEveryCommandAndOption) {
     const Result r = run_cli({"--help"});
     EXPECT_EQ(r.status, kExitOk);
-    for (const char* word : {"keydates YEAR",
-                             "holidays YEAR",
-                             "lunar FROM TO",
-                             "days FROM TO",
-                             "day DATE",
-                             "show FROM [TO]",
-                             "events FROM TO",
-                             "scripture REF",
-                             "ics FROM TO",
-                             "--denom FILE",
-                             "--db FILE",
-                             "--lang ko|en",
-                             "--from YEAR",
-                             "-o FILE",
-                             "--force",
-                             "--version",
-                             "Exit status",
-                             "sync [--db FILE] [--url URL --user NAME [--allow-plain-http]]",
-                             "--url URL, --user NAME",
-                             "--allow-plain-http",
-                             "HARNOLY_CALDAV_PASSWORD"}) {
+    for (const char* word :
+         {"keydates YEAR", "holidays YEAR", "lunar FROM TO", "days FROM TO", "day DATE", "show FROM [TO]",
+          "events FROM TO", "scripture REF", "ics FROM TO", "--denom FILE", "--db FILE", "--lang ko|en",
+          "--from YEAR", "-o FILE", "--force", "--version", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }
