@@ -4,9 +4,15 @@
 // The shared calendar's sync on loopback against a real Radicale: a first
 // sync that receives 1,000 or 5,000 events, a first sync that sends 1,000,
 // and a sync with nothing new over 5,000 (the goals: the first sync of 1,000
-// within 10 s, nothing new within 300 ms).
+// within 10 s, nothing new within 300 ms). First with this machine's side
+// in memory (the protocol and the server alone), then through records files
+// as harnoly-cli sync runs it (the records' reads, writes and imports too).
+#include "bench/large_records.hpp"
+#include "core/records/batch.hpp"
+#include "core/sync/sync_account.hpp"
 #include "core/sync/sync_run.hpp"
 #include "net/caldav_client.hpp"
+#include "net/records_sync.hpp"
 #include "tests/support/memory_calendar.hpp"
 #include "tests/support/radicale_server.hpp"
 
@@ -16,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,6 +118,83 @@ void SyncWithNothingNew(benchmark::State& state) {
     }
 }
 BENCHMARK(SyncWithNothingNew)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A records file with `url` as its shared calendar, made the one in use;
+// `count` events added to it (they wait to be sent).
+class SharedRecords : public harnoly::bench::TemporaryRecords {
+public:
+    SharedRecords(const std::string& url, int count) {
+        sync::save_account({.url = url, .user = RadicaleServer::kUser});
+        harnoly::database::Batch batch("bench");
+        for (int i = 0; i < count; ++i) {
+            harnoly::database::add_event(
+                harnoly::date::make(2027, 10, static_cast<unsigned>(1 + i % 28)),
+                {.title = "Meeting " + std::to_string(i), .place = "Room " + std::to_string(i % 7)});
+        }
+        batch.commit();
+    }
+};
+
+net::CalDavAccount account_of(const std::string& url) {
+    return {QUrl(QString::fromStdString(url)), QString::fromLatin1(RadicaleServer::kUser),
+            QString::fromLatin1(RadicaleServer::kPassword)};
+}
+
+void RecordsFirstSyncReceives(benchmark::State& state) {
+    FilledCollection& filled = collection_of(static_cast<int>(state.range(0)));
+    std::optional<SharedRecords> records;
+    for (auto _ : state) {
+        state.PauseTiming();
+        records.reset();
+        records.emplace(filled.url, 0);
+        state.ResumeTiming();
+        const sync::SyncReport report = net::sync_records(account_of(filled.url));
+        if (report.received != state.range(0))
+            state.SkipWithError("not every event came");
+    }
+}
+BENCHMARK(RecordsFirstSyncReceives)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// Radicale's cost of each new item grows with the collection (it reads
+// every item to check the UID is new), so this grows with the square of
+// the count; the program's own share is the CPU time.
+void RecordsFirstSyncSends(benchmark::State& state) {
+    std::optional<FilledCollection> empty;
+    std::optional<SharedRecords> records;
+    for (auto _ : state) {
+        state.PauseTiming();
+        records.reset();
+        empty.emplace(0);
+        records.emplace(empty->url, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        const sync::SyncReport report = net::sync_records(account_of(empty->url));
+        if (report.sent != state.range(0))
+            state.SkipWithError("not every event went");
+    }
+}
+BENCHMARK(RecordsFirstSyncSends)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void RecordsSyncWithNothingNew(benchmark::State& state) {
+    FilledCollection& filled = collection_of(static_cast<int>(state.range(0)));
+    SharedRecords records(filled.url, 0);
+    net::sync_records(account_of(filled.url));
+    for (auto _ : state) {
+        const sync::SyncReport report = net::sync_records(account_of(filled.url));
+        if (report.received + report.sent != 0)
+            state.SkipWithError("a sync with nothing new moved something");
+    }
+}
+BENCHMARK(RecordsSyncWithNothingNew)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -132,11 +132,33 @@ Commands:
                          One line per book of the Bible in canon order: its name,
                          a tab, how many sermons of those years name a passage
                          of it (a passage written in the sermon's title or text).
+  sync [--db FILE] [--url URL --user NAME [--allow-plain-http]]
+                         Sync the records file's events with its shared calendar
+                         on a CalDAV server (Radicale, Nextcloud and the like),
+                         once: what changed there comes here, what changed here
+                         goes there, and where both changed the same field the
+                         server's version stays and this machine's is kept as a
+                         conflict copy on its day. --url (the calendar
+                         collection's address) and --user set the account for
+                         that records file first (and make the file when there
+                         is none). The password is HARNOLY_CALDAV_PASSWORD, or
+                         the one kept in the desktop's keyring. Plain http://
+                         is taken only to this machine unless
+                         --allow-plain-http confirms it (the password would
+                         travel readable). Prints a line with the counts sent,
+                         removed there, received, removed here, conflicts and
+                         still waiting, then one tab-separated line per
+                         conflict copy kept (`conflict`, the event's UID and
+                         the fields) and per server item that could not be
+                         read (`skipped`). Notes and sermons never leave the
+                         machine. When the server cannot be reached or
+                         refuses, one line on standard error, exit status 1,
+                         and the changes wait for the next sync.
 
 Options:
   --db FILE              With `events`, `search`, `backup`, `restore`, `import`,
-                         `export-notes`, `ics --events`, `pdf`, `history` and
-                         `coverage`: use FILE
+                         `export-notes`, `ics --events`, `pdf`, `history`,
+                         `coverage` and `sync`: use FILE
                          instead of the records file the program uses. An
                          older file is brought up to date as the program
                          would, keeping a copy beside it.
@@ -151,6 +173,9 @@ Options:
   --force                With `backup`: replace a file already at FILE.
   --dry-run              With `import`: check and count, write nothing.
   --folded               With `pdf bulletin`: two A5 pages on A4 landscape.
+  --url URL, --user NAME With `sync`: the shared calendar's account to store.
+  --allow-plain-http     With `sync --url`: confirm plain http:// to another
+                         machine.
   --church-year          With `ics`: the Sundays and feasts (the default).
   --events               With `ics`: the congregation's events.
   -o FILE                With `ics`: write to FILE instead of standard output;
@@ -183,6 +208,8 @@ struct Options {
     bool folded = false;
     std::optional<std::string> output;
     std::optional<std::string> db_file;
+    std::optional<std::string> url, user;
+    bool allow_plain_http = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> words;
@@ -232,6 +259,10 @@ Options parse_options(const std::vector<std::string>& args) {
             if (*options.lang != "ko" && *options.lang != "en") {
                 throw UsageError("--lang takes ko or en, not '" + *options.lang + "'");
             }
+        } else if (arg == "--url" || arg == "--user") {
+            (arg == "--url" ? options.url : options.user) = value_of(args, i);
+        } else if (arg == "--allow-plain-http") {
+            options.allow_plain_http = true;
         } else if (arg == "--church-year") {
             options.church_year = true;
         } else if (arg == "--events") {
@@ -278,6 +309,8 @@ void check_options_apply(const Options& options, const Command& command) {
         {options.force, command.takes_force, "--force does"},
         {options.dry_run, command.takes_dry_run, "--dry-run does"},
         {options.folded, command.takes_folded, "--folded does"},
+        {options.url || options.user || options.allow_plain_http, command.takes_account,
+         "--url, --user and --allow-plain-http do"},
     };
     for (const Applies& check : checks) {
         if (check.given && !check.taken)
@@ -314,7 +347,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
                                                         .force = options.force,
                                                         .dry_run = options.dry_run,
                                                         .folded = options.folded,
-                                                        .output = options.output});
+                                                        .output = options.output,
+                                                        .url = options.url,
+                                                        .user = options.user,
+                                                        .allow_plain_http = options.allow_plain_http});
         if (options.db_file)
             request.db_file = *options.db_file;
         request.warnings = &err;

@@ -8,6 +8,7 @@
 
 #include "cli/history_commands.hpp"
 #include "cli/pdf_command.hpp"
+#include "cli/sync_command.hpp"
 
 #include "core/calendar/day_names.hpp"
 #include "core/calendar/denom.hpp"
@@ -54,6 +55,16 @@ void expect_count(const std::vector<std::string>& operands, std::size_t min, std
 }
 
 }  // namespace
+
+const std::filesystem::path& locate_records(const std::optional<std::filesystem::path>& db_file) {
+    if (db_file) {
+        database::use_file(*db_file);
+    } else {
+        ui::set_application_names();
+        database::setup(ui::writable_data_dir());
+    }
+    return database::db_path();
+}
 
 int parse_year(const std::string& text) {
     int year = 0;
@@ -308,16 +319,6 @@ Request parse_events(const std::vector<std::string>& operands, const Flags&) {
 }
 
 // The file --db names, or the program's own, which need not exist yet.
-const std::filesystem::path& locate_records(const std::optional<std::filesystem::path>& db_file) {
-    if (db_file) {
-        database::use_file(*db_file);
-    } else {
-        ui::set_application_names();
-        database::setup(ui::writable_data_dir());
-    }
-    return database::db_path();
-}
-
 // The records file, which must exist: reading it should not leave an empty
 // records file behind.
 const std::filesystem::path& existing_records(const std::optional<std::filesystem::path>& db_file,
@@ -483,7 +484,7 @@ void run_import(const Request& request, std::ostream& out) {
         out << "not kept\t" << what << '\t' << count << '\n';
 }
 
-const std::array<Command, 17> kCommands{{
+const std::array<Command, 18> kCommands{{
     {"keydates", false, parse_keydates, run_keydates},
     {"holidays", false, parse_holidays, run_holidays},
     {"lunar", false, parse_lunar, run_lunar},
@@ -501,6 +502,12 @@ const std::array<Command, 17> kCommands{{
     {"pdf", true, parse_pdf, run_pdf, false, false, true, true, false, false, true},
     {"history", true, parse_history, run_history, false, false, true},
     {"coverage", true, parse_coverage, run_coverage, false, false, true},
+    {.name = "sync",
+     .takes_lang = false,
+     .parse = parse_sync,
+     .run = run_sync,
+     .takes_db = true,
+     .takes_account = true},
 }};
 
 }  // namespace

@@ -32,6 +32,9 @@ struct Flags {
     bool dry_run = false;
     bool folded = false;  // --folded
     std::optional<std::string> output;
+    // The shared calendar's account `sync` stores.
+    std::optional<std::string> url, user;
+    bool allow_plain_http = false;
 };
 
 // The checked operands of one command.
@@ -51,6 +54,10 @@ struct Request {
     bool events = false;
     // The records file named by --db; the program's own when absent.
     std::optional<std::filesystem::path> db_file;
+    // The shared calendar's address and user `sync` stores; plain http to
+    // another machine confirmed.
+    std::optional<std::string> url, user;
+    bool allow_plain_http = false;
     // Where a command says what it left out (standard error); none in tests of one command.
     std::ostream* warnings = nullptr;
 };
@@ -67,7 +74,12 @@ struct Command {
     bool takes_force = false;
     bool takes_dry_run = false;
     bool takes_folded = false;
+    bool takes_account = false;  // --url, --user, --allow-plain-http
 };
+
+// Fixes the records file --db names, or the program's own, which need not
+// exist yet; its path.
+const std::filesystem::path& locate_records(const std::optional<std::filesystem::path>& db_file);
 
 // Opens the records file --db names, or the program's own, bringing it up to
 // date. It must exist when `required` or named by --db (reading should not

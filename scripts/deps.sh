@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libsqlitecpp-dev libsqlite3-dev libical-dev libicu-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  radicale python3-caldav
   qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core
   "$@"

@@ -7,15 +7,12 @@
 #include "core/sync/resource_fields.hpp"
 #include "core/sync/sync_run.hpp"
 #include "net/caldav_client.hpp"
+#include "tests/support/meddled_server.hpp"
 #include "tests/support/memory_calendar.hpp"
+#include "tests/support/phone.hpp"
 #include "tests/support/radicale_server.hpp"
 
 #include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <memory>
-#include <utility>
 
 namespace harnoly::net {
 namespace {
@@ -54,18 +51,7 @@ protected:
     sync::SyncReport sync(MemoryCalendar& side) { return sync::run_sync(client_, side, kStamp); }
 
     // The phone's action; its "list" output.
-    std::string phone(const std::string& arguments) {
-        const std::string command = "/usr/bin/python3 " + std::string(HARNOLY_TESTS_DIR) + "/net/phone.py '" +
-                                    url_ + "' " + RadicaleServer::kUser + " '" + RadicaleServer::kPassword +
-                                    "' " + arguments;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string out;
-        std::array<char, 512> buffer{};
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-            out += buffer.data();
-        EXPECT_EQ(pclose(pipe.release()), 0) << command;
-        return out;
-    }
+    std::string phone(const std::string& arguments) { return test_support::run_phone(url_, arguments); }
 
     // The summary as written (servers may give lines ending in LF alone).
     static std::string summary_of(const sync::LocalItem& item) {
@@ -177,42 +163,7 @@ TEST_F(SharedCalendarTest, ARefusedTokenFallsBackToEtagsWithNothingDoubled) {
     EXPECT_FALSE(sync(desk_).full_compare) << "the new token was not kept";
 }
 
-// The real server with one thing done to the next write: its answer lost
-// after it got through, or someone else's write landing just before it.
-class MeddledServer final : public sync::CalendarServer {
-public:
-    enum class Meddle { none, lose_answer, write_first };
-    explicit MeddledServer(sync::CalendarServer& real) : real_(real) {}
-    void next_put(Meddle meddle, std::string ics = {}) {
-        meddle_ = meddle;
-        rival_ = std::move(ics);
-    }
-
-    std::string href_for(const std::string& name) const override { return real_.href_for(name); }
-    sync::Changes changes_since(const std::string& token) override { return real_.changes_since(token); }
-    std::vector<sync::ResourceTag> list() override { return real_.list(); }
-    std::vector<sync::Resource> fetch(const std::vector<std::string>& hrefs) override {
-        return real_.fetch(hrefs);
-    }
-    void remove(const std::string& href, const std::string& etag) override { real_.remove(href, etag); }
-    std::optional<std::string> put(const std::string& href, const std::string& ics,
-                                   const sync::WriteCondition& condition) override {
-        const Meddle meddle = std::exchange(meddle_, Meddle::none);
-        if (meddle == Meddle::write_first) {
-            const auto current = real_.fetch({href});
-            real_.put(href, rival_, {current.empty() ? "" : current.front().etag});
-        }
-        auto etag = real_.put(href, ics, condition);
-        if (meddle == Meddle::lose_answer)
-            throw sync::ServerError("PUT: the connection closed before the answer", 0);
-        return etag;
-    }
-
-private:
-    sync::CalendarServer& real_;
-    Meddle meddle_ = Meddle::none;
-    std::string rival_;
-};
+using test_support::MeddledServer;
 
 TEST_F(SharedCalendarTest, AnUploadWhoseAnswerWasLostIsTakenNotDoubled) {
     MeddledServer meddled(client_);

@@ -58,10 +58,13 @@ public:
         return base_url() + kUser + "/" + name + "/";
     }
 
+    // Everything Radicale stores: the collections, their caches and tokens.
+    std::filesystem::path storage_folder() const { return dir_.path() / "collections"; }
+
     // Where Radicale keeps a collection's items, one file each: a benchmark
     // fills a large collection there rather than by thousands of uploads.
     std::filesystem::path collection_folder(const std::string& name) const {
-        return dir_.path() / "collections" / "collection-root" / kUser / name;
+        return storage_folder() / "collection-root" / kUser / name;
     }
 
     void start() {
