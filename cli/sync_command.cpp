@@ -8,6 +8,7 @@
 #include "core/sync/sync_account.hpp"
 #include "net/caldav_account.hpp"
 #include "net/password_keyring.hpp"
+#include "net/public_publish.hpp"
 #include "net/records_sync.hpp"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ sync::SyncAccount account_to_use(const Request& request) {
         account.plain_http_confirmed = request.allow_plain_http && needs_confirmation(url_of(account.url));
         sync::save_account(account);
     }
-    if (account.url.empty()) {
+    if (account.url.empty() && account.public_url.empty()) {
         throw std::runtime_error(one_line("sync: no shared calendar is set for " +
                                           database::db_path().string() + " (give --url URL --user NAME)"));
     }
@@ -104,6 +105,24 @@ void print_report(const sync::SyncReport& report, bool refused_token, int waitin
         out << "conflict\t" << one_line(conflict) << '\n';
     for (const std::string& skipped : report.skipped)
         out << "skipped\t" << one_line(skipped) << '\n';
+}
+
+void print_published(const sync::PublishReport& report, std::ostream& out) {
+    out << "published " << report.published << ", withdrawn " << report.withdrawn << ", put back "
+        << report.restored << '\n';
+    for (const std::string& skipped : report.skipped)
+        out << "not published\t" << one_line(skipped) << '\n';
+}
+
+// Runs `step`, a server's refusal becoming the one line a failed sync prints.
+template <typename Step>
+auto server_step(Step step) {
+    try {
+        return step();
+    } catch (const sync::ServerError& e) {
+        const std::string what = one_line(e.what());
+        throw std::runtime_error(what.starts_with("sync: ") ? what : "sync: " + what);
+    }
 }
 
 }  // namespace
@@ -136,18 +155,25 @@ void run_sync(const Request& request, std::ostream& out) {
     ensure_application();
     open_for_sync(request);
     const sync::SyncAccount account = account_to_use(request);
-    const QUrl collection = checked(account.url, account.plain_http_confirmed, "sync: ");
     const QString user = QString::fromStdString(account.user);
-    const net::CalDavAccount caldav{collection, user, password_for(collection, user)};
-    const bool had_token = !sync::RecordsCalendar().sync_token().empty();
-    sync::SyncReport report;
-    try {
-        report = net::sync_records(caldav);
-    } catch (const sync::ServerError& e) {
-        const std::string what = one_line(e.what());
-        throw std::runtime_error(what.starts_with("sync: ") ? what : "sync: " + what);
+    // The window keeps the password under the shared collection, or under the
+    // public one when the file only publishes.
+    const QUrl key_url = checked(account.url.empty() ? account.public_url : account.url,
+                                 account.plain_http_confirmed, "sync: ");
+    const QString password = password_for(key_url, user);
+    if (!account.url.empty()) {
+        const net::CalDavAccount caldav{checked(account.url, account.plain_http_confirmed, "sync: "), user,
+                                        password};
+        const bool had_token = !sync::RecordsCalendar().sync_token().empty();
+        const sync::SyncReport report = server_step([&] { return net::sync_records(caldav); });
+        print_report(report, had_token && report.full_compare, sync::pending_count(), out);
     }
-    print_report(report, had_token && report.full_compare, sync::pending_count(), out);
+    if (!account.public_url.empty()) {
+        const net::CalDavAccount audience{checked(account.public_url, account.plain_http_confirmed, "sync: "),
+                                          user, password};
+        print_published(
+            server_step([&] { return net::publish_records(audience, account.public_church_year); }), out);
+    }
 }
 
 }  // namespace harnoly::cli

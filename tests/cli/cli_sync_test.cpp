@@ -233,6 +233,34 @@ TEST_F(SyncAccountStored, UrlAndUserAreStoredForTheFileAndUsedByTheNextSync) {
     EXPECT_EQ(sync::load_account(), sync::SyncAccount{}) << "another file shares the account";
 }
 
+// The file's public collection is published after the shared one, with the
+// same user; a second run sends nothing, and a file that only publishes
+// needs no shared calendar.
+TEST_F(SyncAccountStored, ThePublicCollectionIsPublishedAfterTheSharedOne) {
+    RadicaleServer server;
+    const std::string shared = server.collection_url("office");
+    const std::string audience = server.collection_url("public");
+    const ScopedEnv password("HARNOLY_CALDAV_PASSWORD", RadicaleServer::kPassword);
+    net::HttpExchange http(QString::fromLatin1(RadicaleServer::kUser),
+                           QString::fromLatin1(RadicaleServer::kPassword), std::chrono::seconds(10));
+    for (const std::string& url : {shared, audience})
+        ASSERT_EQ(http.send({"MKCALENDAR", QUrl(QString::fromStdString(url)), {}, {}}).status, 201);
+    database::add_event(date::make(2027, 12, 12),
+                        database::EventFields{.title = "Carols", .is_public = true});
+    sync::save_account({.url = shared, .user = RadicaleServer::kUser, .public_url = audience});
+
+    const test_support::Result first = run_cli({"sync", "--db", file_.string()});
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    EXPECT_EQ(first.out,
+              "sent 2, removed there 0, received 0, removed here 0, conflicts 0, waiting 0\n"
+              "published 1, withdrawn 0, put back 0\n");
+    database::use_file(file_);
+    sync::save_account({.user = RadicaleServer::kUser, .public_url = audience});
+    const test_support::Result again = run_cli({"sync", "--db", file_.string()});
+    ASSERT_EQ(again.status, kExitOk) << again.err;
+    EXPECT_EQ(again.out, "published 0, withdrawn 0, put back 0\n");
+}
+
 // Plain http to another machine is stored as confirmed only when the user
 // said so; to this machine it needs no confirmation.
 TEST_F(SyncAccountStored, PlainHttpIsConfirmedOnlyForAnotherMachine) {

@@ -6,6 +6,7 @@
 #include "core/sync/sync_account.hpp"
 #include "net/caldav_account.hpp"
 #include "net/password_keyring.hpp"
+#include "net/public_publish.hpp"
 #include "net/records_sync.hpp"
 #include "text/qt_text.hpp"
 #include "ui/dialogs/shared_calendar_page.hpp"
@@ -26,11 +27,21 @@ int waiting() {
     }
 }
 
+// One of the file's two collections, signed in as its user.
+net::CalDavAccount account_at(const std::string& url, const sync::SyncAccount& account,
+                              const QString& password) {
+    const net::PlainHttp plain_http =
+        account.plain_http_confirmed ? net::PlainHttp::confirmed : net::PlainHttp::refuse;
+    return {.collection = net::checked_collection(QUrl(qt_text(url)), plain_http),
+            .user = qt_text(account.user),
+            .password = password};
+}
+
 }  // namespace
 
 SyncOutcome sync_records_file() {
     const sync::SyncAccount account = sync::load_account();
-    if (account.url.empty())
+    if (account.url.empty() && account.public_url.empty())
         return {};
     SyncOutcome outcome{.state = SyncOutcome::State::failed};
     net::KeyringAnswer password = net::read_password(password_key(account));
@@ -43,17 +54,14 @@ SyncOutcome sync_records_file() {
         return outcome;
     }
     try {
-        const net::PlainHttp plain_http =
-            account.plain_http_confirmed ? net::PlainHttp::confirmed : net::PlainHttp::refuse;
-        const net::CalDavAccount shared{
-            .collection = net::checked_collection(QUrl(qt_text(account.url)), plain_http),
-            .user = qt_text(account.user),
-            .password = *password.password};
-        outcome.report = net::sync_records(shared);
-        // The congregation's public collection (account.public_url, with
-        // account.public_church_year) is published here, after the shared
-        // one and with the same user and password, by net::publish_records
-        // once that is in this tree.
+        if (!account.url.empty())
+            outcome.report = net::sync_records(account_at(account.url, account, *password.password));
+        // The public collection after the shared one, with the same user and
+        // password: one way, so it only ever sends.
+        if (!account.public_url.empty()) {
+            outcome.published = net::publish_records(
+                account_at(account.public_url, account, *password.password), account.public_church_year);
+        }
         outcome.state = SyncOutcome::State::done;
     } catch (const std::exception& e) {
         outcome.error = QString::fromUtf8(e.what());

@@ -8,6 +8,7 @@
 // nothing it throws goes further than the thread.
 #pragma once
 
+#include "core/sync/public_feed.hpp"
 #include "core/sync/sync_run.hpp"
 
 #include <QObject>
@@ -32,11 +33,12 @@ struct SyncOutcome {
     };
     // (Every member has an initializer, so designated initializers may name a few.)
     State state = State::not_set_up;
-    sync::SyncReport report{};  // when done
-    QString error{};            // when failed: why, as the sync or the keyring said it
-    bool no_password = false;   // failed before any request: the keyring gave no password
-    int pending = 0;            // changes here still waiting to be sent
-    bool asked = false;         // the user asked for this sync (Sync now), not a timer
+    sync::SyncReport report{};        // when done
+    sync::PublishReport published{};  // when done and a public collection is set
+    QString error{};                  // when failed: why, as the sync or the keyring said it
+    bool no_password = false;         // failed before any request: the keyring gave no password
+    int pending = 0;                  // changes here still waiting to be sent
+    bool asked = false;               // the user asked for this sync (Sync now), not a timer
 
     // The sync changed what this machine shows.
     bool changed_here() const {
