@@ -221,5 +221,27 @@ TEST_F(WindowSyncTest, TheRecordsSyncThroughRadicaleBothWays) {
     EXPECT_EQ(today_titles(), (std::vector<std::string>{"받은 기도회", "구역 예배"}));
 }
 
+// A file that only publishes: Sync now sends its public events to the
+// congregation's collection, and nothing private goes with them.
+TEST_F(WindowSyncTest, AFileThatOnlyPublishesSendsItsPublicEvents) {
+    using test_support::RadicaleServer;
+    RadicaleServer server;
+    const std::string url = server.collection_url("public");
+    net::HttpExchange member(QString::fromLatin1(RadicaleServer::kUser),
+                             QString::fromLatin1(RadicaleServer::kPassword), std::chrono::seconds(10));
+    ASSERT_EQ(member.send({"MKCALENDAR", QUrl(QString::fromStdString(url)), {}, {}}).status, 201);
+    database::add_event(kToday, database::EventFields{.title = "성탄 찬양 예배", .is_public = true});
+    database::add_event(kToday, database::EventFields{.title = "심방", .is_public = false});
+    sync::save_account({.user = RadicaleServer::kUser, .public_url = url});
+    qputenv("HARNOLY_CALDAV_PASSWORD", RadicaleServer::kPassword);
+
+    press_ctrl_r();
+    ASSERT_TRUE(wait_for_line(u"동기화함"_s)) << sync_line()->text().toStdString();
+    const net::HttpAnswer listing = member.send({"GET", QUrl(QString::fromStdString(url)), {}, {}});
+    ASSERT_EQ(listing.status, 200);
+    EXPECT_TRUE(listing.body.contains("성탄 찬양 예배")) << listing.body.toStdString();
+    EXPECT_FALSE(listing.body.contains("심방")) << listing.body.toStdString();
+}
+
 }  // namespace
 }  // namespace harnoly::ui
