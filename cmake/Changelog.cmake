@@ -27,8 +27,10 @@ function(harnoly_days_since_epoch iso out)
   set(${out} ${days} PARENT_SCOPE)
 endfunction()
 
-# "Wed, 16 Dec 2026 00:00:00 +0000", the date form of a Debian changelog.
-function(harnoly_rfc2822_date iso out)
+# "Wed, 16 Dec 2026 0H:00:00 +0000", the date form of a Debian changelog, at
+# hour `hour` (0 to 9), so that versions released the same day still follow
+# one another, as Debian's tools require.
+function(harnoly_rfc2822_date iso hour out)
   harnoly_days_since_epoch(${iso} days)
   math(EXPR weekday "(${days} + 4) % 7")  # 1970-01-01 was a Thursday
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
@@ -39,7 +41,7 @@ function(harnoly_rfc2822_date iso out)
   list(GET names ${month_index} month_name)
   string(SUBSTRING ${iso} 0 4 year)
   string(SUBSTRING ${iso} 8 2 day)
-  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 0${hour}:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
 # Reads `changelog` and sets, in the caller's scope:
@@ -54,6 +56,15 @@ function(harnoly_read_changelog changelog version package maintainer)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
 
+  # Every entry's date, newest first: an entry's hour is the number of older
+  # entries of its day.
+  set(dates "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## [0-9]+\\.[0-9]+\\.[0-9]+ - ([0-9-]+)$")
+      list(APPEND dates ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+
   set(debian "")
   set(releases "")
   set(first_version "")
@@ -65,7 +76,14 @@ function(harnoly_read_changelog changelog version package maintainer)
       if(entry_date)
         string(APPEND debian "\n -- ${maintainer}  ${entry_date}\n\n")
       endif()
-      harnoly_rfc2822_date(${iso} entry_date)
+      list(POP_FRONT dates)
+      set(hour 0)
+      foreach(older IN LISTS dates)
+        if(older STREQUAL iso)
+          math(EXPR hour "${hour} + 1")
+        endif()
+      endforeach()
+      harnoly_rfc2822_date(${iso} ${hour} entry_date)
       if(NOT first_version)
         set(first_version ${entry_version})
         set(first_date ${iso})
