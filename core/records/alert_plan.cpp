@@ -22,7 +22,9 @@ std::vector<DueAlert> alerts_due(const std::vector<EventRecord>& events, LocalMi
                                  LocalMinute until) {
     std::vector<DueAlert> due;
     for (const EventRecord& event : events) {
-        if (event.alerts.empty() || event.date_key != event.start_date)
+        // A conflict copy carries the alerts of the event it copies: one
+        // reminder is enough, the shared event's.
+        if (event.alerts.empty() || event.date_key != event.start_date || !event.conflict_of.empty())
             continue;
         const std::optional<Date> d = date::parse_date_key(event.date_key);
         const std::optional<LocalMinute> starts = d ? minute_of(*d, event.start_time) : std::nullopt;

@@ -6,6 +6,7 @@
 // than a week), over a series with skipped and changed dates, events of
 // several days and all-day events, and a clock set back.
 #include "core/records/alert_plan.hpp"
+#include "core/records/conflict_copies.hpp"
 #include "core/records/database.hpp"
 #include "tests/support/records_test.hpp"
 
@@ -53,6 +54,16 @@ TEST_F(AlertPlanTest, AnAlertFiresAtItsMinuteOnce) {
     EXPECT_THAT(planner.due(at("2027-01-10T09:50")), IsEmpty());
     EXPECT_THAT(planner.due(at("2027-01-10T11:00")), IsEmpty());
     EXPECT_FALSE(planner.next(at("2027-01-10T11:00")).has_value());
+}
+
+TEST_F(AlertPlanTest, AConflictCopyAlertsNotAgainBesideItsSharedEvent) {
+    const EventFields fields{.title = "당회", .start_time = "10:00", .alerts = {10}};
+    const std::int64_t shared = add_event(make(2027, 1, 10), fields);
+    const std::int64_t copy = add_event(make(2027, 1, 10), fields);
+    mark_conflict_copy(get_event(copy)->uid, get_event(shared)->uid, "LOCATION");
+    AlertPlanner planner(records(), at("2027-01-10T09:00"));
+    EXPECT_THAT(listed(planner.due(at("2027-01-10T09:50"))),
+                ElementsAre("2027-01-10T09:50: 당회 (2027-01-10)"));
 }
 
 TEST_F(AlertPlanTest, AChangedEventIsPlannedAgain) {
