@@ -56,6 +56,27 @@ std::runtime_error left_open(const QString& what) {
                               " was changed elsewhere; the choice was left open and the text stays unsaved");
 }
 
+// Writes what `section` holds over `loaded` (save_settled), shows the text
+// kept in the end and takes it as what is now loaded; throws when the user
+// left the choice open.
+template <class Section, class Value, class Save, class Show, class Merge>
+void save_section(QWidget* parent, const QString& what, Section& section, Value& loaded, Save save, Show show,
+                  Merge merge) {
+    const Value typed = section.typed();
+    const std::optional<Value> kept = save_settled(parent, what, loaded, typed, save, show, merge);
+    if (!kept)
+        throw left_open(what);
+    if (!(*kept == typed))
+        section.fill(*kept);
+    section.mark_saved();
+    loaded = *kept;
+}
+
+QString shown_text(const std::string& text) { return qt_text(text); }
+
+// What a conflict over the text of `key` on `d` is called.
+QString conflict_on(const QString& key, Date d) { return lang::t(key, {{u"date"_s, lang::fmt_date(d)}}); }
+
 }  // namespace
 
 DayTexts::DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon,
@@ -112,52 +133,30 @@ bool DayTexts::save(Date d) {
 }
 
 void DayTexts::_save_note(Date d) {
-    const QString what = lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const std::optional<std::string> kept = save_settled(
-        _parent, what, _loaded_note, _note->typed(),
+    save_section(
+        _parent, conflict_on(u"conflict_note"_s, d), *_note, _loaded_note,
         [d](const std::string& loaded, const std::string& mine) {
             return database::save_note_if_unchanged(d, loaded, mine);
         },
-        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
-    if (!kept)
-        throw left_open(what);
-    if (*kept != _note->typed())
-        _note->fill(*kept);
-    _note->mark_saved();
-    _loaded_note = *kept;
+        shown_text, kept_both_notes);
 }
 
 void DayTexts::_save_sermon(Date d) {
-    const QString what = lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const database::Sermon typed = _sermon->typed();
-    const std::optional<database::Sermon> kept = save_settled(
-        _parent, what, _loaded_sermon, typed,
+    save_section(
+        _parent, conflict_on(u"conflict_sermon"_s, d), *_sermon, _loaded_sermon,
         [d](const database::Sermon& loaded, const database::Sermon& mine) {
             return database::save_sermon_if_unchanged(d, loaded, mine);
         },
         shown_sermon, kept_both_sermons);
-    if (!kept)
-        throw left_open(what);
-    if (!(*kept == typed))
-        _sermon->fill(*kept);
-    _sermon->mark_saved();
-    _loaded_sermon = *kept;
 }
 
 void DayTexts::_save_announcements(Date d) {
-    const QString what = lang::t(u"conflict_announcements"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const std::optional<std::string> kept = save_settled(
-        _parent, what, _loaded_announcements, _announcements->typed(),
+    save_section(
+        _parent, conflict_on(u"conflict_announcements"_s, d), *_announcements, _loaded_announcements,
         [d](const std::string& loaded, const std::string& mine) {
             return database::save_announcements_if_unchanged(d, loaded, mine);
         },
-        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
-    if (!kept)
-        throw left_open(what);
-    if (*kept != _announcements->typed())
-        _announcements->fill(*kept);
-    _announcements->mark_saved();
-    _loaded_announcements = *kept;
+        shown_text, kept_both_notes);
 }
 
 std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {
