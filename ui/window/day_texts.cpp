@@ -56,14 +56,18 @@ std::runtime_error left_open(const QString& what) {
                               " was changed elsewhere; the choice was left open and the text stays unsaved");
 }
 
-// Writes what `section` holds over `loaded` (save_settled), shows the text
-// kept in the end and takes it as what is now loaded; throws when the user
-// left the choice open.
+// Writes what `section` holds over `loaded` with `save` (a records
+// compare-and-save for `d`, through save_settled), shows the text kept in
+// the end and takes it as what is now loaded. A conflict is called by the
+// text of `conflict_key`; throws when the user left the choice open.
 template <class Section, class Value, class Save, class Show, class Merge>
-void save_section(QWidget* parent, const QString& what, Section& section, Value& loaded, Save save, Show show,
-                  Merge merge) {
+void save_section(QWidget* parent, const QString& conflict_key, Date d, Section& section, Value& loaded,
+                  Save save, Show show, Merge merge) {
+    const QString what = lang::t(conflict_key, {{u"date"_s, lang::fmt_date(d)}});
     const Value typed = section.typed();
-    const std::optional<Value> kept = save_settled(parent, what, loaded, typed, save, show, merge);
+    const std::optional<Value> kept = save_settled(
+        parent, what, loaded, typed,
+        [&](const Value& from, const Value& mine) { return save(d, from, mine); }, show, merge);
     if (!kept)
         throw left_open(what);
     if (!(*kept == typed))
@@ -73,9 +77,6 @@ void save_section(QWidget* parent, const QString& what, Section& section, Value&
 }
 
 QString shown_text(const std::string& text) { return qt_text(text); }
-
-// What a conflict over the text of `key` on `d` is called.
-QString conflict_on(const QString& key, Date d) { return lang::t(key, {{u"date"_s, lang::fmt_date(d)}}); }
 
 }  // namespace
 
@@ -133,30 +134,18 @@ bool DayTexts::save(Date d) {
 }
 
 void DayTexts::_save_note(Date d) {
-    save_section(
-        _parent, conflict_on(u"conflict_note"_s, d), *_note, _loaded_note,
-        [d](const std::string& loaded, const std::string& mine) {
-            return database::save_note_if_unchanged(d, loaded, mine);
-        },
-        shown_text, kept_both_notes);
+    save_section(_parent, u"conflict_note"_s, d, *_note, _loaded_note, database::save_note_if_unchanged,
+                 shown_text, kept_both_notes);
 }
 
 void DayTexts::_save_sermon(Date d) {
-    save_section(
-        _parent, conflict_on(u"conflict_sermon"_s, d), *_sermon, _loaded_sermon,
-        [d](const database::Sermon& loaded, const database::Sermon& mine) {
-            return database::save_sermon_if_unchanged(d, loaded, mine);
-        },
-        shown_sermon, kept_both_sermons);
+    save_section(_parent, u"conflict_sermon"_s, d, *_sermon, _loaded_sermon,
+                 database::save_sermon_if_unchanged, shown_sermon, kept_both_sermons);
 }
 
 void DayTexts::_save_announcements(Date d) {
-    save_section(
-        _parent, conflict_on(u"conflict_announcements"_s, d), *_announcements, _loaded_announcements,
-        [d](const std::string& loaded, const std::string& mine) {
-            return database::save_announcements_if_unchanged(d, loaded, mine);
-        },
-        shown_text, kept_both_notes);
+    save_section(_parent, u"conflict_announcements"_s, d, *_announcements, _loaded_announcements,
+                 database::save_announcements_if_unchanged, shown_text, kept_both_notes);
 }
 
 std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {
