@@ -43,6 +43,15 @@ Item item_of(SQLite::Statement& row) {
             row.getColumn(3).getString(), state_of(row.getColumn(4).getString())};
 }
 
+// Binds `item` to the five places of an insert in kItemColumns' order.
+void bind_item(SQLite::Statement& insert, const Item& item) {
+    insert.bind(1, item.uid);
+    insert.bind(2, item.href);
+    insert.bind(3, item.etag);
+    insert.bind(4, item.base);
+    insert.bind(5, std::string(name_of(item.state)));
+}
+
 std::optional<Item> item_where(std::string_view operation, const char* where, std::string_view value) {
     return access::run(operation, value, [&](SQLite::Database& db) -> std::optional<Item> {
         SQLite::Statement select(db, std::string(kItemColumns) + where);
@@ -183,11 +192,7 @@ void put_item(const Item& item) {
                               "INSERT INTO sync_items (uid, href, etag, base, state) VALUES (?, ?, ?, ?, ?)"
                               " ON CONFLICT (uid) DO UPDATE SET href = excluded.href, etag = excluded.etag,"
                               " base = excluded.base, state = excluded.state");
-        put.bind(1, item.uid);
-        put.bind(2, item.href);
-        put.bind(3, item.etag);
-        put.bind(4, item.base);
-        put.bind(5, std::string(name_of(item.state)));
+        bind_item(put, item);
         put.exec();
     });
 }
@@ -220,12 +225,7 @@ void carry_into_restored(SQLite::Database& current, SQLite::Database& restored) 
     SQLite::Statement items(current, std::string(kItemColumns));
     SQLite::Statement add_item(restored, "INSERT INTO sync_items VALUES (?, ?, ?, ?, ?)");
     while (items.executeStep()) {
-        const Item item = item_of(items);
-        add_item.bind(1, item.uid);
-        add_item.bind(2, item.href);
-        add_item.bind(3, item.etag);
-        add_item.bind(4, item.base);
-        add_item.bind(5, std::string(name_of(item.state)));
+        bind_item(add_item, item_of(items));
         add_item.exec();
         add_item.reset();
     }

@@ -5,15 +5,12 @@
 // Ctrl+3), in Korean and English, light and dark, for the README. Usage:
 // harnoly-agenda-screenshots OUTPUT_DIR
 #include "core/records/database.hpp"
-#include "palette/theme.hpp"
 #include "text/church_name.hpp"
 #include "text/lang.hpp"
 #include "tools/screenshot_session.hpp"
 #include "ui/window/main_window.hpp"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QKeySequence>
 
 #include <iostream>
@@ -55,47 +52,25 @@ QAction* agenda_action(ui::MainWindow& window) {
     return nullptr;
 }
 
+// The agenda in both languages and themes, the switches stored as they were found.
+bool save_pictures(const QString& out) {
+    add_sample_records();
+    lang::store_church_name(QStringLiteral("새빛교회"));
+    ui::MainWindow window;
+    tools::show_korean_light(window);
+    QAction* agenda = agenda_action(window);
+    if (agenda == nullptr) {
+        std::cerr << "harnoly-agenda-screenshots: the window has no Ctrl+3 action\n";
+        return false;
+    }
+    agenda->trigger();
+    const bool ok = tools::save_in_four(window, out, "agenda");
+    lang::toggle();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: harnoly-agenda-screenshots OUTPUT_DIR\n";
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    try {
-        QApplication app(argc, argv);
-        const tools::ScreenshotSession session(kShownDay);
-        add_sample_records();
-        lang::store_church_name(QStringLiteral("새빛교회"));
-        QDir().mkpath(out);
-
-        ui::MainWindow window;
-        // The window takes the switches stored by an earlier run; the pictures start from Korean and light.
-        if (lang::is_en())
-            lang::toggle();
-        if (theme::is_dark())
-            theme::toggle();
-        window.resize(1680, 1000);
-        window.show();
-        QAction* agenda = agenda_action(window);
-        if (agenda == nullptr) {
-            std::cerr << "harnoly-agenda-screenshots: the window has no Ctrl+3 action\n";
-            return 1;
-        }
-        agenda->trigger();
-        bool ok = tools::save_grab(window, out, "agenda-ko-light.png");
-        theme::toggle();
-        ok = tools::save_grab(window, out, "agenda-ko-dark.png") && ok;
-        lang::toggle();
-        ok = tools::save_grab(window, out, "agenda-en-dark.png") && ok;
-        theme::toggle();
-        ok = tools::save_grab(window, out, "agenda-en-light.png") && ok;
-        // Stored as they were found, for the next run.
-        lang::toggle();
-        return ok ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::cerr << "harnoly-agenda-screenshots: " << e.what() << '\n';
-        return 1;
-    }
+    return tools::run_renderer(argc, argv, "harnoly-agenda-screenshots", kShownDay, save_pictures);
 }

@@ -12,11 +12,7 @@
 #include "ui/dialogs/preaching_map_dialog.hpp"
 #include "ui/window/main_window.hpp"
 
-#include <QApplication>
-#include <QDir>
-
 #include <array>
-#include <iostream>
 #include <string>
 
 using namespace harnoly;
@@ -60,33 +56,24 @@ bool save_both(ui::MainWindow& window, const QString& out, const char* panel_nam
     return ok;
 }
 
+// The panel and the map in Korean, then in English; the language stored as it was found.
+bool save_pictures(const QString& out) {
+    add_sample_sermons();
+    ui::MainWindow window;
+    window.resize(1680, 1300);
+    window.show();
+    // The stored language of an earlier run must not decide the first pictures.
+    if (lang::is_en())
+        lang::toggle();
+    bool ok = save_both(window, out, "history-panel-ko.png", "preaching-map-ko.png");
+    lang::toggle();
+    ok = save_both(window, out, "history-panel-en.png", "preaching-map-en.png") && ok;
+    lang::toggle();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: harnoly-history-screenshots OUTPUT_DIR\n";
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    try {
-        QApplication app(argc, argv);
-        const tools::ScreenshotSession session(kShownDay);
-        add_sample_sermons();
-        QDir().mkpath(out);
-
-        ui::MainWindow window;
-        window.resize(1680, 1300);
-        window.show();
-        // The stored language of an earlier run must not decide the first pictures.
-        if (lang::is_en())
-            lang::toggle();
-        bool ok = save_both(window, out, "history-panel-ko.png", "preaching-map-ko.png");
-        lang::toggle();
-        ok = save_both(window, out, "history-panel-en.png", "preaching-map-en.png") && ok;
-        lang::toggle();
-        return ok ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::cerr << "harnoly-history-screenshots: " << e.what() << '\n';
-        return 1;
-    }
+    return tools::run_renderer(argc, argv, "harnoly-history-screenshots", kShownDay, save_pictures);
 }

@@ -15,9 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QTextEdit>
 
+#include <functional>
 #include <iostream>
 
 using namespace harnoly;
@@ -60,8 +60,8 @@ void add_sample_records() {
         kShownDay, "1. 예배 후 친교실에서 부활절 계란을 나눕니다.\n2. 성가대 연습: 토요일 오후 3시");
 }
 
-// The week view in both languages and themes, then back to the month.
-bool save_week(ui::MainWindow& window, const QString& out) {
+// Takes `pictures` with the week view shown, then goes back to the month.
+bool in_week(ui::MainWindow& window, const std::function<bool()>& pictures) {
     auto* week = window.findChild<QAction*>(QStringLiteral("week_view_action"));
     auto* month = window.findChild<QAction*>(QStringLiteral("month_view_action"));
     if (week == nullptr || month == nullptr) {
@@ -69,67 +69,38 @@ bool save_week(ui::MainWindow& window, const QString& out) {
         return false;
     }
     week->trigger();
-    bool ok = tools::save_grab(window, out, "week-en-light.png");
-    theme::toggle();
-    ok = tools::save_grab(window, out, "week-en-dark.png") && ok;
-    lang::toggle();
-    ok = tools::save_grab(window, out, "week-ko-dark.png") && ok;
-    theme::toggle();
-    ok = tools::save_grab(window, out, "week-ko-light.png") && ok;
-    lang::toggle();
+    const bool ok = pictures();
     month->trigger();
     return ok;
 }
 
-// The week on the laptop's screen, then back to the month.
-bool save_week_1366(ui::MainWindow& window, const QString& out) {
-    auto* week = window.findChild<QAction*>(QStringLiteral("week_view_action"));
-    auto* month = window.findChild<QAction*>(QStringLiteral("month_view_action"));
-    if (week == nullptr || month == nullptr)
-        return false;
-    week->trigger();
-    const bool ok = tools::save_grab(window, out, "week-ko-1366x768.png");
-    month->trigger();
-    return ok;
+// The month, then the week, in both languages and themes; both on a laptop's
+// screen; the settings.
+bool save_pictures(const QString& out) {
+    add_sample_records();
+    lang::store_church_name(QStringLiteral("새빛교회"));
+    ui::MainWindow window;
+    tools::show_korean_light(window);
+    bool ok = tools::save_in_four(window, out, "main");
+    // The week starts in English, where the month's four pictures left the window.
+    const auto week_in_four = [&] {
+        const bool four = tools::save_in_four(window, out, "week");
+        lang::toggle();
+        return four;
+    };
+    ok = in_week(window, week_in_four) && ok;
+    // A 1366x768 laptop, less its task bar.
+    lang::toggle();
+    window.resize(1366, 728);
+    ok = tools::save_grab(window, out, "main-ko-1366x768.png") && ok;
+    ok = in_week(window, [&] { return tools::save_grab(window, out, "week-ko-1366x768.png"); }) && ok;
+    ui::SettingsDialog settings(true, &window);
+    settings.show();
+    return tools::save_grab(settings, out, "settings-ko.png") && ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: harnoly-screenshots OUTPUT_DIR\n";
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    try {
-        QApplication app(argc, argv);
-        const tools::ScreenshotSession session(kShownDay);
-        add_sample_records();
-        lang::store_church_name(QStringLiteral("새빛교회"));
-        QDir().mkpath(out);
-
-        ui::MainWindow window;
-        window.resize(1680, 1000);
-        window.show();
-        bool ok = tools::save_grab(window, out, "main-ko-light.png");
-        theme::toggle();
-        ok = tools::save_grab(window, out, "main-ko-dark.png") && ok;
-        lang::toggle();
-        ok = tools::save_grab(window, out, "main-en-dark.png") && ok;
-        theme::toggle();
-        ok = tools::save_grab(window, out, "main-en-light.png") && ok;
-        ok = save_week(window, out) && ok;
-        // A 1366x768 laptop, less its task bar.
-        lang::toggle();
-        window.resize(1366, 728);
-        ok = tools::save_grab(window, out, "main-ko-1366x768.png") && ok;
-        ok = save_week_1366(window, out) && ok;
-        ui::SettingsDialog settings(true, &window);
-        settings.show();
-        ok = tools::save_grab(settings, out, "settings-ko.png") && ok;
-        return ok ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::cerr << "harnoly-screenshots: " << e.what() << '\n';
-        return 1;
-    }
+    return tools::run_renderer(argc, argv, "harnoly-screenshots", kShownDay, save_pictures);
 }

@@ -19,6 +19,7 @@
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
 #include "ui/window/day_cell.hpp"
+#include "ui/window/day_keys.hpp"
 #include "ui/window/nav_button.hpp"
 
 #include <QFont>
@@ -102,40 +103,6 @@ std::vector<DayFill> gather_month(int year, int month) {
     }
     return fills;
 }
-
-// `d` moved by `months`, its day kept or cut to the last of the new month.
-Date shift_months(Date d, int months) {
-    const int index = date::year_of(d) * 12 + date::month_of(d) - 1 + months;
-    const int year = static_cast<int>(date::floor_div(index, 12));
-    const int month = static_cast<int>(date::floor_mod(index, 12)) + 1;
-    const int day = std::min(date::day_of(d), date::day_of(date::last_day_of_month(year, month)));
-    return date::make(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-}
-
-// The date a key moves `from` to; none for a key the grid does not take.
-std::optional<Date> date_for_key(const QKeyEvent& event, Date from) {
-    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-    switch (event.key()) {
-        case Qt::Key_Left:
-            return date::add_days(from, -1);
-        case Qt::Key_Right:
-            return date::add_days(from, 1);
-        case Qt::Key_Up:
-            return date::add_days(from, -7);
-        case Qt::Key_Down:
-            return date::add_days(from, 7);
-        case Qt::Key_PageUp:
-            return shift_months(from, ctrl ? -12 : -1);
-        case Qt::Key_PageDown:
-            return shift_months(from, ctrl ? 12 : 1);
-        case Qt::Key_Home:
-            return today();
-        default:
-            return std::nullopt;
-    }
-}
-
-constexpr int kWheelStep = 120;  // one notch of a common wheel
 
 }  // namespace
 
@@ -333,7 +300,7 @@ void CalendarWidget::_choose(Date d) {
 }
 
 void CalendarWidget::keyPressEvent(QKeyEvent* event) {
-    const std::optional<Date> target = date_for_key(*event, _selected_date);
+    const std::optional<Date> target = date_for_key(*event, _selected_date, Paging::by_month);
     if (!target) {
         QWidget::keyPressEvent(event);
         return;
@@ -343,15 +310,7 @@ void CalendarWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalendarWidget::wheelEvent(QWheelEvent* event) {
-    _wheel_rest += event->angleDelta().y();
-    while (_wheel_rest >= kWheelStep) {
-        _wheel_rest -= kWheelStep;
-        _navigate(-1, 0);  // away from the user: back in time, like scrolling up a page
-    }
-    while (_wheel_rest <= -kWheelStep) {
-        _wheel_rest += kWheelStep;
-        _navigate(1, 0);
-    }
+    _wheel.turn(event->angleDelta().y(), [this](int later) { _navigate(later, 0); });
     event->accept();
 }
 

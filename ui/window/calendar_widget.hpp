@@ -8,6 +8,7 @@
 #include "core/calendar/date.hpp"
 #include "core/calendar/liturgical.hpp"
 #include "ui/window/date_view.hpp"
+#include "ui/window/wheel_notches.hpp"
 
 #include <QColor>
 #include <QWidget>
@@ -87,7 +88,7 @@ private:
     std::array<DayCell*, 42> _cells{};
     std::vector<std::pair<QLabel*, int>> header_labels;
     std::vector<LegendDot> _legend_dots;
-    int _wheel_rest = 0;  // eighths of a degree not yet turned into a month
+    WheelNotches _wheel;
 
     QPushButton* prev_year_btn = nullptr;
     QPushButton* prev_btn = nullptr;

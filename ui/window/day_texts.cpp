@@ -56,6 +56,28 @@ std::runtime_error left_open(const QString& what) {
                               " was changed elsewhere; the choice was left open and the text stays unsaved");
 }
 
+// Writes what `section` holds over `loaded` with `save` (a records
+// compare-and-save for `d`, through save_settled), shows the text kept in
+// the end and takes it as what is now loaded. A conflict is called by the
+// text of `conflict_key`; throws when the user left the choice open.
+template <class Section, class Value, class Save, class Show, class Merge>
+void save_section(QWidget* parent, const QString& conflict_key, Date d, Section& section, Value& loaded,
+                  Save save, Show show, Merge merge) {
+    const QString what = lang::t(conflict_key, {{u"date"_s, lang::fmt_date(d)}});
+    const Value typed = section.typed();
+    const std::optional<Value> kept = save_settled(
+        parent, what, loaded, typed,
+        [&](const Value& from, const Value& mine) { return save(d, from, mine); }, show, merge);
+    if (!kept)
+        throw left_open(what);
+    if (!(*kept == typed))
+        section.fill(*kept);
+    section.mark_saved();
+    loaded = *kept;
+}
+
+QString shown_text(const std::string& text) { return qt_text(text); }
+
 }  // namespace
 
 DayTexts::DayTexts(QWidget* parent, NoteSection* note, SermonSection* sermon,
@@ -112,52 +134,18 @@ bool DayTexts::save(Date d) {
 }
 
 void DayTexts::_save_note(Date d) {
-    const QString what = lang::t(u"conflict_note"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const std::optional<std::string> kept = save_settled(
-        _parent, what, _loaded_note, _note->typed(),
-        [d](const std::string& loaded, const std::string& mine) {
-            return database::save_note_if_unchanged(d, loaded, mine);
-        },
-        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
-    if (!kept)
-        throw left_open(what);
-    if (*kept != _note->typed())
-        _note->fill(*kept);
-    _note->mark_saved();
-    _loaded_note = *kept;
+    save_section(_parent, u"conflict_note"_s, d, *_note, _loaded_note, database::save_note_if_unchanged,
+                 shown_text, kept_both_notes);
 }
 
 void DayTexts::_save_sermon(Date d) {
-    const QString what = lang::t(u"conflict_sermon"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const database::Sermon typed = _sermon->typed();
-    const std::optional<database::Sermon> kept = save_settled(
-        _parent, what, _loaded_sermon, typed,
-        [d](const database::Sermon& loaded, const database::Sermon& mine) {
-            return database::save_sermon_if_unchanged(d, loaded, mine);
-        },
-        shown_sermon, kept_both_sermons);
-    if (!kept)
-        throw left_open(what);
-    if (!(*kept == typed))
-        _sermon->fill(*kept);
-    _sermon->mark_saved();
-    _loaded_sermon = *kept;
+    save_section(_parent, u"conflict_sermon"_s, d, *_sermon, _loaded_sermon,
+                 database::save_sermon_if_unchanged, shown_sermon, kept_both_sermons);
 }
 
 void DayTexts::_save_announcements(Date d) {
-    const QString what = lang::t(u"conflict_announcements"_s, {{u"date"_s, lang::fmt_date(d)}});
-    const std::optional<std::string> kept = save_settled(
-        _parent, what, _loaded_announcements, _announcements->typed(),
-        [d](const std::string& loaded, const std::string& mine) {
-            return database::save_announcements_if_unchanged(d, loaded, mine);
-        },
-        [](const std::string& text) { return qt_text(text); }, kept_both_notes);
-    if (!kept)
-        throw left_open(what);
-    if (*kept != _announcements->typed())
-        _announcements->fill(*kept);
-    _announcements->mark_saved();
-    _loaded_announcements = *kept;
+    save_section(_parent, u"conflict_announcements"_s, d, *_announcements, _loaded_announcements,
+                 database::save_announcements_if_unchanged, shown_text, kept_both_notes);
 }
 
 std::vector<drafts::Draft> DayTexts::unsaved(Date d) const {

@@ -5,89 +5,33 @@
 
 #include "ui/window/day_cell.hpp"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
 namespace harnoly::ui {
 
-EventDrag::EventDrag(QWidget* grid) : QObject(grid), _grid(grid) {
-    _marker = new QFrame(grid);
-    _marker->setObjectName(u"drop_marker"_s);
-    _marker->setFrameShape(QFrame::Box);
-    _marker->setLineWidth(2);
-    _marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _marker->hide();
+EventDrag::EventDrag(QWidget* grid) : DragGesture(grid), _grid(grid) {
+    _marker = new_marker(grid, u"drop_marker"_s);
     for (DayCell* cell : grid->findChildren<DayCell*>())
         cell->installEventFilter(this);
 }
 
-EventDrag::~EventDrag() { _end_drag(); }
-
-void EventDrag::_end_drag() {
-    if (_dragging) {
-        QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
-    }
-    _dragging = false;
+bool EventDrag::watches(const QObject* watched) const {
+    return qobject_cast<const DayCell*>(watched) != nullptr;
 }
 
-bool EventDrag::eventFilter(QObject* watched, QEvent* event) {
-    // Watching the whole application during a drag is for its keys alone.
-    if (event->type() != QEvent::KeyPress && qobject_cast<DayCell*>(watched) == nullptr)
-        return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (auto* cell = qobject_cast<DayCell*>(watched); cell && mouse->button() == Qt::LeftButton)
-                _press(cell, mouse->position().toPoint());
-            return false;  // the cell still selects its day
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (_event && mouse->buttons().testFlag(Qt::LeftButton))
-                _move(mouse->globalPosition().toPoint());
-            return _dragging;
-        }
-        case QEvent::MouseButtonRelease: {
-            const bool was_dragging = _dragging;
-            if (was_dragging)
-                _release(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            _event.reset();
-            return was_dragging;
-        }
-        case QEvent::KeyPress:
-            if (_dragging && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                _cancel();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
-void EventDrag::_press(DayCell* cell, QPoint pos) {
-    _cancel();
-    const std::optional<std::size_t> line = cell->event_line_at(pos);
+bool EventDrag::grab(QWidget* widget, QPoint pos) {
+    auto* cell = qobject_cast<DayCell*>(widget);
+    const std::optional<std::size_t> line = cell != nullptr ? cell->event_line_at(pos) : std::nullopt;
     if (!line || !cell->date())
-        return;
+        return false;
     _source = cell;
     _event = cell->shown_events().at(*line);
-    _press_pos = cell->mapToGlobal(pos);
+    return true;
 }
 
-void EventDrag::_move(QPoint global) {
-    if (!_dragging) {
-        if ((global - _press_pos).manhattanLength() < QApplication::startDragDistance())
-            return;
-        _dragging = true;
-        QApplication::setOverrideCursor(Qt::ClosedHandCursor);
-        qApp->installEventFilter(this);  // Esc cancels wherever the keyboard is
-    }
+void EventDrag::follow(QPoint global) {
     DayCell* target = _cell_at(global);
     _marker->setVisible(target != nullptr);
     if (target != nullptr) {
@@ -96,17 +40,16 @@ void EventDrag::_move(QPoint global) {
     }
 }
 
-void EventDrag::_release(QPoint global) {
+void EventDrag::drop(QPoint global) {
     DayCell* target = _cell_at(global);
     const std::optional<database::EventRecord> event = _event;
     const std::optional<Date> from = _source ? _source->date() : std::nullopt;
-    _cancel();
+    cancel();
     if (target != nullptr && event && from && target->date() && *target->date() != *from)
         emit dropped(*event, *from, *target->date());
 }
 
-void EventDrag::_cancel() {
-    _end_drag();
+void EventDrag::forget() {
     _event.reset();
     _source.clear();
     _marker->hide();

@@ -9,8 +9,8 @@
 
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
+#include "ui/window/drag_gesture.hpp"
 
-#include <QObject>
 #include <QPoint>
 #include <QPointer>
 
@@ -23,38 +23,30 @@ namespace harnoly::ui {
 
 class DayCell;
 
-class EventDrag : public QObject {
+class EventDrag : public DragGesture {
     Q_OBJECT
 public:
     // Watches the day cells of `grid`.
     explicit EventDrag(QWidget* grid);
-    // A drag cut short by the window closing gives the cursor back.
-    ~EventDrag() override;
-
-    bool dragging() const { return _dragging; }
 
 signals:
     // `event`, shown on `from`, was dropped on `to` (another day).
     void dropped(const harnoly::database::EventRecord& event, harnoly::Date from, harnoly::Date to);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool watches(const QObject* watched) const override;
+    bool grab(QWidget* widget, QPoint pos) override;
+    void follow(QPoint global) override;
+    void drop(QPoint global) override;
+    void forget() override;
 
 private:
-    void _press(DayCell* cell, QPoint pos);
-    void _move(QPoint global);
-    void _release(QPoint global);
-    void _cancel();
-    // The cursor and the keys given back.
-    void _end_drag();
     DayCell* _cell_at(QPoint global) const;
 
     QWidget* _grid;
     QFrame* _marker = nullptr;  // the frame over the day under the mouse
     QPointer<DayCell> _source;
     std::optional<database::EventRecord> _event;
-    QPoint _press_pos;
-    bool _dragging = false;
 };
 
 }  // namespace harnoly::ui

@@ -6,10 +6,7 @@
 #include "ui/window/week_all_day_row.hpp"
 #include "ui/window/week_hours.hpp"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -18,16 +15,6 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
-QFrame* new_marker(QWidget* area, const QString& name) {
-    auto* marker = new QFrame(area);
-    marker->setObjectName(name);
-    marker->setFrameShape(QFrame::Box);
-    marker->setLineWidth(2);
-    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    marker->hide();
-    return marker;
-}
-
 Date first_day_of(const database::EventRecord& event) {
     return date::parse_date_key(event.start_date.empty() ? event.date_key : event.start_date)
         .value_or(Date{});
@@ -35,68 +22,28 @@ Date first_day_of(const database::EventRecord& event) {
 
 }  // namespace
 
-WeekDrag::WeekDrag(WeekAllDayRow* row, WeekHours* hours) : QObject(row), _row(row), _hours(hours) {
+WeekDrag::WeekDrag(WeekAllDayRow* row, WeekHours* hours) : DragGesture(row), _row(row), _hours(hours) {
     _markers = {new_marker(row, u"week_drop_marker_row"_s), new_marker(hours, u"week_drop_marker_hours"_s)};
     row->installEventFilter(this);
     hours->installEventFilter(this);
 }
 
-WeekDrag::~WeekDrag() { _end_drag(); }
-
-void WeekDrag::_end_drag() {
-    if (_dragging) {
-        QApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
-    }
-    _dragging = false;
+bool WeekDrag::watches(const QObject* watched) const {
+    return qobject_cast<const WeekEventArea*>(watched) != nullptr;
 }
 
-bool WeekDrag::eventFilter(QObject* watched, QEvent* event) {
-    auto* area = qobject_cast<WeekEventArea*>(watched);
-    // Watching the whole application during a drag is for its keys alone.
-    if (event->type() != QEvent::KeyPress && area == nullptr)
+bool WeekDrag::grab(QWidget* widget, QPoint pos) {
+    auto* area = qobject_cast<WeekEventArea*>(widget);
+    if (area == nullptr)
         return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                _press(area, mouse->position().toPoint());
-            return false;  // the area still selects its day
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (_pressed && mouse->buttons().testFlag(Qt::LeftButton))
-                _move(mouse->globalPosition().toPoint());
-            return _dragging;
-        }
-        case QEvent::MouseButtonRelease: {
-            const bool was_dragging = _dragging;
-            if (was_dragging)
-                _release(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            _pressed.reset();
-            return was_dragging;
-        }
-        case QEvent::KeyPress:
-            if (_dragging && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                _cancel();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
-void WeekDrag::_press(WeekEventArea* area, QPoint pos) {
-    _cancel();
     const std::optional<std::size_t> index = area->event_at(pos);
     const std::optional<Date> day = area->date_at(pos);
     if (!index || !day)
-        return;
+        return false;
     _pressed = area->placed().at(*index);
     _press_day = *day;
     _grab_minutes = area == _hours ? pos.y() * 60 / WeekHours::kHourHeight - _pressed->start : 0;
-    _press_pos = area->mapToGlobal(pos);
+    return true;
 }
 
 QFrame* WeekDrag::_marker_of(const WeekEventArea* area) const {
@@ -131,14 +78,7 @@ std::optional<WeekDrag::Landing> WeekDrag::_landing_at(QPoint global) const {
     return std::nullopt;
 }
 
-void WeekDrag::_move(QPoint global) {
-    if (!_dragging) {
-        if ((global - _press_pos).manhattanLength() < QApplication::startDragDistance())
-            return;
-        _dragging = true;
-        QApplication::setOverrideCursor(Qt::ClosedHandCursor);
-        qApp->installEventFilter(this);  // Esc cancels wherever the keyboard is
-    }
+void WeekDrag::follow(QPoint global) {
     const std::optional<Landing> landing = _landing_at(global);
     for (QFrame* marker : _markers)
         marker->setVisible(landing && marker == _marker_of(landing->area));
@@ -149,10 +89,10 @@ void WeekDrag::_move(QPoint global) {
     }
 }
 
-void WeekDrag::_release(QPoint global) {
+void WeekDrag::drop(QPoint global) {
     const std::optional<Landing> landing = _landing_at(global);
     const std::optional<week::Placed> pressed = _pressed;
-    _cancel();
+    cancel();
     if (!landing || !pressed)
         return;
     const Date from = first_day_of(pressed->event);
@@ -163,8 +103,7 @@ void WeekDrag::_release(QPoint global) {
                  landing->start ? QString::fromStdString(week::hh_mm(*landing->start)) : QString());
 }
 
-void WeekDrag::_cancel() {
-    _end_drag();
+void WeekDrag::forget() {
     _pressed.reset();
     for (QFrame* marker : _markers)
         marker->hide();

@@ -11,9 +11,9 @@
 
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
+#include "ui/window/drag_gesture.hpp"
 #include "ui/window/week_fill.hpp"
 
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -29,14 +29,10 @@ class WeekAllDayRow;
 class WeekEventArea;
 class WeekHours;
 
-class WeekDrag : public QObject {
+class WeekDrag : public DragGesture {
     Q_OBJECT
 public:
     WeekDrag(WeekAllDayRow* row, WeekHours* hours);
-    // A drag cut short by the window closing gives the cursor back.
-    ~WeekDrag() override;
-
-    bool dragging() const { return _dragging; }
 
 signals:
     // `event`, beginning on `from`, dropped to begin on `to`; `start_time`
@@ -45,7 +41,11 @@ signals:
                  const QString& start_time);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool watches(const QObject* watched) const override;
+    bool grab(QWidget* widget, QPoint pos) override;
+    void follow(QPoint global) override;
+    void drop(QPoint global) override;
+    void forget() override;
 
 private:
     struct Landing {
@@ -54,11 +54,6 @@ private:
         std::optional<int> start{};  // its new start, in the hours
         QRect frame{};               // where it would stand, in `area`
     };
-    void _press(WeekEventArea* area, QPoint pos);
-    void _move(QPoint global);
-    void _release(QPoint global);
-    void _cancel();
-    void _end_drag();
     std::optional<Landing> _landing_at(QPoint global) const;
     QFrame* _marker_of(const WeekEventArea* area) const;
 
@@ -68,8 +63,6 @@ private:
     std::optional<week::Placed> _pressed;
     Date _press_day;
     int _grab_minutes = 0;  // from the event's start to where it was taken
-    QPoint _press_pos;
-    bool _dragging = false;
 };
 
 }  // namespace harnoly::ui

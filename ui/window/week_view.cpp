@@ -9,6 +9,7 @@
 #include "ui/parts/labels.hpp"
 #include "ui/parts/restyle.hpp"
 #include "ui/parts/sheets.hpp"
+#include "ui/window/day_keys.hpp"
 #include "ui/window/nav_button.hpp"
 #include "ui/window/week_all_day_row.hpp"
 #include "ui/window/week_drag.hpp"
@@ -33,28 +34,7 @@ using namespace Qt::StringLiterals;
 namespace harnoly::ui {
 namespace {
 
-constexpr int kWheelStep = 120;   // one notch of a common wheel
 constexpr int kMorning = 8 * 60;  // the hours first show the day from here
-
-// The date a key moves `from` to; none for a key the view does not take.
-std::optional<Date> date_for_key(const QKeyEvent& event, Date from) {
-    switch (event.key()) {
-        case Qt::Key_Left:
-            return date::add_days(from, -1);
-        case Qt::Key_Right:
-            return date::add_days(from, 1);
-        case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            return date::add_days(from, -week::kDays);
-        case Qt::Key_Down:
-        case Qt::Key_PageDown:
-            return date::add_days(from, week::kDays);
-        case Qt::Key_Home:
-            return today();
-        default:
-            return std::nullopt;
-    }
-}
 
 bool supported(Date d) { return date::year_supported(date::year_of(d)); }
 
@@ -217,7 +197,7 @@ void WeekView::restyle() {
 }
 
 void WeekView::keyPressEvent(QKeyEvent* event) {
-    const std::optional<Date> target = date_for_key(*event, _selected);
+    const std::optional<Date> target = date_for_key(*event, _selected, Paging::by_week);
     if (!target) {
         QWidget::keyPressEvent(event);
         return;
@@ -231,15 +211,8 @@ void WeekView::wheelEvent(QWheelEvent* event) {
     // The hours scroll themselves; at their ends the wheel goes no further.
     if (_scroll->geometry().contains(event->position().toPoint()))
         return;
-    _wheel_rest += event->angleDelta().y();
-    while (_wheel_rest >= kWheelStep) {
-        _wheel_rest -= kWheelStep;
-        _choose(date::add_days(_selected, -week::kDays));  // away from the user: back in time
-    }
-    while (_wheel_rest <= -kWheelStep) {
-        _wheel_rest += kWheelStep;
-        _choose(date::add_days(_selected, week::kDays));
-    }
+    _wheel.turn(event->angleDelta().y(),
+                [this](int later) { _choose(date::add_days(_selected, later * week::kDays)); });
 }
 
 // The rows above leave free the width of the hours' scroll bar (the style

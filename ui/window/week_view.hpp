@@ -12,6 +12,7 @@
 #include "core/calendar/date.hpp"
 #include "core/records/events.hpp"
 #include "ui/window/date_view.hpp"
+#include "ui/window/wheel_notches.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -80,7 +81,7 @@ private:
     Date _selected;
     bool _filled = false;
     bool _scrolled = false;  // the hours brought to the morning once
-    int _wheel_rest = 0;
+    WheelNotches _wheel;
 
     QPushButton* prev_week_btn = nullptr;
     QLabel* week_label = nullptr;

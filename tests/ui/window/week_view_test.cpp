@@ -212,12 +212,19 @@ TEST_F(WeekViewTest, KeysAndTheWheelMoveTheSelectionAndThePanelFollows) {
     const struct {
         Qt::Key key;
         Date selected;
-    } steps[] = {{Qt::Key_Right, make(2026, 3, 16)},    {Qt::Key_Down, make(2026, 3, 23)},
-                 {Qt::Key_PageDown, make(2026, 3, 30)}, {Qt::Key_Left, make(2026, 3, 29)},
-                 {Qt::Key_PageUp, make(2026, 3, 22)},   {Qt::Key_Up, make(2026, 3, 15)},
-                 {Qt::Key_PageUp, make(2026, 3, 8)},    {Qt::Key_Home, kToday}};
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    } steps[] = {{Qt::Key_Right, make(2026, 3, 16)},
+                 {Qt::Key_Down, make(2026, 3, 23)},
+                 {Qt::Key_PageDown, make(2026, 3, 30)},
+                 {Qt::Key_Left, make(2026, 3, 29)},
+                 {Qt::Key_PageUp, make(2026, 3, 22)},
+                 {Qt::Key_Up, make(2026, 3, 15)},
+                 {Qt::Key_PageUp, make(2026, 3, 8)},
+                 // Ctrl pages a year in the month grid; the week still pages by a week.
+                 {Qt::Key_PageDown, make(2026, 3, 15), Qt::ControlModifier},
+                 {Qt::Key_Home, kToday}};
     for (const auto& step : steps) {
-        QTest::keyClick(week(), step.key);
+        QTest::keyClick(week(), step.key, step.modifiers);
         EXPECT_EQ(week()->selected_date(), step.selected) << step.key;
         EXPECT_EQ(week()->sunday(), date::sunday_on_or_before(step.selected));
         EXPECT_EQ(heading(),
