@@ -3,6 +3,7 @@
 
 // The printed sheets and the church-year overview from the window.
 #include "print/church_year_rows.hpp"
+#include "tests/support/pdf_text.hpp"
 #include "tests/ui/window/window_commands_fixture.hpp"
 #include "ui/dialogs/church_year_view.hpp"
 #include "ui/dialogs/search_dialog.hpp"
@@ -30,32 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using harnoly::test::answer_modal;
+using test_support::pdf_words;
 using ::testing::HasSubstr;
 
-std::string output_of(const std::string& command) {
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-    std::string text;
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return text;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        text.append(buffer, n);
-    return text;
-}
-
-// A PDF's text without its spaces (pdftotext spaces the words as it places them).
-std::string pdf_words(const fs::path& file) {
-    std::string text = output_of("pdftotext '" + file.string() + "' -");
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    return text;
-}
-
 int pdf_pages(const fs::path& file) {
-    const std::string info = output_of("pdfinfo '" + file.string() + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    const std::string pages = test_support::pdf_info(file, "Pages");
+    return pages.empty() ? -1 : std::stoi(pages);
 }
 
 class WindowSheetsTest : public WindowCommandsTest {
