@@ -5,6 +5,7 @@
 
 #include "palette/contrast.hpp"
 #include "palette/theme.hpp"
+#include "text/lang.hpp"
 #include "text/qt_date.hpp"
 #include "text/qt_text.hpp"
 #include "text/today.hpp"
@@ -47,6 +48,7 @@ void AgendaModel::show_from(Date from) {
     beginResetModel();
     _from = from;
     _until = stretch.until;
+    _language = lang::current();
     _failed = false;
     _days.clear();
     _rows.clear();
@@ -58,6 +60,7 @@ void AgendaModel::show_from(Date from) {
 void AgendaModel::reload() {
     AgendaStretch stretch = read_agenda_days(_from, _until, _from);
     beginResetModel();
+    _language = lang::current();
     _failed = false;
     _days.clear();
     _rows.clear();

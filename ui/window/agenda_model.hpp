@@ -40,6 +40,8 @@ public:
     void reload();
 
     Date from() const { return _from; }
+    // The language the rows' texts were read in (they name the days).
+    const QString& language() const { return _language; }
     // The last day read so far.
     Date read_until() const { return _until; }
     // The event on `row`; none for a heading or outside the rows.
@@ -70,6 +72,7 @@ private:
 
     Date _from;
     Date _until;
+    QString _language;
     bool _failed = false;
     std::vector<AgendaDay> _days;
     std::vector<Row> _rows;

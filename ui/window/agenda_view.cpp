@@ -160,7 +160,9 @@ void AgendaView::relabel() {
     from_lbl->setText(lang::t(u"agenda_from"_s));
     today_btn->setText(lang::t(u"today_btn"_s));
     agenda_list->setAccessibleName(lang::t(u"agenda_list"_s));
-    refresh();
+    // The rows name their days: read again only when read in another language.
+    if (_model->language() != lang::current())
+        refresh();
 }
 
 void AgendaView::restyle() {
